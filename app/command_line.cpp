@@ -1,0 +1,77 @@
+#include "command_line.h"
+
+#include <charconv>
+
+namespace vantrel {
+namespace {
+bool ParseInt(const std::string& s, long long& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
+std::string HelpText() {
+    return "Usage: vantrel [flags]\n"
+           "  --help              show this text and exit\n"
+           "  --headless          run without a window or sound (tests, benchmarks)\n"
+           "  --frames N          run N frames, then exit\n"
+           "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
+           "  --scene NAME        start in the named scene\n"
+           "  --seed N            seed the game's random source\n"
+           "  --screenshot FILE   write the last frame to FILE as PNG (with --frames)\n";
+}
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
+    CommandLine cl;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](const char* flag) -> const std::string* {
+            if (i + 1 >= args.size()) {
+                error = std::string(flag) + " needs a value";
+                return nullptr;
+            }
+            return &args[++i];
+        };
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+        } else if (a == "--headless") {
+            cl.headless = true;
+        } else if (a == "--frames") {
+            const std::string* v = value("--frames");
+            long long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0 || n > 100000000) {
+                error = "--frames needs a whole number of frames, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.frames = static_cast<int>(n);
+        } else if (a == "--data-dir") {
+            const std::string* v = value("--data-dir");
+            if (!v) return std::nullopt;
+            cl.dataDir = *v;
+        } else if (a == "--screenshot") {
+            const std::string* v = value("--screenshot");
+            if (!v) return std::nullopt;
+            cl.screenshot = *v;
+        } else if (a == "--scene") {
+            const std::string* v = value("--scene");
+            if (!v) return std::nullopt;
+            cl.scene = *v;
+        } else if (a == "--seed") {
+            const std::string* v = value("--seed");
+            long long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 0 || n > 0xffffffffLL) {
+                error = "--seed needs a whole number, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.seed = static_cast<unsigned>(n);
+        } else {
+            error = "unknown flag '" + a + "' (see --help)";
+            return std::nullopt;
+        }
+    }
+    return cl;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+// The vantrel command line: flags and their parsing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantrel {
+
+struct CommandLine {
+    bool help = false;
+    bool headless = false;
+    int frames = -1;  // run this many frames and exit; -1 runs until quit
+    std::string dataDir;
+    std::string screenshot;
+    std::string scene;
+    std::optional<unsigned> seed;
+};
+
+// Parses argv; on a bad flag returns nullopt and writes the reason to error.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+std::string HelpText();
+
+}  // namespace vantrel
