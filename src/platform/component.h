@@ -27,6 +27,8 @@ namespace vt {
 class GameObject;
 class Transform;
 class Scene;
+class Collider2D;
+struct Collision2D;
 
 namespace CallbackMask {
 inline constexpr uint8_t Update = 1;
@@ -65,6 +67,19 @@ public:
     virtual void OnDestroy() {}
     // The application went to the background (true) or came back (false).
     virtual void OnApplicationPause(bool paused) { (void)paused; }
+
+    // Physics contacts, delivered after the physics step to enabled components of the collider's object
+    // and of its body's object; `other` is the collider on the other side.
+    virtual void OnTriggerEnter2D(Collider2D* other) { (void)other; }
+    virtual void OnTriggerExit2D(Collider2D* other) { (void)other; }
+    virtual void OnCollisionEnter2D(const Collision2D& collision) { (void)collision; }
+    virtual void OnCollisionExit2D(const Collision2D& collision) { (void)collision; }
+
+    // The primary pointer went down on, is dragged after going down on, or was released after going
+    // down on this object's 3D collider (the camera's ray through the pointer hit it first).
+    virtual void OnMouseDown() {}
+    virtual void OnMouseDrag() {}
+    virtual void OnMouseUp() {}
 
     // Timed routines owned by this component; they stop when its object is destroyed or deactivated.
     RoutineId StartCoroutine(Routine routine);

@@ -5,6 +5,7 @@
 
 #include <cctype>
 
+#include "platform/input.h"
 #include "platform/log.h"
 
 extern char** environ;
@@ -51,6 +52,7 @@ Engine::Engine() : mScene(std::make_unique<Scene>("Untitled")) {
     Time::Reset();
     Scene::SetActive(mScene.get());
     Application::ClearQuitRequest();
+    AddModule<InputModule>();
 }
 
 Engine::~Engine() {

@@ -45,7 +45,8 @@ public:
 
 class Engine {
 public:
-    // Creating an engine resets the clock and makes it the current engine and its scene the active one.
+    // Creating an engine resets the clock and the input, makes it the current engine and its scene the
+    // active one, and adds the input module (first, so every later module sees this frame's input).
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;

@@ -1,0 +1,76 @@
+#include "platform/camera.h"
+
+#include "platform/game_object.h"
+#include "platform/scene.h"
+#include "platform/screen.h"
+
+namespace vt {
+namespace {
+int gWidth = 1280;
+int gHeight = 720;
+float gDpi = 1.0f;
+}  // namespace
+
+int Screen::width() { return gWidth; }
+int Screen::height() { return gHeight; }
+float Screen::dpiScale() { return gDpi; }
+void Screen::SetSize(int width, int height) {
+    gWidth = width > 0 ? width : 1;
+    gHeight = height > 0 ? height : 1;
+}
+void Screen::SetDpiScale(float scale) { gDpi = scale > 0.0f ? scale : 1.0f; }
+
+Camera* Camera::main() {
+    Scene* scene = Scene::Active();
+    if (!scene) return nullptr;
+    Camera* first = nullptr;
+    for (Camera* c : scene->FindObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (c->gameObject()->tag == "MainCamera") return c;
+        if (!first) first = c;
+    }
+    return first;
+}
+
+float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+int Camera::pixelWidth() const { return Screen::width(); }
+int Camera::pixelHeight() const { return Screen::height(); }
+
+Vector3 Camera::forward() const { return transform().forward(); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+    float halfH = orthographicSize;
+    float halfW = halfH * aspect();
+    Vector3 local{(v.x * 2.0f - 1.0f) * halfW, (v.y * 2.0f - 1.0f) * halfH, v.z};
+    return transform().position() + transform().rotation() * local;
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
+    Vector3 local = transform().rotation().Inverse() * (w - transform().position());
+    float halfH = orthographicSize;
+    float halfW = halfH * aspect();
+    return {local.x / (2.0f * halfW) + 0.5f, local.y / (2.0f * halfH) + 0.5f, local.z};
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
+    return ViewportToWorldPoint({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 w) const {
+    Vector3 v = WorldToViewportPoint(w);
+    return {v.x * static_cast<float>(Screen::width()), v.y * static_cast<float>(Screen::height()), v.z};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 s) const {
+    Vector3 origin = ScreenToWorldPoint({s.x, s.y, nearClipPlane});
+    return {origin, forward().Normalized()};
+}
+
+Rect Camera::WorldBounds() const {
+    float halfH = orthographicSize;
+    float halfW = halfH * aspect();
+    Vector3 c = transform().position();
+    return {c.x - halfW, c.y - halfH, 2.0f * halfW, 2.0f * halfH};
+}
+
+}  // namespace vt

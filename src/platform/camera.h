@@ -1,0 +1,44 @@
+// The orthographic camera: visible half-height, aspect from the screen, and screen <-> world points.
+#pragma once
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace vt {
+
+// A ray in world space (3D), as cast from the camera through a screen point.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction;  // unit length
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
+class Camera : public Behaviour<Camera> {
+public:
+    // Half of the visible height in world units.
+    float orthographicSize = 5.0f;
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    Color backgroundColor = Color::Hex(0x1e2a3a);
+
+    // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr if none.
+    static Camera* main();
+
+    float aspect() const;  // screen width / height
+    // Pixel coordinates with (0, 0) at the bottom left, as the game's screen points are.
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // z of the screen point is the distance in front of the camera; the result keeps it along forward.
+    Vector3 ScreenToWorldPoint(Vector3 screenPoint) const;
+    Vector3 WorldToScreenPoint(Vector3 worldPoint) const;
+    Vector3 ViewportToWorldPoint(Vector3 viewportPoint) const;
+    Vector3 WorldToViewportPoint(Vector3 worldPoint) const;
+    Ray ScreenPointToRay(Vector3 screenPoint) const;
+    Vector3 forward() const;
+
+    // The visible world rectangle at the camera's depth.
+    Rect WorldBounds() const;
+};
+
+}  // namespace vt
