@@ -1,0 +1,39 @@
+// Textures and sprites: pixel images made at start-up and the regions of them that renderers draw.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace vt {
+
+// An RGBA8 image owned by the texture store; back ends upload it on first use.
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;  // row-major, top row first, 0xAABBGGRR (bytes R, G, B, A in memory)
+    uint32_t version = 1;          // bumped when the pixels change, so back ends re-upload
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A region of a texture with a pivot; pixelsPerUnit turns its pixel size into world units.
+struct Sprite {
+    std::string name;
+    TexturePtr texture;
+    Rect region;                   // in texture pixels, y down from the top row
+    Vector2 pivot{0.5f, 0.5f};     // 0..1 inside the region, (0, 0) at the bottom left
+    float pixelsPerUnit = 100.0f;
+    // Nine-slice borders in pixels (left, bottom, right, top) for images that stretch; all zero: none.
+    float border[4] = {0, 0, 0, 0};
+
+    Vector2 worldSize() const { return {region.width / pixelsPerUnit, region.height / pixelsPerUnit}; }
+};
+
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+}  // namespace vt
