@@ -1,0 +1,21 @@
+#include "headless_run.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "scenes.h"
+
+namespace vantrel {
+
+int RunHeadless(const CommandLine& cl) {
+    vt::Engine engine;
+    if (cl.seed) vt::Random::InitState(*cl.seed);
+    RegisterScenes();
+    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
+    if (!engine.LoadSceneNow(scene)) return 1;
+    const int frames = cl.frames < 0 ? 600 : cl.frames;
+    for (int i = 0; i < frames && !vt::Application::quitRequested(); ++i) engine.Step(1.0f / 60.0f);
+    vt::Log::Info("Headless run finished after " + std::to_string(vt::Time::frameCount()) + " frames");
+    return 0;
+}
+
+}  // namespace vantrel

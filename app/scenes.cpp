@@ -1,0 +1,18 @@
+#include "scenes.h"
+
+#include "platform/camera.h"
+#include "platform/engine.h"
+
+namespace vantrel {
+
+void RegisterScenes() {
+    // An empty scene with only a camera: what runs until the game's own scenes exist.
+    vt::SceneManager::Register("Empty", [](vt::Scene& scene) {
+        auto* cam = scene.CreateGameObject("Main Camera");
+        cam->tag = "MainCamera";
+        cam->transform().SetPosition({0, 0, -10});
+        cam->AddComponent<vt::Camera>();
+    });
+}
+
+}  // namespace vantrel
