@@ -1,0 +1,190 @@
+// The 2D physics world behind the physics components; only the physics .cpp files include this header.
+//
+// Each enabled Rigidbody2D has a BodyProxy (its Box2D body); each enabled collider has a ColliderProxy
+// (its fixtures, on its Rigidbody2D's body or on a static body of its own). Shape changes only mark a
+// collider dirty; dirty colliders are rebuilt before the next step or query, so several changes in a row
+// (or a change made from inside a contact callback) cost one rebuild and never touch a locked world.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/transform.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+class b2Contact;
+
+namespace vt::detail {
+
+// A body's pose in the world: position and angle (radians).
+struct Pose2 {
+    Vector2 position;
+    float angle = 0.0f;
+};
+
+struct BodyProxy {
+    World2D* world = nullptr;
+    Rigidbody2D* rb = nullptr;
+    b2Body* body = nullptr;
+    Transform* transform = nullptr;
+    uint32_t index = 0;  // in World2D::mBodies
+    Pose2 synced;        // the body's pose after the last sync or write-back
+    std::vector<ColliderProxy*> colliders;
+    // MovePosition / MoveRotation for the next step.
+    bool moveQueued = false;
+    bool rotateQueued = false;
+    Vector2 moveTarget;
+    float rotateTarget = 0.0f;  // radians
+    Vector2 savedVelocity;
+    float savedAngularVelocity = 0.0f;
+    bool massDirty = false;  // a manual mass to apply again once the fixtures are rebuilt
+};
+
+struct ColliderProxy {
+    World2D* world = nullptr;
+    Collider2D* collider = nullptr;
+    Transform* transform = nullptr;
+    BodyProxy* owner = nullptr;    // the body the fixtures are on; nullptr on the collider's own static body
+    b2Body* ownStatic = nullptr;   // a static body at the collider's object, when it has no Rigidbody2D
+    std::vector<b2Fixture*> fixtures;
+    Affine2 rel;                   // the collider's local space in its body's frame, as last built
+    uint32_t index = 0;            // in World2D::mColliders
+    bool dirty = false;
+    b2Body* body() const;
+};
+
+// One touching pair of colliders (ids ordered a < b), a trigger pair when either side is a trigger.
+struct PairKey {
+    uint64_t a = 0;
+    uint64_t b = 0;
+    bool trigger = false;
+    auto operator<=>(const PairKey&) const = default;
+};
+
+struct ContactEvent {
+    PairKey key;
+    bool enter = false;
+    Vector2 velocityA, velocityB;  // bodies' velocities as the contact began
+    Vector2 normal;                // from a towards b
+    int pointCount = 0;
+    Vector2 points[2];
+};
+
+class World2D {
+public:
+    World2D();
+    ~World2D();
+    World2D(const World2D&) = delete;
+    World2D& operator=(const World2D&) = delete;
+
+    // The world of the current engine's physics module; nullptr (after one warning) when there is none.
+    static World2D* Current(bool warnIfMissing = true);
+
+    b2World& b2() { return *mWorld; }
+    Vector2 gravity() const;
+    void SetGravity(Vector2 g);
+
+    // Components entering and leaving the world.
+    void AddBody(Rigidbody2D& rb);
+    void RemoveBody(Rigidbody2D& rb);
+    void AddCollider(Collider2D& c);
+    void RemoveCollider(Collider2D& c);
+    void MarkDirty(ColliderProxy& p);
+    void MarkSubtreeDirty(GameObject& root);
+    // Re-applies the body's manual mass after its fixtures changed (no-op with automatic mass).
+    void ApplyMass(BodyProxy& bp);
+    // Moves a body to a pose (waking what it leaves or lands on).
+    void Teleport(BodyProxy& bp, Pose2 pose);
+    // Moves a body and its object's transform together (Rigidbody2D::SetPosition / SetRotation).
+    void SetBodyPose(BodyProxy& bp, Pose2 pose);
+
+    // The step, in order: sync, flush, step, write back, collect, dispatch.
+    void Step(float dt, int velocityIterations, int positionIterations);
+    // Transforms moved by others -> bodies and colliders.
+    void SyncTransforms();
+    // Teleports bodies whose transforms were moved (only kinematic and static ones if carriedOnly).
+    void SyncBodies(bool carriedOnly);
+    // Rebuilds dirty colliders.
+    void Flush();
+    // Drops every body and collider (scene unload); no events are delivered for them.
+    void Clear();
+
+    // Queries (flush first).
+    RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, const RaycastOptions& options);
+    int RaycastInto(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> out,
+                    const RaycastOptions& options, std::vector<RaycastHit2D>* all);
+    int OverlapPointInto(Vector2 point, std::span<Collider2D*> out, const RaycastOptions& options,
+                         std::vector<Collider2D*>* all);
+
+    int bodyCount() const { return static_cast<int>(mBodies.size()); }
+    int colliderCount() const { return static_cast<int>(mColliders.size()); }
+    int touchingPairCount() const { return static_cast<int>(mTouching.size()); }
+
+    // Called by the contact listener inside the Box2D step: records the bodies' velocities at the moment
+    // a solid contact begins, for Collision2D::relativeVelocity.
+    void RecordBegin(b2Contact* contact);
+
+    static BodyProxy* ProxyOf(const Rigidbody2D& rb) { return rb.mProxy.p; }
+    static ColliderProxy* ProxyOf(const Collider2D& c) { return c.mProxy.p; }
+    // The pose of a transform as a body sees it: world x, y and the angle about z.
+    static Pose2 PoseOf(const Transform& t);
+
+private:
+    struct Begun {
+        uint64_t a, b;
+        Vector2 velocityA, velocityB;
+    };
+    struct Touch {
+        PairKey key;
+        b2Contact* contact;
+    };
+    struct ScanEntry {
+        const Transform* transform;
+        uint32_t version;
+    };
+    class Listener;
+
+    BodyProxy* FindHome(const Collider2D& c) const;
+    void Rebuild(ColliderProxy& p);
+    void DestroyFixtures(ColliderProxy& p);
+    void Detach(ColliderProxy& p);
+    void ColliderMoved(ColliderProxy& p);
+    void RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t);
+    Affine2 RelativeTo(const Transform& frame, const Transform& collider) const;
+    void WakeTouching(b2Body* body);
+    void WakeOverlapping(const ColliderProxy& p);
+    void WriteBack();
+    void CollectContacts();
+    void Dispatch();
+    void Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, bool selfIsA);
+
+    std::unique_ptr<b2World> mWorld;
+    std::unique_ptr<Listener> mListener;
+
+    std::vector<BodyProxy*> mBodies;
+    std::vector<ScanEntry> mBodyScan;
+    std::vector<ColliderProxy*> mColliders;
+    std::vector<ScanEntry> mColliderScan;
+    std::vector<ColliderProxy*> mDirty;
+    std::vector<BodyProxy*> mMassDirty;
+
+    std::vector<PairKey> mTouching;  // sorted; the pairs whose enter has been reported
+    std::vector<PairKey> mNextTouching;
+    std::vector<Touch> mNow;
+    std::vector<Begun> mBegun;
+    std::vector<ContactEvent> mEvents;
+    std::vector<Ref<Component>> mRecipients;
+    std::vector<ShapePiece> mPieces;
+    bool mStepping = false;
+    bool mDispatching = false;
+    bool mAbortDispatch = false;
+};
+
+}  // namespace vt::detail

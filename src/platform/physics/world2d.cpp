@@ -1,0 +1,955 @@
+#include "platform/physics/internal/world2d.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/physics/physics_module.h"
+
+namespace vt::detail {
+namespace {
+
+b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
+Vector2 V(const b2Vec2& v) { return {v.x, v.y}; }
+
+uint64_t KeyOf(const Object& o) {
+    ObjectId id = o.Id();
+    return (static_cast<uint64_t>(id.slot) << 32) | id.gen;
+}
+
+Collider2D* ColliderOfKey(uint64_t key) {
+    Object* o = Resolve(ObjectId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+    return static_cast<Collider2D*>(o);
+}
+
+ColliderProxy* ProxyOfFixture(b2Fixture* f) {
+    return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
+}
+
+b2BodyType ToB2(RigidbodyType2D t) {
+    switch (t) {
+        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
+        case RigidbodyType2D::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+float WrapPi(float a) {
+    a = std::remainder(a, 2.0f * Mathf::PI);
+    return a;
+}
+
+bool SamePose(const Pose2& p, const b2Body& b) {
+    return p.position.x == b.GetPosition().x && p.position.y == b.GetPosition().y &&
+           std::fabs(WrapPi(p.angle - b.GetAngle())) < 1e-6f;
+}
+
+bool Near(const Affine2& x, const Affine2& y) {
+    constexpr float kTol = 1e-4f;
+    return std::fabs(x.a - y.a) < kTol && std::fabs(x.b - y.b) < kTol && std::fabs(x.c - y.c) < kTol &&
+           std::fabs(x.d - y.d) < kTol && std::fabs(x.tx - y.tx) < kTol && std::fabs(x.ty - y.ty) < kTol;
+}
+
+// Box2D asserts on shapes it cannot handle, so pieces are checked first: finite, points apart by more
+// than Box2D welds together, and a real area.
+bool UsablePolygon(const ShapePiece& p) {
+    if (p.count < 3 || p.count > b2_maxPolygonVertices) return false;
+    for (int i = 0; i < p.count; ++i) {
+        if (!Finite(p.points[i])) return false;
+        for (int j = 0; j < i; ++j)
+            if ((p.points[i] - p.points[j]).SqrMagnitude() <= b2_linearSlop * b2_linearSlop) return false;
+    }
+    float area = 0.0f;
+    for (int i = 0; i < p.count; ++i) {
+        Vector2 u = p.points[i], v = p.points[(i + 1) % p.count];
+        area += u.x * v.y - v.x * u.y;
+    }
+    return std::fabs(area) * 0.5f > 1e-5f;
+}
+
+bool UsableCircle(const ShapePiece& p) { return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f; }
+
+// Wakes every dynamic body whose shapes' boxes overlap the given body's shapes.
+class WakeQuery : public b2QueryCallback {
+public:
+    explicit WakeQuery(const b2Body* self) : mSelf(self) {}
+    bool ReportFixture(b2Fixture* f) override {
+        b2Body* b = f->GetBody();
+        if (b != mSelf && b->GetType() == b2_dynamicBody) b->SetAwake(true);
+        return true;
+    }
+
+private:
+    const b2Body* mSelf;
+};
+
+bool Accept(const ColliderProxy* cp, const b2Fixture* f, const RaycastOptions& o) {
+    if (!cp) return false;
+    if (!o.includeTriggers && f->IsSensor()) return false;
+    if (o.ignoreCollider && o.ignoreCollider == cp->collider) return false;
+    if (o.ignoreBody && cp->owner && cp->owner->rb == o.ignoreBody) return false;
+    return true;
+}
+
+RaycastHit2D MakeHit(const ColliderProxy& cp, const b2Vec2& point, const b2Vec2& normal, float fraction,
+                     float length) {
+    RaycastHit2D h;
+    h.collider = cp.collider;
+    h.rigidbody = cp.owner ? cp.owner->rb : nullptr;
+    h.point = V(point);
+    h.normal = V(normal);
+    h.fraction = fraction;
+    h.distance = fraction * length;
+    return h;
+}
+
+class ClosestRay : public b2RayCastCallback {
+public:
+    ClosestRay(const RaycastOptions& o, float length) : mOptions(o), mLength(length) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        const ColliderProxy* cp = ProxyOfFixture(f);
+        if (!Accept(cp, f, mOptions)) return -1.0f;
+        hit = MakeHit(*cp, point, normal, fraction, mLength);
+        return fraction;
+    }
+    RaycastHit2D hit;
+
+private:
+    const RaycastOptions& mOptions;
+    float mLength;
+};
+
+// Every hit along the ray, either into a fixed buffer (the closest ones, sorted) or into a vector.
+class AllRay : public b2RayCastCallback {
+public:
+    AllRay(const RaycastOptions& o, float length, std::span<RaycastHit2D> out, std::vector<RaycastHit2D>* all)
+        : mOptions(o), mLength(length), mOut(out), mAll(all) {}
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        const ColliderProxy* cp = ProxyOfFixture(f);
+        if (!Accept(cp, f, mOptions)) return -1.0f;
+        RaycastHit2D h = MakeHit(*cp, point, normal, fraction, mLength);
+        if (mAll) {
+            mAll->push_back(h);
+            return 1.0f;
+        }
+        Insert(h);
+        return 1.0f;
+    }
+    int count = 0;
+
+private:
+    // A collider made of several pieces is reported once, at its nearest piece.
+    void Insert(const RaycastHit2D& h) {
+        for (int i = 0; i < count; ++i) {
+            if (mOut[static_cast<size_t>(i)].collider != h.collider) continue;
+            if (mOut[static_cast<size_t>(i)].fraction <= h.fraction) return;
+            for (int j = i; j + 1 < count; ++j) mOut[static_cast<size_t>(j)] = mOut[static_cast<size_t>(j) + 1];
+            --count;
+            break;
+        }
+        int cap = static_cast<int>(mOut.size());
+        if (cap == 0) return;
+        if (count == cap && mOut[static_cast<size_t>(cap) - 1].fraction <= h.fraction) return;
+        int pos = count < cap ? count : cap - 1;
+        while (pos > 0 && mOut[static_cast<size_t>(pos) - 1].fraction > h.fraction) {
+            mOut[static_cast<size_t>(pos)] = mOut[static_cast<size_t>(pos) - 1];
+            --pos;
+        }
+        mOut[static_cast<size_t>(pos)] = h;
+        if (count < cap) ++count;
+    }
+
+    const RaycastOptions& mOptions;
+    float mLength;
+    std::span<RaycastHit2D> mOut;
+    std::vector<RaycastHit2D>* mAll;
+};
+
+class PointQuery : public b2QueryCallback {
+public:
+    PointQuery(b2Vec2 p, const RaycastOptions& o, std::span<Collider2D*> out, std::vector<Collider2D*>* all,
+               bool firstOnly)
+        : mPoint(p), mOptions(o), mOut(out), mAll(all), mFirstOnly(firstOnly) {}
+
+    bool ReportFixture(b2Fixture* f) override {
+        const ColliderProxy* cp = ProxyOfFixture(f);
+        if (!Accept(cp, f, mOptions) || !f->TestPoint(mPoint)) return true;
+        Collider2D* c = cp->collider;
+        if (mAll) {
+            if (std::find(mAll->begin(), mAll->end(), c) == mAll->end()) mAll->push_back(c);
+            return !mFirstOnly;
+        }
+        for (int i = 0; i < count; ++i)
+            if (mOut[static_cast<size_t>(i)] == c) return true;
+        if (count < static_cast<int>(mOut.size())) mOut[static_cast<size_t>(count++)] = c;
+        return !mFirstOnly && count < static_cast<int>(mOut.size());
+    }
+    int count = 0;
+
+private:
+    b2Vec2 mPoint;
+    const RaycastOptions& mOptions;
+    std::span<Collider2D*> mOut;
+    std::vector<Collider2D*>* mAll;
+    bool mFirstOnly;
+};
+
+template <class T>
+void SwapRemove(std::vector<T*>& list, uint32_t index) {
+    list[index] = list.back();
+    list[index]->index = index;
+    list.pop_back();
+}
+
+}  // namespace
+
+class World2D::Listener : public b2ContactListener {
+public:
+    explicit Listener(World2D& w) : mWorld(w) {}
+    void BeginContact(b2Contact* contact) override { mWorld.RecordBegin(contact); }
+
+private:
+    World2D& mWorld;
+};
+
+b2Body* ColliderProxy::body() const { return owner ? owner->body : ownStatic; }
+
+// ---- setup ----
+
+World2D::World2D()
+    : mWorld(std::make_unique<b2World>(b2Vec2(0.0f, -9.81f))), mListener(std::make_unique<Listener>(*this)) {
+    mWorld->SetContactListener(mListener.get());
+    // Reserved once, so that a normal step allocates nothing.
+    mNow.reserve(256);
+    mTouching.reserve(256);
+    mNextTouching.reserve(256);
+    mBegun.reserve(64);
+    mEvents.reserve(64);
+    mRecipients.reserve(32);
+    mPieces.reserve(16);
+}
+
+World2D::~World2D() { Clear(); }
+
+World2D* World2D::Current(bool warnIfMissing) {
+    if (PhysicsModule* m = PhysicsModule::Current()) return &m->world();
+    if (warnIfMissing) {
+        static bool warned = false;
+        if (!warned) {
+            warned = true;
+            Log::Warning("2D physics components need a PhysicsModule on the engine; without one they do nothing");
+        }
+    }
+    return nullptr;
+}
+
+Vector2 World2D::gravity() const { return V(mWorld->GetGravity()); }
+
+void World2D::SetGravity(Vector2 g) {
+    if (!Finite(g)) return;
+    mWorld->SetGravity(B(g));
+    // Sleeping bodies would otherwise hang where they are.
+    for (BodyProxy* bp : mBodies) bp->body->SetAwake(true);
+}
+
+void World2D::Clear() {
+    for (BodyProxy* bp : mBodies) {
+        bp->rb->mProxy.p = nullptr;
+        delete bp;
+    }
+    for (ColliderProxy* cp : mColliders) {
+        cp->collider->mProxy.p = nullptr;
+        delete cp;
+    }
+    mBodies.clear();
+    mBodyScan.clear();
+    mColliders.clear();
+    mColliderScan.clear();
+    mDirty.clear();
+    mMassDirty.clear();
+    mTouching.clear();
+    mNow.clear();
+    mBegun.clear();
+    if (mDispatching)
+        mAbortDispatch = true;  // the dispatch loop clears its events itself
+    else
+        mEvents.clear();
+    // A fresh world drops every body, fixture and contact at once, without callbacks.
+    b2Vec2 g = mWorld->GetGravity();
+    mWorld = std::make_unique<b2World>(g);
+    mWorld->SetContactListener(mListener.get());
+}
+
+Pose2 World2D::PoseOf(const Transform& t) {
+    Vector3 p = t.position();
+    Vector3 right = t.rotation() * Vector3::right();
+    float angle = (right.x == 0.0f && right.y == 0.0f) ? 0.0f : std::atan2(right.y, right.x);
+    Pose2 pose{{p.x, p.y}, angle};
+    if (!Finite(pose.position)) pose.position = {};
+    if (!std::isfinite(pose.angle)) pose.angle = 0.0f;
+    return pose;
+}
+
+void World2D::RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t) {
+    // Computing the matrix leaves the transform and its parents clean, so any later move of any of them
+    // bumps this transform's version again.
+    t.localToWorldMatrix();
+    scan[index] = {&t, t.version()};
+}
+
+// ---- bodies ----
+
+void World2D::AddBody(Rigidbody2D& rb) {
+    if (rb.mProxy.p) return;
+    if (mWorld->IsLocked()) {
+        Log::Error("A Rigidbody2D cannot enter the physics world during the step");
+        return;
+    }
+    auto* bp = new BodyProxy;
+    bp->world = this;
+    bp->rb = &rb;
+    bp->transform = &rb.transform();
+    Pose2 pose = PoseOf(*bp->transform);
+
+    b2BodyDef def;
+    def.type = ToB2(rb.mBodyType);
+    def.position = B(pose.position);
+    def.angle = pose.angle;
+    def.linearVelocity = Finite(rb.mVelocity) ? B(rb.mVelocity) : b2Vec2(0.0f, 0.0f);
+    def.angularVelocity = std::isfinite(rb.mAngularVelocity) ? rb.mAngularVelocity * Mathf::Deg2Rad : 0.0f;
+    def.linearDamping = std::max(0.0f, rb.mDrag);
+    def.angularDamping = std::max(0.0f, rb.mAngularDrag);
+    def.gravityScale = rb.mGravityScale;
+    def.fixedRotation = rb.mFreezeRotation;
+    def.bullet = rb.mDetection == CollisionDetectionMode2D::Continuous;
+    def.enabled = rb.mSimulated;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(bp);
+    bp->body = mWorld->CreateBody(&def);
+    bp->synced = {V(bp->body->GetPosition()), bp->body->GetAngle()};
+
+    bp->index = static_cast<uint32_t>(mBodies.size());
+    mBodies.push_back(bp);
+    mBodyScan.push_back({});
+    RecordVersion(mBodyScan, bp->index, *bp->transform);
+    rb.mProxy.p = bp;
+    ApplyMass(*bp);
+    // Colliders below this object may now belong to this body.
+    MarkSubtreeDirty(*rb.gameObject());
+}
+
+void World2D::RemoveBody(Rigidbody2D& rb) {
+    BodyProxy* bp = rb.mProxy.p;
+    if (!bp) return;
+    if (mWorld->IsLocked()) {
+        Log::Error("A Rigidbody2D cannot leave the physics world during the step");
+        return;
+    }
+    // Keep the motion, so that a body switched off and on again carries on.
+    rb.mVelocity = V(bp->body->GetLinearVelocity());
+    rb.mAngularVelocity = bp->body->GetAngularVelocity() * Mathf::Rad2Deg;
+
+    WakeTouching(bp->body);
+    // The fixtures go with the body; the colliders find a new home at the next flush.
+    for (ColliderProxy* cp : bp->colliders) {
+        cp->fixtures.clear();
+        cp->owner = nullptr;
+        MarkDirty(*cp);
+    }
+    bp->colliders.clear();
+    mWorld->DestroyBody(bp->body);
+
+    std::erase(mMassDirty, bp);
+    uint32_t i = bp->index;
+    mBodyScan[i] = mBodyScan.back();
+    mBodyScan.pop_back();
+    SwapRemove(mBodies, i);
+    rb.mProxy.p = nullptr;
+    delete bp;
+}
+
+void World2D::ApplyMass(BodyProxy& bp) {
+    bp.massDirty = false;
+    const Rigidbody2D& rb = *bp.rb;
+    if (rb.mUseAutoMass || bp.body->GetType() != b2_dynamicBody) return;
+    float mass = std::isfinite(rb.mMass) ? std::max(rb.mMass, 1e-4f) : 1.0f;
+    bp.body->ResetMassData();
+    b2MassData auto_;
+    bp.body->GetMassData(&auto_);
+    b2MassData md;
+    md.mass = mass;
+    md.center = auto_.center;
+    // The shape's inertia about its centre scales with the mass; Box2D takes it about the body origin.
+    float centreSq = b2Dot(auto_.center, auto_.center);
+    float inertiaAtCentre = auto_.I - auto_.mass * centreSq;
+    md.I = (auto_.mass > 0.0f && inertiaAtCentre > 0.0f) ? inertiaAtCentre * (mass / auto_.mass) + mass * centreSq
+                                                          : 0.0f;
+    bp.body->SetMassData(&md);
+}
+
+void World2D::Teleport(BodyProxy& bp, Pose2 pose) {
+    b2Body* b = bp.body;
+    bool dynamic = b->GetType() == b2_dynamicBody;
+    // Bodies resting on a moved platform, or in the way of its new place, must notice.
+    if (!dynamic) WakeTouching(b);
+    b->SetTransform(B(pose.position), pose.angle);
+    bp.synced = {V(b->GetPosition()), b->GetAngle()};
+    if (dynamic) {
+        b->SetAwake(true);
+    } else {
+        for (ColliderProxy* cp : bp.colliders) WakeOverlapping(*cp);
+    }
+}
+
+void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
+    Teleport(bp, pose);
+    Transform& t = *bp.transform;
+    float z = t.position().z;
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, z}, Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
+    RecordVersion(mBodyScan, bp.index, t);
+    for (ColliderProxy* cp : bp.colliders)
+        if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, t);
+}
+
+// ---- colliders ----
+
+void World2D::AddCollider(Collider2D& c) {
+    if (c.mProxy.p) return;
+    auto* cp = new ColliderProxy;
+    cp->world = this;
+    cp->collider = &c;
+    cp->transform = &c.transform();
+    cp->index = static_cast<uint32_t>(mColliders.size());
+    mColliders.push_back(cp);
+    mColliderScan.push_back({cp->transform, cp->transform->version()});
+    c.mProxy.p = cp;
+    MarkDirty(*cp);
+}
+
+void World2D::RemoveCollider(Collider2D& c) {
+    ColliderProxy* cp = c.mProxy.p;
+    if (!cp) return;
+    if (mWorld->IsLocked()) {
+        Log::Error("A collider cannot leave the physics world during the step");
+        return;
+    }
+    DestroyFixtures(*cp);
+    Detach(*cp);
+    if (cp->ownStatic) {
+        mWorld->DestroyBody(cp->ownStatic);
+        cp->ownStatic = nullptr;
+    }
+    if (cp->dirty) std::erase(mDirty, cp);
+    uint32_t i = cp->index;
+    mColliderScan[i] = mColliderScan.back();
+    mColliderScan.pop_back();
+    SwapRemove(mColliders, i);
+    c.mProxy.p = nullptr;
+    delete cp;
+}
+
+void World2D::MarkDirty(ColliderProxy& p) {
+    if (p.dirty) return;
+    p.dirty = true;
+    mDirty.push_back(&p);
+}
+
+void World2D::MarkSubtreeDirty(GameObject& root) {
+    for (Collider2D* c : root.GetComponentsInChildren<Collider2D>())
+        if (c->mProxy.p) MarkDirty(*c->mProxy.p);
+}
+
+BodyProxy* World2D::FindHome(const Collider2D& c) const {
+    for (const GameObject* o = c.gameObject(); o; o = o->parentObject())
+        for (const auto& comp : o->components())
+            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
+                if (rb->mProxy.p && rb->isActiveAndEnabled()) return rb->mProxy.p;
+    return nullptr;
+}
+
+void World2D::Detach(ColliderProxy& p) {
+    if (!p.owner) return;
+    std::erase(p.owner->colliders, &p);
+    p.owner = nullptr;
+}
+
+void World2D::DestroyFixtures(ColliderProxy& p) {
+    if (p.fixtures.empty()) return;
+    b2Body* body = p.body();
+    WakeTouching(body);
+    for (b2Fixture* f : p.fixtures) body->DestroyFixture(f);
+    p.fixtures.clear();
+    if (p.owner) {
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        if (!p.owner->rb->mUseAutoMass && !p.owner->massDirty) {
+            p.owner->massDirty = true;
+            mMassDirty.push_back(p.owner);
+        }
+    }
+}
+
+Affine2 World2D::RelativeTo(const Transform& frame, const Transform& collider) const {
+    Pose2 f = PoseOf(frame);
+    const Matrix4x4& m = collider.localToWorldMatrix();
+    float cs = std::cos(f.angle), sn = std::sin(f.angle);
+    float wa = m.m[0][0], wb = m.m[0][1], wc = m.m[1][0], wd = m.m[1][1];
+    float dx = m.m[3][0] - f.position.x, dy = m.m[3][1] - f.position.y;
+    // Rotate by -angle: (x, y) -> (cs x + sn y, -sn x + cs y).
+    Affine2 r;
+    r.a = cs * wa + sn * wb;
+    r.b = -sn * wa + cs * wb;
+    r.c = cs * wc + sn * wd;
+    r.d = -sn * wc + cs * wd;
+    r.tx = cs * dx + sn * dy;
+    r.ty = -sn * dx + cs * dy;
+    return r;
+}
+
+void World2D::Rebuild(ColliderProxy& p) {
+    Collider2D& c = *p.collider;
+    BodyProxy* home = FindHome(c);
+    DestroyFixtures(p);
+    if (home != p.owner) {
+        Detach(p);
+        if (home) {
+            p.owner = home;
+            home->colliders.push_back(&p);
+        }
+    }
+    const Transform* frame;
+    if (home) {
+        if (p.ownStatic) {
+            WakeTouching(p.ownStatic);
+            mWorld->DestroyBody(p.ownStatic);
+            p.ownStatic = nullptr;
+        }
+        frame = home->transform;
+    } else {
+        Pose2 pose = PoseOf(*p.transform);
+        if (!p.ownStatic) {
+            b2BodyDef def;
+            def.type = b2_staticBody;
+            def.position = B(pose.position);
+            def.angle = pose.angle;
+            p.ownStatic = mWorld->CreateBody(&def);
+        } else if (!SamePose(pose, *p.ownStatic)) {
+            WakeTouching(p.ownStatic);
+            p.ownStatic->SetTransform(B(pose.position), pose.angle);
+        }
+        frame = p.transform;
+    }
+
+    b2Body* body = p.body();
+    p.rel = RelativeTo(*frame, *p.transform);
+    mPieces.clear();
+    c.AppendPieces(p.rel, mPieces);
+
+    b2FixtureDef fd;
+    fd.density = std::isfinite(c.mDensity) ? std::max(0.0f, c.mDensity) : 0.0f;
+    fd.friction = std::isfinite(c.mFriction) ? std::max(0.0f, c.mFriction) : 0.0f;
+    fd.restitution = std::isfinite(c.mBounciness) ? std::max(0.0f, c.mBounciness) : 0.0f;
+    fd.isSensor = c.mIsTrigger;
+    fd.userData.pointer = reinterpret_cast<uintptr_t>(&p);
+    for (const ShapePiece& piece : mPieces) {
+        if (piece.kind == ShapePiece::Kind::Circle) {
+            if (!UsableCircle(piece)) continue;
+            b2CircleShape s;
+            s.m_p = B(piece.center);
+            s.m_radius = piece.radius;
+            fd.shape = &s;
+            p.fixtures.push_back(body->CreateFixture(&fd));
+        } else {
+            if (!UsablePolygon(piece)) continue;
+            b2Vec2 pts[b2_maxPolygonVertices];
+            for (int i = 0; i < piece.count; ++i) pts[i] = B(piece.points[i]);
+            b2PolygonShape s;
+            s.Set(pts, piece.count);
+            fd.shape = &s;
+            p.fixtures.push_back(body->CreateFixture(&fd));
+        }
+    }
+
+    if (home) {
+        if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
+        if (!home->rb->mUseAutoMass && !home->massDirty) {
+            home->massDirty = true;
+            mMassDirty.push_back(home);
+        }
+    } else {
+        WakeOverlapping(p);
+    }
+    RecordVersion(mColliderScan, p.index, *p.transform);
+}
+
+void World2D::Flush() {
+    if (mDirty.empty() && mMassDirty.empty()) return;
+    if (mWorld->IsLocked()) return;
+    // Rebuilding runs no game code, so the list cannot change under the loop.
+    for (ColliderProxy* p : mDirty) {
+        p->dirty = false;
+        Rebuild(*p);
+    }
+    mDirty.clear();
+    for (BodyProxy* bp : mMassDirty) ApplyMass(*bp);
+    mMassDirty.clear();
+}
+
+void World2D::WakeTouching(b2Body* body) {
+    if (!body) return;
+    for (b2ContactEdge* ce = body->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+}
+
+void World2D::WakeOverlapping(const ColliderProxy& p) {
+    b2Body* body = p.body();
+    if (!body || !body->IsEnabled()) return;
+    WakeQuery q(body);
+    for (b2Fixture* f : p.fixtures) {
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+        mWorld->QueryAABB(&q, box);
+    }
+}
+
+// ---- the step ----
+
+void World2D::ColliderMoved(ColliderProxy& p) {
+    BodyProxy* home = FindHome(*p.collider);
+    if (home != p.owner) {
+        MarkDirty(p);
+        return;
+    }
+    const Transform& frame = home ? *home->transform : *p.transform;
+    if (!Near(RelativeTo(frame, *p.transform), p.rel)) {
+        MarkDirty(p);
+        return;
+    }
+    if (!home && p.ownStatic) {
+        Pose2 pose = PoseOf(*p.transform);
+        if (!SamePose(pose, *p.ownStatic)) {
+            WakeTouching(p.ownStatic);
+            p.ownStatic->SetTransform(B(pose.position), pose.angle);
+            WakeOverlapping(p);
+        }
+    }
+    RecordVersion(mColliderScan, p.index, *p.transform);
+}
+
+void World2D::SyncBodies(bool carriedOnly) {
+    for (uint32_t i = 0; i < mBodyScan.size(); ++i) {
+        const ScanEntry& e = mBodyScan[i];
+        if (e.transform->version() == e.version) continue;
+        BodyProxy& bp = *mBodies[i];
+        if (carriedOnly && bp.body->GetType() == b2_dynamicBody) continue;
+        Pose2 pose = PoseOf(*bp.transform);
+        if (!SamePose(pose, *bp.body)) Teleport(bp, pose);
+        RecordVersion(mBodyScan, i, *bp.transform);
+    }
+}
+
+void World2D::SyncTransforms() {
+    SyncBodies(false);
+    for (uint32_t i = 0; i < mColliderScan.size(); ++i) {
+        const ScanEntry& e = mColliderScan[i];
+        if (e.transform->version() == e.version) continue;
+        ColliderProxy& p = *mColliders[i];
+        if (p.dirty) continue;  // rebuilt at the flush anyway
+        ColliderMoved(p);
+    }
+}
+
+void World2D::Step(float dt, int velocityIterations, int positionIterations) {
+    if (mStepping || mDispatching) {
+        Log::Error("The physics world cannot step from inside a contact callback");
+        return;
+    }
+    if (!(dt > 0.0f)) return;
+    SyncTransforms();
+    Flush();
+
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->moveQueued && !bp->rotateQueued) continue;
+        b2Body* b = bp->body;
+        bp->savedVelocity = V(b->GetLinearVelocity());
+        bp->savedAngularVelocity = b->GetAngularVelocity();
+        if (bp->moveQueued) b->SetLinearVelocity(B((bp->moveTarget - V(b->GetPosition())) / dt));
+        if (bp->rotateQueued) b->SetAngularVelocity((bp->rotateTarget - b->GetAngle()) / dt);
+    }
+
+    mBegun.clear();
+    mStepping = true;
+    mWorld->Step(dt, velocityIterations, positionIterations);
+    mStepping = false;
+
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->moveQueued && !bp->rotateQueued) continue;
+        bp->body->SetLinearVelocity(B(bp->savedVelocity));
+        bp->body->SetAngularVelocity(bp->savedAngularVelocity);
+        bp->moveQueued = bp->rotateQueued = false;
+    }
+
+    WriteBack();
+    // Kinematic and static bodies hung below a body that just moved (a stuck arrow) follow it now, so
+    // queries and getters between steps see them where they are drawn.
+    SyncBodies(true);
+    CollectContacts();
+    Dispatch();
+}
+
+void World2D::WriteBack() {
+    for (uint32_t i = 0; i < mBodies.size(); ++i) {
+        BodyProxy& bp = *mBodies[i];
+        const b2Body& b = *bp.body;
+        if (b.GetType() == b2_staticBody) continue;
+        Pose2 now{V(b.GetPosition()), b.GetAngle()};
+        if (now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
+        Transform& t = *bp.transform;
+        float z = t.position().z;
+        t.SetPositionAndRotation({now.position.x, now.position.y, z},
+                                 Quaternion::Euler(0.0f, 0.0f, now.angle * Mathf::Rad2Deg));
+        bp.synced = now;
+        RecordVersion(mBodyScan, i, t);
+        // Colliders on the body's own object moved with it; nothing to rebuild.
+        uint32_t v = t.version();
+        for (ColliderProxy* cp : bp.colliders)
+            if (cp->transform == bp.transform) mColliderScan[cp->index].version = v;
+    }
+}
+
+void World2D::RecordBegin(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (fa->IsSensor() || fb->IsSensor()) return;
+    const ColliderProxy* pa = ProxyOfFixture(fa);
+    const ColliderProxy* pb = ProxyOfFixture(fb);
+    if (!pa || !pb) return;
+    uint64_t ka = KeyOf(*pa->collider), kb = KeyOf(*pb->collider);
+    Vector2 va = V(fa->GetBody()->GetLinearVelocity()), vb = V(fb->GetBody()->GetLinearVelocity());
+    for (const Begun& g : mBegun)
+        if ((g.a == ka && g.b == kb) || (g.a == kb && g.b == ka)) return;
+    if (ka < kb)
+        mBegun.push_back({ka, kb, va, vb});
+    else
+        mBegun.push_back({kb, ka, vb, va});
+}
+
+void World2D::CollectContacts() {
+    mNow.clear();
+    for (b2Contact* c = mWorld->GetContactList(); c; c = c->GetNext()) {
+        if (!c->IsTouching()) continue;
+        b2Fixture* fa = c->GetFixtureA();
+        b2Fixture* fb = c->GetFixtureB();
+        const ColliderProxy* pa = ProxyOfFixture(fa);
+        const ColliderProxy* pb = ProxyOfFixture(fb);
+        if (!pa || !pb || pa == pb) continue;
+        uint64_t ka = KeyOf(*pa->collider), kb = KeyOf(*pb->collider);
+        bool trigger = fa->IsSensor() || fb->IsSensor();
+        mNow.push_back({ka < kb ? PairKey{ka, kb, trigger} : PairKey{kb, ka, trigger}, c});
+    }
+    std::sort(mNow.begin(), mNow.end(), [](const Touch& x, const Touch& y) { return x.key < y.key; });
+
+    auto enter = [&](const Touch& t) {
+        ContactEvent e;
+        e.key = t.key;
+        e.enter = true;
+        if (!t.key.trigger) {
+            b2Contact* c = t.contact;
+            bool aIsFixtureA = KeyOf(*ProxyOfFixture(c->GetFixtureA())->collider) == t.key.a;
+            b2WorldManifold wm;
+            c->GetWorldManifold(&wm);
+            e.pointCount = std::min(c->GetManifold()->pointCount, 2);
+            for (int i = 0; i < e.pointCount; ++i) e.points[i] = V(wm.points[i]);
+            e.normal = aIsFixtureA ? V(wm.normal) : -V(wm.normal);
+            const b2Body* bodyA = aIsFixtureA ? c->GetFixtureA()->GetBody() : c->GetFixtureB()->GetBody();
+            const b2Body* bodyB = aIsFixtureA ? c->GetFixtureB()->GetBody() : c->GetFixtureA()->GetBody();
+            e.velocityA = V(bodyA->GetLinearVelocity());
+            e.velocityB = V(bodyB->GetLinearVelocity());
+            for (const Begun& g : mBegun) {
+                if (g.a == t.key.a && g.b == t.key.b) {
+                    e.velocityA = g.velocityA;
+                    e.velocityB = g.velocityB;
+                    break;
+                }
+            }
+        }
+        mEvents.push_back(e);
+    };
+    auto exit = [&](const PairKey& k) {
+        ContactEvent e;
+        e.key = k;
+        e.enter = false;
+        mEvents.push_back(e);
+    };
+
+    // Both lists are sorted: a merge gives the pairs that began and the pairs that ended.
+    mNextTouching.clear();
+    size_t i = 0, j = 0;
+    while (i < mTouching.size() || j < mNow.size()) {
+        if (j < mNow.size() && !mNextTouching.empty() && mNow[j].key == mNextTouching.back()) {
+            ++j;  // another fixture pair of the same two colliders
+            continue;
+        }
+        if (j >= mNow.size() || (i < mTouching.size() && mTouching[i] < mNow[j].key)) {
+            exit(mTouching[i++]);
+        } else if (i >= mTouching.size() || mNow[j].key < mTouching[i]) {
+            enter(mNow[j]);
+            mNextTouching.push_back(mNow[j++].key);
+        } else {
+            mNextTouching.push_back(mTouching[i++]);
+            ++j;
+        }
+    }
+    std::swap(mTouching, mNextTouching);
+    // Exits first, so an object leaving one trigger for the next hears it in that order.
+    std::sort(mEvents.begin(), mEvents.end(), [](const ContactEvent& x, const ContactEvent& y) {
+        if (x.enter != y.enter) return !x.enter;
+        return x.key < y.key;
+    });
+}
+
+void World2D::Dispatch() {
+    if (mEvents.empty()) return;
+    mDispatching = true;
+    mAbortDispatch = false;
+    for (size_t i = 0; i < mEvents.size() && !mAbortDispatch; ++i) {
+        const ContactEvent e = mEvents[i];
+        Collider2D* a = ColliderOfKey(e.key.a);
+        Collider2D* b = ColliderOfKey(e.key.b);
+        if (!a || !b) continue;  // a destroyed collider leaves silently
+        Deliver(*a, *b, e, true);
+        if (mAbortDispatch) break;
+        a = ColliderOfKey(e.key.a);
+        b = ColliderOfKey(e.key.b);
+        if (!a || !b) continue;
+        Deliver(*b, *a, e, false);
+    }
+    mEvents.clear();
+    mDispatching = false;
+    mAbortDispatch = false;
+}
+
+void World2D::Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, bool selfIsA) {
+    GameObject* go = self.gameObject();
+    Rigidbody2D* rb = self.attachedRigidbody();
+    mRecipients.clear();
+    for (const auto& comp : go->components()) mRecipients.emplace_back(comp.get());
+    if (rb && rb->gameObject() != go)
+        for (const auto& comp : rb->gameObject()->components()) mRecipients.emplace_back(comp.get());
+
+    Collision2D col;
+    if (!e.key.trigger) {
+        col.collider = &other;
+        col.otherCollider = &self;
+        col.rigidbody = other.attachedRigidbody();
+        col.otherRigidbody = rb;
+        col.gameObject = other.gameObject();
+        if (e.enter) {
+            col.relativeVelocity = selfIsA ? e.velocityB - e.velocityA : e.velocityA - e.velocityB;
+            col.contactCount = e.pointCount;
+            Vector2 normal = selfIsA ? -e.normal : e.normal;
+            for (int i = 0; i < e.pointCount; ++i) col.contacts[i] = {e.points[i], normal};
+        } else {
+            Vector2 mine = rb ? rb->velocity() : Vector2{};
+            Vector2 theirs = col.rigidbody ? col.rigidbody->velocity() : Vector2{};
+            col.relativeVelocity = theirs - mine;
+        }
+    }
+
+    // The list is a snapshot of weak handles: components added meanwhile wait for the next contact,
+    // destroyed or disabled ones are skipped.
+    for (size_t k = 0; k < mRecipients.size(); ++k) {
+        Component* comp = mRecipients[k].get();
+        if (!comp || !comp->isActiveAndEnabled()) continue;
+        if (e.key.trigger) {
+            if (e.enter)
+                comp->OnTriggerEnter2D(&other);
+            else
+                comp->OnTriggerExit2D(&other);
+        } else {
+            if (e.enter)
+                comp->OnCollisionEnter2D(col);
+            else
+                comp->OnCollisionExit2D(col);
+        }
+        if (mAbortDispatch) return;
+    }
+}
+
+// ---- queries ----
+
+RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance, const RaycastOptions& options) {
+    Flush();
+    if (!Finite(origin) || !Finite(direction)) return {};
+    float len = direction.Magnitude();
+    if (!(len > 1e-6f) || !(distance > 0.0f)) {
+        Collider2D* c = nullptr;
+        OverlapPointInto(origin, std::span<Collider2D*>(&c, 1), options, nullptr);
+        RaycastHit2D h;
+        if (c) {
+            h.collider = c;
+            h.rigidbody = c->mProxy.p && c->mProxy.p->owner ? c->mProxy.p->owner->rb : nullptr;
+            h.point = origin;
+        }
+        return h;
+    }
+    float length = std::min(distance, 1e6f);
+    Vector2 end = origin + direction / len * length;
+    ClosestRay cb(options, length);
+    mWorld->RayCast(&cb, B(origin), B(end));
+    return cb.hit;
+}
+
+int World2D::RaycastInto(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> out,
+                         const RaycastOptions& options, std::vector<RaycastHit2D>* all) {
+    Flush();
+    if (!Finite(origin) || !Finite(direction)) return 0;
+    float len = direction.Magnitude();
+    if (!(len > 1e-6f) || !(distance > 0.0f)) {
+        RaycastHit2D h = Raycast(origin, direction, distance, options);
+        if (!h) return 0;
+        if (all) {
+            all->push_back(h);
+            return 1;
+        }
+        if (out.empty()) return 0;
+        out[0] = h;
+        return 1;
+    }
+    float length = std::min(distance, 1e6f);
+    Vector2 end = origin + direction / len * length;
+    AllRay cb(options, length, out, all);
+    size_t before = all ? all->size() : 0;
+    mWorld->RayCast(&cb, B(origin), B(end));
+    if (!all) return cb.count;
+    // Closest first; a collider of several pieces once, at its nearest piece.
+    std::sort(all->begin() + static_cast<std::ptrdiff_t>(before), all->end(),
+              [](const RaycastHit2D& x, const RaycastHit2D& y) { return x.fraction < y.fraction; });
+    size_t w = before;
+    for (size_t r = before; r < all->size(); ++r) {
+        bool seen = false;
+        for (size_t k = before; k < w; ++k) seen |= (*all)[k].collider == (*all)[r].collider;
+        if (!seen) (*all)[w++] = (*all)[r];
+    }
+    all->resize(w);
+    return static_cast<int>(w - before);
+}
+
+int World2D::OverlapPointInto(Vector2 point, std::span<Collider2D*> out, const RaycastOptions& options,
+                              std::vector<Collider2D*>* all) {
+    Flush();
+    if (!Finite(point)) return 0;
+    bool firstOnly = !all && out.size() == 1;
+    PointQuery q(B(point), options, out, all, firstOnly);
+    b2AABB box;
+    box.lowerBound = B(point - Vector2{1e-4f, 1e-4f});
+    box.upperBound = B(point + Vector2{1e-4f, 1e-4f});
+    mWorld->QueryAABB(&q, box);
+    return all ? static_cast<int>(all->size()) : q.count;
+}
+
+}  // namespace vt::detail
