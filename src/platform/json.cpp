@@ -7,6 +7,15 @@
 namespace vt {
 namespace json_detail {
 
+std::string WithoutExceptionTag(const char* what) {
+    // nlohmann prefixes every message with "[json.exception.<kind>.<id>] ", which tells a player nothing.
+    std::string_view text = what;
+    if (text.starts_with("[json.exception.")) {
+        if (const auto end = text.find("] "); end != std::string_view::npos) text.remove_prefix(end + 2);
+    }
+    return std::string(text);
+}
+
 void ReadError::Rebuild() {
     if (mPath.empty()) {
         mWhat = mMessage;
@@ -55,7 +64,7 @@ std::optional<OrderedJson> Parse(std::string_view text, std::string& error) {
         error.clear();
         return document;
     } catch (const nlohmann::json::exception& e) {
-        error = e.what();
+        error = json_detail::WithoutExceptionTag(e.what());
     }
     return std::nullopt;
 }

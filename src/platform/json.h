@@ -47,6 +47,8 @@ private:
     std::string mWhat;
 };
 
+// nlohmann's exception text without its "[json.exception.type_error.302] " tag.
+std::string WithoutExceptionTag(const char* what);
 [[noreturn]] void ThrowWrongType(std::string_view expected, std::string_view got);
 [[noreturn]] void ThrowOutOfRange(std::string_view typeName, std::string_view valueText);
 
@@ -120,7 +122,7 @@ void Read(const J& j, T& value) {
         try {
             j.get_to(value);
         } catch (const nlohmann::json::exception& e) {
-            throw ReadError(e.what());
+            throw ReadError(WithoutExceptionTag(e.what()));
         }
     }
 }
