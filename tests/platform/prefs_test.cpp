@@ -109,7 +109,9 @@ TEST_F(PrefsTest, ValuesSurviveReopenBitForBit) {
                             std::numeric_limits<float>::infinity(),
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
-    for (std::size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat("f" + std::to_string(i), floats[i]);
+    // Keys are built as "<i>f": GCC 12 at -O3 gives a false -Wrestrict on "f" + std::to_string(i).
+    auto key = [](std::size_t i) { return std::to_string(i) + "f"; };
+    for (std::size_t i = 0; i < std::size(floats); ++i) Prefs::SetFloat(key(i), floats[i]);
     Prefs::SetInt("min", std::numeric_limits<int>::min());
     Prefs::SetInt("max", std::numeric_limits<int>::max());
     using namespace std::string_literals;
@@ -121,7 +123,7 @@ TEST_F(PrefsTest, ValuesSurviveReopenBitForBit) {
     Prefs::Open(mDir);
     EXPECT_TRUE(capture.Lines().empty());
     for (std::size_t i = 0; i < std::size(floats); ++i) {
-        const float back = Prefs::GetFloat("f" + std::to_string(i), 12345.0f);
+        const float back = Prefs::GetFloat(key(i), 12345.0f);
         EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(floats[i])) << floats[i];
     }
     EXPECT_EQ(Prefs::GetInt("min"), std::numeric_limits<int>::min());
