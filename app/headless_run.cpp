@@ -3,13 +3,13 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "scenes.h"
+#include "startup.h"
 
 namespace vantrel {
 
 int RunHeadless(const CommandLine& cl) {
     vt::Engine engine;
-    if (cl.seed) vt::Random::InitState(*cl.seed);
-    RegisterScenes();
+    StartServices(cl);
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
     const int frames = cl.frames < 0 ? 600 : cl.frames;
