@@ -35,8 +35,9 @@ void BM_FrameWith10kComponents(benchmark::State& state) {
     BuildCounters(engine, n);
     for (auto _ : state) engine.Step(1.0f / 60.0f);
     // Seconds per (frame x component), shown in ns.
-    state.counters["per_component"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * n, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_component"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * n,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWith10kComponents)->Unit(benchmark::kMicrosecond);
 
@@ -52,7 +53,8 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
         engine.Step(1.0f / 60.0f);
         allocs += bench::Allocations() - before;
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(allocs) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocs) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);
 

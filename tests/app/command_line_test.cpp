@@ -1,10 +1,10 @@
+#include "command_line.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
-
-#include "command_line.h"
 
 namespace {
 struct RunResult {
@@ -27,7 +27,8 @@ RunResult RunVantrel(const std::string& args) {
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     std::string err;
-    auto cl = vantrel::ParseCommandLine({"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "7"}, err);
+    auto cl = vantrel::ParseCommandLine(
+        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "7"}, err);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 12);
@@ -39,11 +40,8 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
         const char* mentions;
     };
     const Bad bad[] = {
-        {{"--frames"}, "--frames"},
-        {{"--frames", "ten"}, "ten"},
-        {{"--frames", "-3"}, "-3"},
-        {{"--wat"}, "--wat"},
-        {{"--seed", "1x"}, "1x"},
+        {{"--frames"}, "--frames"}, {{"--frames", "ten"}, "ten"}, {{"--frames", "-3"}, "-3"},
+        {{"--wat"}, "--wat"},       {{"--seed", "1x"}, "1x"},
     };
     for (const Bad& b : bad) {
         err.clear();

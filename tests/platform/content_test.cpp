@@ -1,6 +1,7 @@
+#include "platform/content/content.h"
+
 #include <gtest/gtest.h>
 
-#include "platform/content/content.h"
 #include "platform/engine.h"
 
 namespace {
@@ -108,16 +109,20 @@ TEST(Content, ErrorsNameTheFileThePathAndWhatWasExpected) {
     const Case cases[] = {
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Speed": "fast"}]})",
          "bad.json: at components[0].m_Speed: expected a number, got string"},
-        {R"({"name": "A", "components": [{"type": "Nope"}]})", "at components[0].type: unknown component type 'Nope'"},
-        {R"({"name": "A", "components": [{"type": "Spinner", "m_Sped": 1}]})", "at components[0].m_Sped: unknown setting"},
+        {R"({"name": "A", "components": [{"type": "Nope"}]})",
+         "at components[0].type: unknown component type 'Nope'"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Sped": 1}]})",
+         "at components[0].m_Sped: unknown setting"},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Spinner", "m_Pivot": {"object": "Gone"}}]}]})",
          "at children[0].components[0].m_Pivot: no object at path 'Gone'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Partner": {"component": ""}}], "children": []})",
          ""},  // the root carries a Spinner itself: resolves fine
         {R"({"name": "A", "children": [{"name": "B"}], "components": [{"type": "Spinner", "m_Partner": {"component": "B"}}]})",
          "at components[0].m_Partner: object 'B' has no"},
-        {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": "Sideways"}]})", "expected one of Slow, Fast"},
-        {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [1]}]})", "expected [x, y] or [x, y, z]"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": "Sideways"}]})",
+         "expected one of Slow, Fast"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [1]}]})",
+         "expected [x, y] or [x, y, z]"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Tint": "orange"}]})", "expected a colour"},
         {R"({"name": "A", "position": [1, "x"]})", "at position: expected [x, y] or [x, y, z]"},
         {R"({"children": []})", "an object needs a \"name\""},
@@ -144,12 +149,16 @@ TEST(Content, UnknownTemplateReferencesFailAtLinkAndDuplicatesAreRefused) {
     RegisterTestTypes();
     vt::TemplateLibrary lib;
     std::string error;
-    ASSERT_TRUE(lib.LoadText(R"({"templates": [{"name": "A", "components": [{"type": "Spinner", "m_Spawn": {"template": "Missing"}}]}, {"name": "B"}]})",
-                             "two.json", error)) << error;
+    ASSERT_TRUE(lib.LoadText(
+        R"({"templates": [{"name": "A", "components": [{"type": "Spinner", "m_Spawn": {"template": "Missing"}}]}, {"name": "B"}]})",
+        "two.json", error))
+        << error;
     EXPECT_TRUE(lib.Has("A"));
     EXPECT_TRUE(lib.Has("B"));
     EXPECT_FALSE(lib.Link(error));
-    EXPECT_NE(error.find("two.json: at templates[0].components[0].m_Spawn: unknown template 'Missing'"), std::string::npos) << error;
+    EXPECT_NE(error.find("two.json: at templates[0].components[0].m_Spawn: unknown template 'Missing'"),
+              std::string::npos)
+        << error;
     EXPECT_FALSE(lib.LoadText(R"({"name": "B"})", "again.json", error));
     EXPECT_NE(error.find("template 'B' is defined twice"), std::string::npos) << error;
 }
@@ -169,15 +178,19 @@ TEST(Content, DataDocumentsReadRecordsAndTemplateReferences) {
         });
         r.Template("level", table.level);
     };
-    ASSERT_TRUE(vt::ReadContentText(R"({"points": [{"_Position": [1, 2]}, {"_Wait": 0.5}], "level": {"template": "Level_01"}})",
-                                    "table.json", read, error, &lib)) << error;
+    ASSERT_TRUE(vt::ReadContentText(
+        R"({"points": [{"_Position": [1, 2]}, {"_Wait": 0.5}], "level": {"template": "Level_01"}})",
+        "table.json", read, error, &lib))
+        << error;
     ASSERT_EQ(table.points.size(), 2u);
     EXPECT_EQ(table.points[0]._Position, (vt::Vector3{1, 2, 0}));
     EXPECT_FLOAT_EQ(table.points[1]._Wait, 0.5f);
     EXPECT_EQ(table.level.get(), lib.Get("Level_01"));
 
-    EXPECT_FALSE(vt::ReadContentText(R"({"points": [{"_Wait": 1, "_Speed": 2}]})", "table.json", read, error, &lib));
-    EXPECT_NE(error.find("table.json: at points[0]._Speed: unknown setting (known here: _Position, _Wait)"), std::string::npos)
+    EXPECT_FALSE(
+        vt::ReadContentText(R"({"points": [{"_Wait": 1, "_Speed": 2}]})", "table.json", read, error, &lib));
+    EXPECT_NE(error.find("table.json: at points[0]._Speed: unknown setting (known here: _Position, _Wait)"),
+              std::string::npos)
         << error;
     EXPECT_FALSE(vt::ReadContentDocument("/nonexistent/levels.json", read, error, &lib));
     EXPECT_NE(error.find("/nonexistent/levels.json"), std::string::npos);

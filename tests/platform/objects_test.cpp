@@ -13,10 +13,10 @@ constexpr float kFrame = 0.02f;
 
 // A component whose settings point at other objects of its template.
 struct Wiring : vt::Behaviour<Wiring> {
-    vt::Ref<vt::GameObject> target;        // an object inside the template
-    vt::Ref<Recorder> recorder;            // a component inside the template
+    vt::Ref<vt::GameObject> target;  // an object inside the template
+    vt::Ref<Recorder> recorder;      // a component inside the template
     std::vector<vt::Ref<vt::GameObject>> list;
-    vt::Ref<vt::GameObject> outside;       // an object outside the template: stays as it is
+    vt::Ref<vt::GameObject> outside;  // an object outside the template: stays as it is
     int setting = 0;
     vt::Event<> changed;
 };
@@ -169,7 +169,8 @@ TEST(Templates, InactivePartsStayAsleepAndPlacementIsAppliedBeforeAwake) {
     auto* parent = engine.scene().CreateGameObject("Parent");
     parent->transform().SetPosition({10, 0, 0});
 
-    auto* copy = engine.scene().Instantiate(tmpl.root(), {-9, -1, -2}, vt::Quaternion::Euler(0, 0, 30), &parent->transform());
+    auto* copy = engine.scene().Instantiate(tmpl.root(), {-9, -1, -2}, vt::Quaternion::Euler(0, 0, 30),
+                                            &parent->transform());
     EXPECT_EQ(copy->GetComponent<WhereAmI>()->seen, (vt::Vector3{-9, -1, -2}));
     EXPECT_NEAR(copy->transform().localPosition().x, -19.0f, 1e-4f);
     EXPECT_NEAR(copy->transform().eulerAngles().z, 30.0f, 1e-3f);
@@ -207,7 +208,8 @@ TEST(Queries, ByTypeNamePathAndHierarchy) {
     EXPECT_EQ(scene.Find("Canvas/HUD/BtnStore"), nullptr);
     EXPECT_EQ(vt::FindObjectsOfType<Recorder>().size(), 2u);
     EXPECT_EQ(vt::FindObjectsOfType<Recorder>(true).size(), 3u);
-    EXPECT_EQ(canvas->transform().Find("HUD/BtnStore"), &btn->transform()) << "transform paths include inactive";
+    EXPECT_EQ(canvas->transform().Find("HUD/BtnStore"), &btn->transform())
+        << "transform paths include inactive";
     EXPECT_EQ(hud->GetComponentInChildren<Recorder>(), nullptr);
     EXPECT_EQ(hud->GetComponentInChildren<Recorder>(true), r1);
 }

@@ -64,7 +64,7 @@ TEST_F(Routines, WaitScaledSecondsNotFramesOrRealTime) {
 }
 
 TEST_F(Routines, NextFrameAndEndOfFrameResumeWhereTheySay) {
-    engine.Step(kFrame);  // frame 1
+    engine.Step(kFrame);                       // frame 1
     runner->StartCoroutine(runner->Frames());  // runs to its first wait at once
     EXPECT_EQ(log, (std::vector<std::string>{"begin@1"}));
     engine.Step(kFrame);  // frame 2: next frame, then the end of that same frame

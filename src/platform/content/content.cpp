@@ -33,7 +33,8 @@ std::string Join(const std::vector<std::string>& items) {
 
 // ---- SettingsReader ----
 
-SettingsReader::SettingsReader(const OrderedJson& object, std::string jsonPath, LoadState* state, GameObject* root)
+SettingsReader::SettingsReader(const OrderedJson& object, std::string jsonPath, LoadState* state,
+                               GameObject* root)
     : mObject(object), mPath(std::move(jsonPath)), mState(state), mRoot(root) {}
 
 bool SettingsReader::Has(std::string_view name) const { return mObject.contains(name); }
@@ -52,7 +53,8 @@ void SettingsReader::Fail(const std::string& jsonPath, const std::string& what) 
     throw ContentError{(jsonPath.empty() ? std::string("at the top level") : "at " + jsonPath) + ": " + what};
 }
 
-void SettingsReader::FailAt(const std::string& jsonPath, const std::string& expected, const OrderedJson& got) const {
+void SettingsReader::FailAt(const std::string& jsonPath, const std::string& expected,
+                            const OrderedJson& got) const {
     Fail(jsonPath, expected + ", got " + Describe(got));
 }
 
@@ -96,7 +98,8 @@ void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Co
     if (v.is_string()) {
         const std::string s = v.get<std::string>();
         bool hex = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                   std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+                   std::all_of(s.begin() + 1, s.end(),
+                               [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
         if (!hex) FailAt(path, "expected a colour as \"#RRGGBB\" or \"#RRGGBBAA\"", v);
         uint32_t n = static_cast<uint32_t>(std::stoul(s.substr(1), nullptr, 16));
         out = Color::Hex(n, s.size() == 9);
@@ -136,10 +139,13 @@ void SettingsReader::Object(std::string_view name, Ref<GameObject>& out) {
     const OrderedJson* v = Member(name);
     if (!v || v->is_null()) return;
     Ref<GameObject>* field = &out;
-    AddFixup(name, RefPath(name, *v, "object"), false, [field](GameObject* o) {
-        *field = o;
-        return true;
-    }, "");
+    AddFixup(
+        name, RefPath(name, *v, "object"), false,
+        [field](GameObject* o) {
+            *field = o;
+            return true;
+        },
+        "");
 }
 
 void SettingsReader::ObjectList(std::string_view name, std::vector<Ref<GameObject>>& out) {
@@ -150,10 +156,13 @@ void SettingsReader::ObjectList(std::string_view name, std::vector<Ref<GameObjec
     for (size_t i = 0; i < v->size(); ++i) {
         std::string item = std::string(name) + "[" + std::to_string(i) + "]";
         Ref<GameObject>* field = &out[i];
-        AddFixup(item, RefPathOf(MemberPath(item), (*v)[i], "object"), false, [field](GameObject* o) {
-            *field = o;
-            return true;
-        }, "");
+        AddFixup(
+            item, RefPathOf(MemberPath(item), (*v)[i], "object"), false,
+            [field](GameObject* o) {
+                *field = o;
+                return true;
+            },
+            "");
     }
 }
 
@@ -161,10 +170,13 @@ void SettingsReader::Template(std::string_view name, Ref<GameObject>& out) {
     const OrderedJson* v = Member(name);
     if (!v || v->is_null()) return;
     Ref<GameObject>* field = &out;
-    AddFixup(name, RefPath(name, *v, "template"), true, [field](GameObject* o) {
-        *field = o;
-        return true;
-    }, "");
+    AddFixup(
+        name, RefPath(name, *v, "template"), true,
+        [field](GameObject* o) {
+            *field = o;
+            return true;
+        },
+        "");
 }
 
 void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObject>>& out) {
@@ -175,10 +187,13 @@ void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObj
     for (size_t i = 0; i < v->size(); ++i) {
         std::string item = std::string(name) + "[" + std::to_string(i) + "]";
         Ref<GameObject>* field = &out[i];
-        AddFixup(item, RefPathOf(MemberPath(item), (*v)[i], "template"), true, [field](GameObject* o) {
-            *field = o;
-            return true;
-        }, "");
+        AddFixup(
+            item, RefPathOf(MemberPath(item), (*v)[i], "template"), true,
+            [field](GameObject* o) {
+                *field = o;
+                return true;
+            },
+            "");
     }
 }
 
@@ -189,8 +204,9 @@ void SettingsReader::RejectUnknown() const {
         std::vector<std::string> known;
         for (const auto& r : mRead)
             if (r != "type" && r != "enabled") known.push_back(r);
-        Fail(MemberPath(it.key()), known.empty() ? std::string("unknown setting: this entry takes no settings")
-                                                 : "unknown setting (known here: " + Join(known) + ")");
+        Fail(MemberPath(it.key()), known.empty()
+                                       ? std::string("unknown setting: this entry takes no settings")
+                                       : "unknown setting (known here: " + Join(known) + ")");
     }
 }
 
@@ -326,7 +342,8 @@ bool TemplateLibrary::LoadText(std::string_view text, const std::string& source,
             const OrderedJson& list = (*doc)["templates"];
             if (!list.is_array()) top.FailAt("templates", "expected an array of templates", list);
             if (doc->size() != 1) top.Fail("", "a file with \"templates\" holds nothing else");
-            for (size_t i = 0; i < list.size(); ++i) roots.emplace_back(&list[i], "templates[" + std::to_string(i) + "]");
+            for (size_t i = 0; i < list.size(); ++i)
+                roots.emplace_back(&list[i], "templates[" + std::to_string(i) + "]");
         } else if (doc->is_object()) {
             roots.emplace_back(&*doc, "");
         } else {
@@ -338,14 +355,18 @@ bool TemplateLibrary::LoadText(std::string_view text, const std::string& source,
             BuildObject(*j, path, tmpl->root(), state, &tmpl->root());
             const std::string& name = tmpl->root().name;
             bool twice = mTemplates.count(name) != 0 ||
-                         std::any_of(built.begin(), built.end(), [&](const auto& b) { return b->root().name == name; });
-            if (twice) top.Fail(path.empty() ? "name" : path + ".name", "template '" + name + "' is defined twice");
+                         std::any_of(built.begin(), built.end(),
+                                     [&](const auto& b) { return b->root().name == name; });
+            if (twice)
+                top.Fail(path.empty() ? "name" : path + ".name", "template '" + name + "' is defined twice");
             built.push_back(std::move(tmpl));
         }
         for (Fixup& f : state.fixups) {
             if (f.isTemplate) continue;
             GameObject* target = FindInTemplate(f.templateRoot, f.path);
-            if (!target) top.Fail(f.jsonPath, "no object at path '" + f.path + "' in template '" + f.templateRoot->name + "'");
+            if (!target)
+                top.Fail(f.jsonPath,
+                         "no object at path '" + f.path + "' in template '" + f.templateRoot->name + "'");
             if (!f.assign(target)) top.Fail(f.jsonPath, "object '" + f.path + "' has no " + f.wanted);
         }
     } catch (const ContentError& e) {
@@ -407,8 +428,9 @@ TemplateLibrary& TemplateLibrary::Main() {
 
 // ---- data documents ----
 
-bool ReadContentText(std::string_view text, const std::string& source, const std::function<void(SettingsReader&)>& read,
-                     std::string& error, const TemplateLibrary* library) {
+bool ReadContentText(std::string_view text, const std::string& source,
+                     const std::function<void(SettingsReader&)>& read, std::string& error,
+                     const TemplateLibrary* library) {
     const TemplateLibrary& lib = library ? *library : TemplateLibrary::Main();
     std::string parseError;
     std::optional<OrderedJson> doc = Json::Parse(text, parseError);

@@ -47,11 +47,11 @@ struct ContentError {
 // A reference to resolve once every object of the file exists.
 struct Fixup {
     std::string jsonPath;
-    std::string path;          // object path inside the template, or a template name
+    std::string path;  // object path inside the template, or a template name
     bool isTemplate = false;
     GameObject* templateRoot = nullptr;
     std::function<bool(GameObject*)> assign;  // false: the object lacks the wanted component
-    std::string wanted;        // what assign needs, for the error message
+    std::string wanted;                       // what assign needs, for the error message
 };
 
 struct LoadState {
@@ -121,12 +121,15 @@ public:
         if (!v) return;
         std::string path = RefPath(name, *v, "component");
         Ref<T>* field = &out;
-        AddFixup(name, path, false, [field](GameObject* o) {
-            T* c = o->GetComponent<T>();
-            if (!c) return false;
-            *field = c;
-            return true;
-        }, "a component of the field's type");
+        AddFixup(
+            name, path, false,
+            [field](GameObject* o) {
+                T* c = o->GetComponent<T>();
+                if (!c) return false;
+                *field = c;
+                return true;
+            },
+            "a component of the field's type");
     }
     template <class T>
     void ComponentList(std::string_view name, std::vector<Ref<T>>& out) {
@@ -136,14 +139,18 @@ public:
         out.assign(v->size(), Ref<T>());
         for (size_t i = 0; i < v->size(); ++i) {
             std::string itemName = std::string(name) + "[" + std::to_string(i) + "]";
-            std::string path = RefPathOf(MemberPath(name) + "[" + std::to_string(i) + "]", (*v)[i], "component");
+            std::string path =
+                RefPathOf(MemberPath(name) + "[" + std::to_string(i) + "]", (*v)[i], "component");
             Ref<T>* field = &out[i];
-            AddFixup(itemName, path, false, [field](GameObject* o) {
-                T* c = o->GetComponent<T>();
-                if (!c) return false;
-                *field = c;
-                return true;
-            }, "a component of the field's type");
+            AddFixup(
+                itemName, path, false,
+                [field](GameObject* o) {
+                    T* c = o->GetComponent<T>();
+                    if (!c) return false;
+                    *field = c;
+                    return true;
+                },
+                "a component of the field's type");
         }
     }
     // Another template of the library, by name (its root object).
@@ -163,7 +170,8 @@ public:
         auto& resolvers = content_detail::Resolvers();
         auto it = resolvers.find(std::type_index(typeid(T)));
         if (it == resolvers.end()) Fail(MemberPath(name), "no assets of this kind are available");
-        const auto& resolve = std::any_cast<const std::function<std::optional<T>(const std::string&)>&>(it->second);
+        const auto& resolve =
+            std::any_cast<const std::function<std::optional<T>(const std::string&)>&>(it->second);
         std::optional<T> found = resolve(v->get<std::string>());
         if (!found) Fail(MemberPath(name), "unknown asset '" + v->get<std::string>() + "'");
         out = std::move(*found);
@@ -180,7 +188,8 @@ public:
         sub.RejectUnknown();
     }
     template <class R>
-    void Records(std::string_view name, std::vector<R>& out, const std::function<void(SettingsReader&, R&)>& read) {
+    void Records(std::string_view name, std::vector<R>& out,
+                 const std::function<void(SettingsReader&, R&)>& read) {
         const OrderedJson* v = Member(name);
         if (!v) return;
         if (!v->is_array()) FailAt(MemberPath(name), "expected an array of objects", *v);
@@ -200,15 +209,16 @@ public:
     void MarkRead(std::string_view name) { mRead.emplace_back(name); }
 
     [[noreturn]] void Fail(const std::string& jsonPath, const std::string& what) const;
-    [[noreturn]] void FailAt(const std::string& jsonPath, const std::string& expected, const OrderedJson& got) const;
+    [[noreturn]] void FailAt(const std::string& jsonPath, const std::string& expected,
+                             const OrderedJson& got) const;
 
 private:
     const OrderedJson* Member(std::string_view name);
     std::string MemberPath(std::string_view name) const;
     std::string RefPath(std::string_view name, const OrderedJson& v, const char* kind);
     std::string RefPathOf(const std::string& jsonPath, const OrderedJson& v, const char* kind);
-    void AddFixup(std::string_view name, std::string path, bool isTemplate, std::function<bool(GameObject*)> assign,
-                  std::string wanted);
+    void AddFixup(std::string_view name, std::string path, bool isTemplate,
+                  std::function<bool(GameObject*)> assign, std::string wanted);
     void ReadValue(const OrderedJson& v, const std::string& path, bool& out) const;
     void ReadValue(const OrderedJson& v, const std::string& path, int& out) const;
     void ReadValue(const OrderedJson& v, const std::string& path, float& out) const;

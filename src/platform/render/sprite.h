@@ -25,8 +25,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect region;                   // in texture pixels, y down from the top row
-    Vector2 pivot{0.5f, 0.5f};     // 0..1 inside the region, (0, 0) at the bottom left
+    Rect region;                // in texture pixels, y down from the top row
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 inside the region, (0, 0) at the bottom left
     float pixelsPerUnit = 100.0f;
     // Nine-slice borders in pixels (left, bottom, right, top) for images that stretch; all zero: none.
     float border[4] = {0, 0, 0, 0};
