@@ -22,7 +22,8 @@ public:
     virtual ~AudioBackend() = default;
     virtual const char* name() const = 0;
 
-    virtual void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) = 0;
+    virtual void Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume,
+                       bool loop) = 0;
     // Cuts the voice off now.
     virtual void Stop(VoiceId voice) = 0;
     // The voice has reached the end of its clip in game time; a device may let its last buffer play out.

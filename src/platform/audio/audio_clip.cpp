@@ -46,7 +46,9 @@ void Put32(std::vector<uint8_t>& b, uint32_t v) {
     Put16(b, v & 0xffff);
     Put16(b, v >> 16);
 }
-void PutTag(std::vector<uint8_t>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+void PutTag(std::vector<uint8_t>& b, const char* tag) {
+    b.insert(b.end(), tag, tag + 4);
+}
 }  // namespace
 
 std::vector<uint8_t> AudioClip::EncodeWav() const {
@@ -59,13 +61,13 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
     Put32(b, 36 + dataBytes);
     PutTag(b, "WAVE");
     PutTag(b, "fmt ");
-    Put32(b, 16);                         // format block size
-    Put16(b, 1);                          // integer PCM
+    Put32(b, 16);  // format block size
+    Put16(b, 1);   // integer PCM
     Put16(b, channels);
     Put32(b, kSampleRate);
     Put32(b, kSampleRate * channels * 2);  // bytes per second
-    Put16(b, channels * 2);               // bytes per frame
-    Put16(b, 16);                         // bits per sample
+    Put16(b, channels * 2);                // bytes per frame
+    Put16(b, 16);                          // bits per sample
     PutTag(b, "data");
     Put32(b, dataBytes);
     for (int16_t s : pcm) Put16(b, static_cast<uint16_t>(s));
@@ -75,7 +77,8 @@ std::vector<uint8_t> AudioClip::EncodeWav() const {
 bool AudioClip::WriteWav(const std::string& path) const {
     const auto bytes = EncodeWav();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (out)
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out) {
         Log::Error("Could not write audio clip '" + mName + "' to " + path);
         return false;

@@ -17,7 +17,9 @@ VoiceId gLastVoice = 0;
 
 // ---- AudioListener ----
 
-float AudioListener::volume() { return gListenerVolume; }
+float AudioListener::volume() {
+    return gListenerVolume;
+}
 
 void AudioListener::SetVolume(float volume) {
     gListenerVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -30,7 +32,8 @@ AudioModule::AudioModule(AudioDevice device) {
     if (device == AudioDevice::SdlMixer) {
         std::string error;
         mBackend = SdlMixerBackend::Open(&error);
-        if (!mBackend) Log::Warning("The audio device could not be opened (" + error + "); the game runs without sound");
+        if (!mBackend)
+            Log::Warning("The audio device could not be opened (" + error + "); the game runs without sound");
     }
     if (!mBackend) mBackend = std::make_unique<SilentAudioBackend>();
     mBackend->SetListenerVolume(gListenerVolume);
@@ -41,7 +44,9 @@ AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : mBackend(std::
     mBackend->SetListenerVolume(gListenerVolume);
 }
 
-AudioModule::~AudioModule() { mBackend->StopAll(); }
+AudioModule::~AudioModule() {
+    mBackend->StopAll();
+}
 
 AudioModule* AudioModule::Current() {
     Engine* e = Engine::Current();
@@ -74,7 +79,8 @@ VoiceId AudioModule::Play(std::shared_ptr<const AudioClip> clip, float volume, b
 }
 
 void AudioModule::Stop(VoiceId voice) {
-    auto it = std::find_if(mVoices.begin(), mVoices.end(), [voice](const AudioVoice& v) { return v.id == voice; });
+    auto it =
+        std::find_if(mVoices.begin(), mVoices.end(), [voice](const AudioVoice& v) { return v.id == voice; });
     if (it == mVoices.end()) return;
     mVoices.erase(it);
     mBackend->Stop(voice);

@@ -24,14 +24,14 @@ namespace vt {
 struct AudioVoice {
     VoiceId id = 0;
     std::shared_ptr<const AudioClip> clip;
-    float volume = 1.0f;    // the level sent to the back end: source volume × scale, 0 when muted
-    float scale = 1.0f;     // a one-shot's volume scale (1 for a source's own clip)
+    float volume = 1.0f;  // the level sent to the back end: source volume × scale, 0 when muted
+    float scale = 1.0f;   // a one-shot's volume scale (1 for a source's own clip)
     bool loop = false;
     bool oneShot = false;
     bool paused = false;
-    float startTime = 0.0f;  // unscaled game time when it started
-    float position = 0.0f;   // seconds into the clip (wraps for a loop)
-    ObjectId source;         // the AudioSource playing it; none for PlayClipAtPoint
+    float startTime = 0.0f;        // unscaled game time when it started
+    float position = 0.0f;         // seconds into the clip (wraps for a loop)
+    ObjectId source;               // the AudioSource playing it; none for PlayClipAtPoint
     std::optional<Vector3> point;  // where PlayClipAtPoint placed it
 };
 

@@ -42,7 +42,8 @@ void AudioSource::Play() {
     AudioModule* m = ModuleFor("AudioSource::Play");
     if (!m) return;
     if (!isActiveAndEnabled()) {
-        Log::Warning("AudioSource::Play: the source on '" + name() + "' is disabled or inactive and cannot play");
+        Log::Warning("AudioSource::Play: the source on '" + name() +
+                     "' is disabled or inactive and cannot play");
         return;
     }
     m->Stop(mVoice);
@@ -57,7 +58,8 @@ void AudioSource::PlayOneShot(std::shared_ptr<const AudioClip> clip, float volum
         return;
     }
     if (!isActiveAndEnabled()) {
-        Log::Warning("AudioSource::PlayOneShot: the source on '" + name() + "' is disabled or inactive and cannot play");
+        Log::Warning("AudioSource::PlayOneShot: the source on '" + name() +
+                     "' is disabled or inactive and cannot play");
         return;
     }
     volumeScale = std::max(0.0f, volumeScale);
@@ -99,6 +101,8 @@ void AudioSource::OnEnable() {
     if (mPlayOnAwake && mClip) Play();
 }
 
-void AudioSource::OnDisable() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
 
 }  // namespace vt

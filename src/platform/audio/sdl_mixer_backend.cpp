@@ -26,10 +26,12 @@ struct Channel {
     bool released = false;  // ended in game time; the device may still be playing its tail
     bool loop = false;
     float volume = 1.0f;
-    uint64_t order = 0;     // start order, to find the oldest
+    uint64_t order = 0;  // start order, to find the oldest
 };
 
-int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixerVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 struct SdlMixerBackend::Impl {
@@ -57,9 +59,11 @@ struct SdlMixerBackend::Impl {
             c.pcm.resize(pcm.size() * 2);
             for (size_t i = 0; i < pcm.size(); ++i) c.pcm[2 * i] = c.pcm[2 * i + 1] = pcm[i];
         }
-        c.chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
+        c.chunk =
+            Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(c.pcm.data()), static_cast<Uint32>(c.pcm.size() * 2));
         if (!c.chunk) {
-            Log::Warning("Audio clip '" + clip->name() + "' could not be loaded into the mixer: " + Mix_GetError());
+            Log::Warning("Audio clip '" + clip->name() +
+                         "' could not be loaded into the mixer: " + Mix_GetError());
             return nullptr;
         }
         return cache.emplace(clip.get(), std::move(c)).first->second.chunk;
@@ -130,7 +134,8 @@ SdlMixerBackend::~SdlMixerBackend() {
     gOpen = false;
 }
 
-void SdlMixerBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+void SdlMixerBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume,
+                            bool loop) {
     if (!clip || clip->empty()) return;
     Mix_Chunk* chunk = mImpl->ChunkFor(clip);
     if (!chunk) return;
@@ -194,7 +199,9 @@ void SdlMixerBackend::Update() {
     }
 }
 
-int SdlMixerBackend::ChannelOf(VoiceId voice) const { return mImpl->Find(voice); }
+int SdlMixerBackend::ChannelOf(VoiceId voice) const {
+    return mImpl->Find(voice);
+}
 
 int SdlMixerBackend::ChannelVolume(VoiceId voice) const {
     int ch = mImpl->Find(voice);
@@ -206,7 +213,11 @@ bool SdlMixerBackend::ChannelPlaying(VoiceId voice) const {
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
-int SdlMixerBackend::ChannelCount() const { return static_cast<int>(mImpl->channels.size()); }
-size_t SdlMixerBackend::CachedClipCount() const { return mImpl->cache.size(); }
+int SdlMixerBackend::ChannelCount() const {
+    return static_cast<int>(mImpl->channels.size());
+}
+size_t SdlMixerBackend::CachedClipCount() const {
+    return mImpl->cache.size();
+}
 
 }  // namespace vt

@@ -36,8 +36,8 @@ public:
     void Update() override;
 
     // What the device holds, for diagnostics and tests.
-    int ChannelOf(VoiceId voice) const;       // -1 when the voice has no channel
-    int ChannelVolume(VoiceId voice) const;   // the mixer's 0..128, -1 when the voice has no channel
+    int ChannelOf(VoiceId voice) const;      // -1 when the voice has no channel
+    int ChannelVolume(VoiceId voice) const;  // the mixer's 0..128, -1 when the voice has no channel
     bool ChannelPlaying(VoiceId voice) const;
     int ChannelCount() const;
     size_t CachedClipCount() const;

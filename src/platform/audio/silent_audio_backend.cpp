@@ -6,10 +6,12 @@
 
 namespace vt {
 
-void SilentAudioBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume, bool loop) {
+void SilentAudioBackend::Start(VoiceId voice, const std::shared_ptr<const AudioClip>& clip, float volume,
+                               bool loop) {
     mVoices.push_back({voice, clip, volume, loop, false});
     if (mPlays.size() >= kHistory) mPlays.erase(mPlays.begin(), mPlays.begin() + kHistory / 2);
-    mPlays.push_back({voice, clip ? clip->name() : std::string(), volume, volume * mListener, loop, Time::unscaledTime()});
+    mPlays.push_back(
+        {voice, clip ? clip->name() : std::string(), volume, volume * mListener, loop, Time::unscaledTime()});
 }
 
 void SilentAudioBackend::Stop(VoiceId voice) {

@@ -25,7 +25,7 @@ public:
         float volume = 1.0f;           // the voice's own level
         float effectiveVolume = 1.0f;  // × the listener volume at the start
         bool loop = false;
-        float time = 0.0f;             // unscaled game time of the start
+        float time = 0.0f;  // unscaled game time of the start
     };
     // The history keeps the most recent starts only, so a long headless run does not grow without end.
     static constexpr size_t kHistory = 1024;

@@ -8,7 +8,9 @@ namespace {
 constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
 constexpr double kTwoPi = 6.283185307179586;
 
-size_t FramesFor(float seconds) { return seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * kRate)) : 0; }
+size_t FramesFor(float seconds) {
+    return seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * kRate)) : 0;
+}
 
 // Smooths a step of the waveform at phase t (0..1) for a phase increment dt: the polynomial
 // band-limited step, which takes most of the aliasing out of square and saw waves.
@@ -26,13 +28,15 @@ double PolyBlep(double t, double dt) {
 
 double Oscillator(Wave wave, double phase, double dt, double duty) {
     switch (wave) {
-        case Wave::Sine: return std::sin(kTwoPi * phase);
+        case Wave::Sine:
+            return std::sin(kTwoPi * phase);
         case Wave::Triangle:
             // Starts at 0 and rises, like the sine, so a tone does not begin with a click.
             if (phase < 0.25) return 4.0 * phase;
             if (phase < 0.75) return 2.0 - 4.0 * phase;
             return 4.0 * phase - 4.0;
-        case Wave::Saw: return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
+        case Wave::Saw:
+            return 2.0 * phase - 1.0 - PolyBlep(phase, dt);
         case Wave::Square: {
             double v = phase < duty ? 1.0 : -1.0;
             v += PolyBlep(phase, dt);
@@ -71,7 +75,8 @@ AudioClip Tone(const ToneSettings& s) {
 }
 
 AudioClip Tone(Wave wave, float frequency, float seconds, float amplitude) {
-    return Tone(ToneSettings{.wave = wave, .frequency = frequency, .seconds = seconds, .amplitude = amplitude});
+    return Tone(
+        ToneSettings{.wave = wave, .frequency = frequency, .seconds = seconds, .amplitude = amplitude});
 }
 
 AudioClip Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplitude) {

@@ -25,12 +25,12 @@ enum class Wave { Sine, Square, Triangle, Saw };
 
 struct ToneSettings {
     Wave wave = Wave::Sine;
-    float frequency = 440.0f;    // Hz at the start
-    float endFrequency = 0.0f;   // Hz at the end; 0 keeps the start frequency (no sweep)
+    float frequency = 440.0f;   // Hz at the start
+    float endFrequency = 0.0f;  // Hz at the end; 0 keeps the start frequency (no sweep)
     float seconds = 0.25f;
-    float amplitude = 1.0f;      // peak level
-    float duty = 0.5f;           // square wave: fraction of each cycle spent high
-    bool linearSweep = false;    // sweeps are exponential (even in pitch) unless this is set
+    float amplitude = 1.0f;    // peak level
+    float duty = 0.5f;         // square wave: fraction of each cycle spent high
+    bool linearSweep = false;  // sweeps are exponential (even in pitch) unless this is set
 };
 
 // A tone; square and saw are band-limited at their edges so high sweeps do not alias harshly.

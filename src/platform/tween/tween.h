@@ -85,12 +85,14 @@ public:
 
     // Value tweens: onValue receives each frame's value. The owner (an object or a component) bounds the
     // tween's life, and Cancel / IsTweening on it (or on the component's object) find the tween.
-    static TweenHandle Value(Object* owner, float from, float to, float seconds, std::function<void(float)> onValue);
+    static TweenHandle Value(Object* owner, float from, float to, float seconds,
+                             std::function<void(float)> onValue);
     static TweenHandle Value(Object* owner, Vector2 from, Vector2 to, float seconds,
                              std::function<void(Vector2)> onValue);
     static TweenHandle Value(Object* owner, Vector3 from, Vector3 to, float seconds,
                              std::function<void(Vector3)> onValue);
-    static TweenHandle Value(Object* owner, Color from, Color to, float seconds, std::function<void(Color)> onValue);
+    static TweenHandle Value(Object* owner, Color from, Color to, float seconds,
+                             std::function<void(Color)> onValue);
 
     // Cancels every tween owned by owner and, when owner is a scene object, by its components. Without
     // callComplete no callback runs.

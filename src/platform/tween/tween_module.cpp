@@ -15,16 +15,16 @@ struct TweenModule::Record {
     Kind kind = Kind::Float;
     Ease ease = Ease::Linear;
     LoopType loopType = LoopType::Restart;
-    int loops = 1;           // cycles in all; negative: without end
-    int64_t cycle = 0;       // index of the cycle being played
+    int loops = 1;      // cycles in all; negative: without end
+    int64_t cycle = 0;  // index of the cycle being played
     Ref<Object> owner;
-    ObjectId ownerObject;    // the scene object the owner is or sits on, for Cancel(object)
+    ObjectId ownerObject;  // the scene object the owner is or sits on, for Cancel(object)
     Value4 from{};
     Value4 to{};
-    Vector3 euler;           // RotateZ keeps the x and y angles it started with
+    Vector3 euler;  // RotateZ keeps the x and y angles it started with
     float duration = 0.0f;
     float delayLeft = 0.0f;
-    float elapsed = 0.0f;    // within the current cycle
+    float elapsed = 0.0f;  // within the current cycle
     uint64_t createdFrame = 0;
     std::function<void(const Value4&)> setter;
     Action onUpdate;
@@ -70,7 +70,8 @@ TweenHandle TweenModule::Start(Kind kind, Object* owner, Value4 from, Value4 to,
     r.owner = owner;
     if (owner) {
         r.ownerObject = owner->Id();
-        if (auto* c = dynamic_cast<Component*>(owner); c && c->gameObject()) r.ownerObject = c->gameObject()->Id();
+        if (auto* c = dynamic_cast<Component*>(owner); c && c->gameObject())
+            r.ownerObject = c->gameObject()->Id();
         if (kind == Kind::RotateZ) r.euler = static_cast<GameObject*>(owner)->transform().localEulerAngles();
     }
     r.from = from;
@@ -167,11 +168,20 @@ void TweenModule::Apply(Record& r, float e) {
     if (!go) return;
     Transform& t = go->transform();
     switch (r.kind) {
-        case Kind::LocalPosition: t.SetLocalPosition({v[0], v[1], v[2]}); break;
-        case Kind::Position: t.SetPosition({v[0], v[1], v[2]}); break;
-        case Kind::LocalScale: t.SetLocalScale({v[0], v[1], v[2]}); break;
-        case Kind::RotateZ: t.SetLocalEulerAngles({r.euler.x, r.euler.y, v[0]}); break;
-        default: break;
+        case Kind::LocalPosition:
+            t.SetLocalPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::Position:
+            t.SetPosition({v[0], v[1], v[2]});
+            break;
+        case Kind::LocalScale:
+            t.SetLocalScale({v[0], v[1], v[2]});
+            break;
+        case Kind::RotateZ:
+            t.SetLocalEulerAngles({r.euler.x, r.euler.y, v[0]});
+            break;
+        default:
+            break;
     }
 }
 
@@ -304,7 +314,9 @@ TweenModule* ModuleForObject(const char* what, GameObject* go) {
     return ModuleFor(what);
 }
 
-Value4 V(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
+Value4 V(Vector3 v) {
+    return {v.x, v.y, v.z, 0.0f};
+}
 }  // namespace
 
 TweenHandle Tween::MoveLocal(GameObject* go, Vector3 to, float seconds) {
@@ -332,7 +344,8 @@ TweenHandle Tween::RotateZ(GameObject* go, float degrees, float seconds) {
     return m->Start(TweenModule::Kind::RotateZ, go, {z, 0, 0, 0}, {degrees, 0, 0, 0}, seconds);
 }
 
-TweenHandle Tween::Value(Object* owner, float from, float to, float seconds, std::function<void(float)> onValue) {
+TweenHandle Tween::Value(Object* owner, float from, float to, float seconds,
+                         std::function<void(float)> onValue) {
     TweenModule* m = ModuleFor("Tween::Value");
     if (!m) return {};
     return m->Start(TweenModule::Kind::Float, owner, {from, 0, 0, 0}, {to, 0, 0, 0}, seconds,
@@ -341,7 +354,8 @@ TweenHandle Tween::Value(Object* owner, float from, float to, float seconds, std
                     });
 }
 
-TweenHandle Tween::Value(Object* owner, Vector2 from, Vector2 to, float seconds, std::function<void(Vector2)> onValue) {
+TweenHandle Tween::Value(Object* owner, Vector2 from, Vector2 to, float seconds,
+                         std::function<void(Vector2)> onValue) {
     TweenModule* m = ModuleFor("Tween::Value");
     if (!m) return {};
     return m->Start(TweenModule::Kind::Vec2, owner, {from.x, from.y, 0, 0}, {to.x, to.y, 0, 0}, seconds,
@@ -350,19 +364,22 @@ TweenHandle Tween::Value(Object* owner, Vector2 from, Vector2 to, float seconds,
                     });
 }
 
-TweenHandle Tween::Value(Object* owner, Vector3 from, Vector3 to, float seconds, std::function<void(Vector3)> onValue) {
+TweenHandle Tween::Value(Object* owner, Vector3 from, Vector3 to, float seconds,
+                         std::function<void(Vector3)> onValue) {
     TweenModule* m = ModuleFor("Tween::Value");
     if (!m) return {};
-    return m->Start(TweenModule::Kind::Vec3, owner, V(from), V(to), seconds, [fn = std::move(onValue)](const Value4& v) {
-        if (fn) fn({v[0], v[1], v[2]});
-    });
+    return m->Start(TweenModule::Kind::Vec3, owner, V(from), V(to), seconds,
+                    [fn = std::move(onValue)](const Value4& v) {
+                        if (fn) fn({v[0], v[1], v[2]});
+                    });
 }
 
-TweenHandle Tween::Value(Object* owner, Color from, Color to, float seconds, std::function<void(Color)> onValue) {
+TweenHandle Tween::Value(Object* owner, Color from, Color to, float seconds,
+                         std::function<void(Color)> onValue) {
     TweenModule* m = ModuleFor("Tween::Value");
     if (!m) return {};
-    return m->Start(TweenModule::Kind::Rgba, owner, {from.r, from.g, from.b, from.a}, {to.r, to.g, to.b, to.a},
-                    seconds, [fn = std::move(onValue)](const Value4& v) {
+    return m->Start(TweenModule::Kind::Rgba, owner, {from.r, from.g, from.b, from.a},
+                    {to.r, to.g, to.b, to.a}, seconds, [fn = std::move(onValue)](const Value4& v) {
                         if (fn) fn({v[0], v[1], v[2], v[3]});
                     });
 }

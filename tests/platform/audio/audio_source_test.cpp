@@ -1,3 +1,5 @@
+#include "platform/audio/audio_source.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/audio/audio_listener.h"
 #include "platform/audio/audio_module.h"
-#include "platform/audio/audio_source.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -89,7 +90,8 @@ TEST_F(AudioTest, PlayWithANewClipReplacesTheOldOneAndStartsFromTheBeginning) {
     EXPECT_EQ(source->time(), 0.0f);
     std::vector<std::string> playing;
     for (const auto& v : device.voices()) playing.push_back(v.clip->name());
-    EXPECT_EQ(playing, (std::vector<std::string>{"click", "level"})) << "the one-shot goes on, the old clip stops";
+    EXPECT_EQ(playing, (std::vector<std::string>{"click", "level"}))
+        << "the one-shot goes on, the old clip stops";
     engine.Step(0.25f);
     EXPECT_FLOAT_EQ(source->time(), 0.25f);
 

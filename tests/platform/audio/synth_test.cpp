@@ -1,15 +1,16 @@
+#include "platform/audio/synth.h"
+
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
-#include "platform/audio/synth.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -29,7 +30,8 @@ int RisingCrossings(const AudioClip& c, float from, float to) {
 }
 
 AudioClip Constant(float seconds, float level = 1.0f) {
-    return AudioClip("", 1, std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate) + 1, level));
+    return AudioClip("", 1,
+                     std::vector<float>(static_cast<size_t>(seconds * AudioClip::kSampleRate) + 1, level));
 }
 
 // ---- Length and peak of made sounds ----
@@ -41,6 +43,11 @@ struct MadeSound {
     int channels;
     float minPeak, maxPeak;
 };
+
+// Test names and failure messages show the case by name.
+void PrintTo(const MadeSound& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SynthOutput : public ::testing::TestWithParam<MadeSound> {};
 
@@ -57,15 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
     Sounds, SynthOutput,
     ::testing::Values(
         MadeSound{"Sine", [] { return Synth::Tone(Wave::Sine, 440, 0.5f, 0.8f); }, 0.5f, 1, 0.799f, 0.8f},
-        MadeSound{"Square", [] { return Synth::Tone(Wave::Square, 220, 0.25f, 0.5f); }, 0.25f, 1, 0.49f, 0.5f},
+        MadeSound{"Square", [] { return Synth::Tone(Wave::Square, 220, 0.25f, 0.5f); }, 0.25f, 1, 0.49f,
+                  0.5f},
         MadeSound{"Triangle", [] { return Synth::Tone(Wave::Triangle, 330, 0.3f); }, 0.3f, 1, 0.99f, 1.0f},
         MadeSound{"Saw", [] { return Synth::Tone(Wave::Saw, 110, 0.2f); }, 0.2f, 1, 0.95f, 1.0f},
         MadeSound{"Sweep", [] { return Synth::Sweep(Wave::Sine, 800, 200, 0.4f); }, 0.4f, 1, 0.99f, 1.0f},
         MadeSound{"Noise", [] { return Synth::Noise(0.1f, 0.6f); }, 0.1f, 1, 0.55f, 0.6f},
-        MadeSound{"LowPassedNoise", [] { return Synth::LowPass(Synth::Noise(0.1f, 0.6f), 300); }, 0.1f, 1, 0.01f, 0.3f},
+        MadeSound{"LowPassedNoise", [] { return Synth::LowPass(Synth::Noise(0.1f, 0.6f), 300); }, 0.1f, 1,
+                  0.01f, 0.3f},
         MadeSound{"Silence", [] { return Synth::Silence(0.15f, 2); }, 0.15f, 2, 0.0f, 0.0f},
         MadeSound{"Enveloped",
-                  [] { return Synth::Envelope(Synth::Tone(Wave::Sine, 440, 0.3f), {0.01f, 0.05f, 0.5f, 0.1f}); },
+                  [] {
+                      return Synth::Envelope(Synth::Tone(Wave::Sine, 440, 0.3f), {0.01f, 0.05f, 0.5f, 0.1f});
+                  },
                   0.3f, 1, 0.95f, 1.0f},
         MadeSound{"Concat",
                   [] {
@@ -74,16 +85,24 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   0.6f, 1, 0.59f, 0.6f},
         MadeSound{"Mix",
-                  [] { return Synth::Mix({Synth::Tone(Wave::Sine, 440, 0.5f, 0.5f), Synth::Tone(Wave::Sine, 660, 0.2f, 0.5f)}); },
+                  [] {
+                      return Synth::Mix({Synth::Tone(Wave::Sine, 440, 0.5f, 0.5f),
+                                         Synth::Tone(Wave::Sine, 660, 0.2f, 0.5f)});
+                  },
                   0.5f, 1, 0.6f, 1.0f},
         MadeSound{"Overlay",
-                  [] { return Synth::Overlay(Synth::Tone(Wave::Sine, 440, 0.3f, 0.4f), Synth::Tone(Wave::Sine, 440, 0.3f, 0.4f), 0.2f); },
+                  [] {
+                      return Synth::Overlay(Synth::Tone(Wave::Sine, 440, 0.3f, 0.4f),
+                                            Synth::Tone(Wave::Sine, 440, 0.3f, 0.4f), 0.2f);
+                  },
                   0.5f, 1, 0.4f, 0.8f},
-        MadeSound{"Normalized",
-                  [] { return Synth::Normalize(Synth::Gain(Synth::Noise(0.2f), 0.1f), 0.9f); }, 0.2f, 1, 0.9f - 1e-6f,
-                  0.9f + 1e-6f},
+        MadeSound{"Normalized", [] { return Synth::Normalize(Synth::Gain(Synth::Noise(0.2f), 0.1f), 0.9f); },
+                  0.2f, 1, 0.9f - 1e-6f, 0.9f + 1e-6f},
         MadeSound{"PannedMixWithMono",
-                  [] { return Synth::Mix({Synth::Pan(Synth::Tone(Wave::Sine, 440, 0.1f), 0.0f), Synth::Silence(0.3f)}); },
+                  [] {
+                      return Synth::Mix(
+                          {Synth::Pan(Synth::Tone(Wave::Sine, 440, 0.1f), 0.0f), Synth::Silence(0.3f)});
+                  },
                   0.3f, 2, 0.70f, 0.7072f}),
     [](const ::testing::TestParamInfo<MadeSound>& info) { return std::string(info.param.name); });
 
@@ -98,7 +117,8 @@ TEST(SynthPitch, EveryWaveHasTheFrequencyItWasAskedFor) {
 
 TEST(SynthPitch, SweepsGlideExponentiallyUnlessAskedForLinear) {
     AudioClip expo = Synth::Sweep(Wave::Sine, 200, 800, 1.0f);
-    AudioClip linear = Synth::Tone({.frequency = 200, .endFrequency = 800, .seconds = 1.0f, .linearSweep = true});
+    AudioClip linear =
+        Synth::Tone({.frequency = 200, .endFrequency = 800, .seconds = 1.0f, .linearSweep = true});
     // Mean frequency over a window ×0.1 s: exponential 200·4^t, linear 200 + 600t.
     EXPECT_NEAR(RisingCrossings(expo, 0.0f, 0.1f), 21, 2);
     EXPECT_NEAR(RisingCrossings(expo, 0.9f, 1.0f), 75, 2);
@@ -116,6 +136,11 @@ struct EnvelopeCase {
     std::vector<std::pair<float, float>> levels;  // (time, level)
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const EnvelopeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SynthEnvelope : public ::testing::TestWithParam<EnvelopeCase> {};
 
 TEST_P(SynthEnvelope, ShapesTheLevelOverTime) {
@@ -131,11 +156,25 @@ TEST_P(SynthEnvelope, ShapesTheLevelOverTime) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, SynthEnvelope,
     ::testing::Values(
-        EnvelopeCase{"Full", {0.1f, 0.1f, 0.5f, 0.2f}, 1.0f, {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.2f, 0.5f}, {0.6f, 0.5f}, {0.9f, 0.25f}, {1.0f, 0}}},
-        EnvelopeCase{"NoAttackStartsAtFull", {0, 0.2f, 0.0f, 0}, 0.5f, {{0, 1}, {0.1f, 0.5f}, {0.2f, 0}, {0.4f, 0}}},
+        EnvelopeCase{"Full",
+                     {0.1f, 0.1f, 0.5f, 0.2f},
+                     1.0f,
+                     {{0, 0},
+                      {0.05f, 0.5f},
+                      {0.1f, 1},
+                      {0.15f, 0.75f},
+                      {0.2f, 0.5f},
+                      {0.6f, 0.5f},
+                      {0.9f, 0.25f},
+                      {1.0f, 0}}},
+        EnvelopeCase{
+            "NoAttackStartsAtFull", {0, 0.2f, 0.0f, 0}, 0.5f, {{0, 1}, {0.1f, 0.5f}, {0.2f, 0}, {0.4f, 0}}},
         EnvelopeCase{"PercussiveFade", {0, 0, 1, 0.5f}, 0.5f, {{0, 1}, {0.25f, 0.5f}, {0.5f, 0}}},
         // Attack, decay and release of 1 s each on a 0.3 s clip shrink to 0.1 s each.
-        EnvelopeCase{"ShrinksToFit", {1, 1, 0.5f, 1}, 0.3f, {{0, 0}, {0.1f, 1}, {0.2f, 0.5f}, {0.25f, 0.25f}, {0.3f, 0}}}),
+        EnvelopeCase{"ShrinksToFit",
+                     {1, 1, 0.5f, 1},
+                     0.3f,
+                     {{0, 0}, {0.1f, 1}, {0.2f, 0.5f}, {0.25f, 0.25f}, {0.3f, 0}}}),
     [](const ::testing::TestParamInfo<EnvelopeCase>& info) { return std::string(info.param.name); });
 
 // ---- Filters, noise, placement ----
@@ -179,7 +218,8 @@ TEST(SynthPlacement, OverlayStartsAtItsOffsetAndPanSplitsTheSides) {
 // ---- Clips and WAV files ----
 
 uint32_t Read32(const std::vector<char>& b, size_t at) {
-    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 | static_cast<uint8_t>(b[at + 2]) << 16 |
+    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 |
+           static_cast<uint8_t>(b[at + 2]) << 16 |
            static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
 }
 uint16_t Read16(const std::vector<char>& b, size_t at) {
@@ -198,8 +238,8 @@ TEST(AudioClipWav, WritesA16BitPcmFileOfTheClip) {
     EXPECT_EQ(std::string(b.data(), 4), "RIFF");
     EXPECT_EQ(Read32(b, 4), 36u + 12);
     EXPECT_EQ(std::string(b.data() + 8, 8), "WAVEfmt ");
-    EXPECT_EQ(Read16(b, 20), 1);   // integer PCM
-    EXPECT_EQ(Read16(b, 22), 2);   // channels
+    EXPECT_EQ(Read16(b, 20), 1);  // integer PCM
+    EXPECT_EQ(Read16(b, 22), 2);  // channels
     EXPECT_EQ(Read32(b, 24), 44100u);
     EXPECT_EQ(Read32(b, 28), 44100u * 4);
     EXPECT_EQ(Read16(b, 32), 4);   // bytes per frame

@@ -1,3 +1,5 @@
+#include "platform/tween/tween.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/tween/tween.h"
 #include "platform/tween/tween_module.h"
 
 namespace {
@@ -30,6 +31,10 @@ struct TimingCase {
     std::vector<float> expected;  // x after each frame
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << vt::ToString(c.ease);
+}
+
 class TweenTiming : public TweenTest, public ::testing::WithParamInterface<TimingCase> {};
 
 TEST_P(TweenTiming, MovesAlongTheEaseAndLandsExactlyOnTheTarget) {
@@ -46,13 +51,13 @@ TEST_P(TweenTiming, MovesAlongTheEaseAndLandsExactlyOnTheTarget) {
     EXPECT_FALSE(vt::Tween::IsTweening(go));
 }
 
-INSTANTIATE_TEST_SUITE_P(Eases, TweenTiming,
-                         ::testing::Values(TimingCase{vt::Ease::Linear, {0.25f, 0.25f, 0.25f, 0.25f}, {2.5f, 5, 7.5f, 10}},
-                                           TimingCase{vt::Ease::InQuad, {0.25f, 0.25f, 0.25f, 0.25f},
-                                                      {0.625f, 2.5f, 5.625f, 10}},
-                                           // A last frame longer than what is left still ends on the target.
-                                           TimingCase{vt::Ease::OutCubic, {0.25f, 0.25f, 0.3f, 0.3f},
-                                                      {5.78125f, 8.75f, 9.92f, 10}}));
+INSTANTIATE_TEST_SUITE_P(
+    Eases, TweenTiming,
+    ::testing::Values(TimingCase{vt::Ease::Linear, {0.25f, 0.25f, 0.25f, 0.25f}, {2.5f, 5, 7.5f, 10}},
+                      TimingCase{vt::Ease::InQuad, {0.25f, 0.25f, 0.25f, 0.25f}, {0.625f, 2.5f, 5.625f, 10}},
+                      // A last frame longer than what is left still ends on the target.
+                      TimingCase{
+                          vt::Ease::OutCubic, {0.25f, 0.25f, 0.3f, 0.3f}, {5.78125f, 8.75f, 9.92f, 10}}));
 
 TEST_F(TweenTest, ATweenStartedDuringAFrameFirstMovesInTheNextFrame) {
     struct Starter : vt::Behaviour<Starter> {
@@ -110,7 +115,9 @@ TEST_F(TweenTest, PingPongGoesBackAndForthWithoutEnd) {
 TEST_F(TweenTest, CountedLoopsEndWhereTheirLastCycleEnds) {
     int completions = 0;
     // Ping-pong there and back: ends at the start.
-    vt::Tween::MoveLocal(go, {10, 0, 0}, 1.0f).SetLoops(2, vt::LoopType::PingPong).OnComplete([&] { ++completions; });
+    vt::Tween::MoveLocal(go, {10, 0, 0}, 1.0f).SetLoops(2, vt::LoopType::PingPong).OnComplete([&] {
+        ++completions;
+    });
     engine.Advance(1.5f, 0.25f);
     EXPECT_FLOAT_EQ(X(), 5.0f);
     engine.Advance(1.0f, 0.25f);
@@ -119,9 +126,9 @@ TEST_F(TweenTest, CountedLoopsEndWhereTheirLastCycleEnds) {
 
     // Restart: three runs from the start value, ending on the target.
     std::vector<float> seen;
-    vt::Tween::Value(go, 0.0f, 1.0f, 0.5f, [&](float v) { seen.push_back(v); })
-        .SetLoops(3)
-        .OnComplete([&] { ++completions; });
+    vt::Tween::Value(go, 0.0f, 1.0f, 0.5f, [&](float v) { seen.push_back(v); }).SetLoops(3).OnComplete([&] {
+        ++completions;
+    });
     engine.StepFrames(8, 0.25f);
     EXPECT_EQ(seen, (std::vector<float>{0.5f, 0.0f, 0.5f, 0.0f, 0.5f, 1.0f}));
     EXPECT_EQ(completions, 2);
@@ -129,11 +136,14 @@ TEST_F(TweenTest, CountedLoopsEndWhereTheirLastCycleEnds) {
 
 TEST_F(TweenTest, CompletionRunsOnceAfterTheFinalValue) {
     std::vector<std::string> log;
-    vt::Tween::Value(go, 0.0f, 2.0f, 0.5f, [&](float v) { log.push_back("value " + std::to_string(v)); })
-        .OnUpdate([&] { log.push_back("update"); })
-        .OnComplete([&] { log.push_back("complete"); });
+    vt::Tween::Value(go, 0.0f, 2.0f, 0.5f, [&](float v) {
+        log.push_back("value " + std::to_string(v));
+    }).OnUpdate([&] {
+          log.push_back("update");
+      }).OnComplete([&] { log.push_back("complete"); });
     engine.StepFrames(6, 0.25f);
-    EXPECT_EQ(log, (std::vector<std::string>{"value 1.000000", "update", "value 2.000000", "update", "complete"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"value 1.000000", "update", "value 2.000000", "update", "complete"}));
 }
 
 TEST_F(TweenTest, CancelByHandleStopsWhereItIs) {
@@ -188,9 +198,11 @@ TEST_F(TweenTest, CancelByObjectTakesItsTweensAndItsComponentsButNoOthers) {
 TEST_F(TweenTest, ADestroyedOwnerStopsItsTweensSilently) {
     auto* label = go->AddComponent<Label>();
     int values = 0, updates = 0, completions = 0;
-    vt::Tween::Value(label, 0.0f, 1.0f, 1.0f, [&](float) { ++values; })
-        .OnUpdate([&] { ++updates; })
-        .OnComplete([&] { ++completions; });
+    vt::Tween::Value(label, 0.0f, 1.0f, 1.0f, [&](float) {
+        ++values;
+    }).OnUpdate([&] {
+          ++updates;
+      }).OnComplete([&] { ++completions; });
     auto move = vt::Tween::MoveLocal(go, {10, 0, 0}, 1.0f).OnComplete([&] { ++completions; });
     engine.Step(0.25f);
     // Destruction takes effect at the end of the frame; until then the object and its tweens live on.
@@ -230,7 +242,9 @@ TEST_F(TweenTest, TweensOnTheSameObjectRunTogetherAndTheLaterWritesLast) {
 
 TEST_F(TweenTest, CallbacksMayStartAndCancelTweensIncludingTheirOwn) {
     // Chain: the completion starts the next leg, which moves from the next frame on.
-    vt::Tween::MoveLocal(go, {10, 0, 0}, 0.5f).OnComplete([this] { vt::Tween::MoveLocal(go, {0, 0, 0}, 0.5f); });
+    vt::Tween::MoveLocal(go, {10, 0, 0}, 0.5f).OnComplete([this] {
+        vt::Tween::MoveLocal(go, {0, 0, 0}, 0.5f);
+    });
     engine.StepFrames(2, 0.25f);
     EXPECT_EQ(X(), 10.0f);
     engine.Step(0.25f);
@@ -267,12 +281,14 @@ TEST_F(TweenTest, ObjectAndValueTweensWriteTheirKindOfValue) {
     vt::Vector2 anchored;
     vt::Color tint;
     vt::Tween::Value(go, vt::Vector2{0, 0}, vt::Vector2{4, -8}, 1.0f, [&](vt::Vector2 v) { anchored = v; });
-    vt::Tween::Value(go, vt::Color::black(), vt::Color::white().WithAlpha(0), 1.0f, [&](vt::Color c) { tint = c; });
+    vt::Tween::Value(go, vt::Color::black(), vt::Color::white().WithAlpha(0), 1.0f,
+                     [&](vt::Color c) { tint = c; });
 
     engine.StepFrames(2, 0.25f);
     EXPECT_NEAR(child->transform().position().x, 105.0f, 1e-4f);
     EXPECT_NEAR(child->transform().position().y, 10.0f, 1e-4f);
-    EXPECT_NEAR(vt::Mathf::DeltaAngle(0, go->transform().localEulerAngles().z), 0.0f, 1e-3f);  // one full turn
+    EXPECT_NEAR(vt::Mathf::DeltaAngle(0, go->transform().localEulerAngles().z), 0.0f,
+                1e-3f);  // one full turn
     EXPECT_EQ(anchored, (vt::Vector2{2, -4}));
     EXPECT_EQ(tint, (vt::Color{0.5f, 0.5f, 0.5f, 0.5f}));
     engine.Step(0.125f);
@@ -331,6 +347,11 @@ struct EaseCase {
     float atHalf;
 };
 
+// Test names and failure messages show the case by name.
+void PrintTo(const EaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
 
 // The numbers are a stored format and each must name the right curve: endpoints plus one value between.
@@ -350,20 +371,21 @@ TEST_P(EaseCurves, NumberNamesTheCurveAndItRunsFromZeroToOne) {
 INSTANTIATE_TEST_SUITE_P(
     All, EaseCurves,
     ::testing::Values(EaseCase{0, "Unset", 0.5f}, EaseCase{1, "Linear", 0.5f}, EaseCase{2, "InQuad", 0.25f},
-                      EaseCase{3, "OutQuad", 0.75f}, EaseCase{4, "InOutQuad", 0.5f}, EaseCase{5, "InCubic", 0.125f},
-                      EaseCase{6, "OutCubic", 0.875f}, EaseCase{7, "InOutCubic", 0.5f},
-                      EaseCase{8, "InQuart", 0.0625f}, EaseCase{9, "OutQuart", 0.9375f},
-                      EaseCase{10, "InOutQuart", 0.5f}, EaseCase{11, "InQuint", 0.03125f},
-                      EaseCase{12, "OutQuint", 0.96875f}, EaseCase{13, "InOutQuint", 0.5f},
-                      EaseCase{14, "InSine", 0.29289322f}, EaseCase{15, "OutSine", 0.70710678f},
-                      EaseCase{16, "InOutSine", 0.5f}, EaseCase{17, "InExpo", 0.03125f},
-                      EaseCase{18, "OutExpo", 0.96875f}, EaseCase{19, "InOutExpo", 0.5f},
-                      EaseCase{20, "InCirc", 0.13397460f}, EaseCase{21, "OutCirc", 0.86602540f},
-                      EaseCase{22, "InOutCirc", 0.5f}, EaseCase{23, "InBounce", 0.234375f},
-                      EaseCase{24, "OutBounce", 0.765625f}, EaseCase{25, "InOutBounce", 0.5f},
-                      EaseCase{26, "InBack", -0.0876975f}, EaseCase{27, "OutBack", 1.0876975f},
-                      EaseCase{28, "InOutBack", 0.5f}, EaseCase{29, "InElastic", -0.015625f},
-                      EaseCase{30, "OutElastic", 1.015625f}, EaseCase{31, "InOutElastic", 0.5f}),
+                      EaseCase{3, "OutQuad", 0.75f}, EaseCase{4, "InOutQuad", 0.5f},
+                      EaseCase{5, "InCubic", 0.125f}, EaseCase{6, "OutCubic", 0.875f},
+                      EaseCase{7, "InOutCubic", 0.5f}, EaseCase{8, "InQuart", 0.0625f},
+                      EaseCase{9, "OutQuart", 0.9375f}, EaseCase{10, "InOutQuart", 0.5f},
+                      EaseCase{11, "InQuint", 0.03125f}, EaseCase{12, "OutQuint", 0.96875f},
+                      EaseCase{13, "InOutQuint", 0.5f}, EaseCase{14, "InSine", 0.29289322f},
+                      EaseCase{15, "OutSine", 0.70710678f}, EaseCase{16, "InOutSine", 0.5f},
+                      EaseCase{17, "InExpo", 0.03125f}, EaseCase{18, "OutExpo", 0.96875f},
+                      EaseCase{19, "InOutExpo", 0.5f}, EaseCase{20, "InCirc", 0.13397460f},
+                      EaseCase{21, "OutCirc", 0.86602540f}, EaseCase{22, "InOutCirc", 0.5f},
+                      EaseCase{23, "InBounce", 0.234375f}, EaseCase{24, "OutBounce", 0.765625f},
+                      EaseCase{25, "InOutBounce", 0.5f}, EaseCase{26, "InBack", -0.0876975f},
+                      EaseCase{27, "OutBack", 1.0876975f}, EaseCase{28, "InOutBack", 0.5f},
+                      EaseCase{29, "InElastic", -0.015625f}, EaseCase{30, "OutElastic", 1.015625f},
+                      EaseCase{31, "InOutElastic", 0.5f}),
     [](const ::testing::TestParamInfo<EaseCase>& info) { return std::string(info.param.name); });
 
 TEST(EaseNumbers, OnlyTheNumbersInUseNameAnEase) {
