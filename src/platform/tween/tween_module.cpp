@@ -99,10 +99,12 @@ void TweenModule::AfterUpdate() {
     const uint64_t frame = Time::frameCount();
     // Tweens started by callbacks during this loop are appended and wait for the next frame.
     const size_t count = mActive.size();
+    mUpdating = true;
     for (size_t i = 0; i < count; ++i) {
         Record& r = *mPool[mActive[i]];
         if (r.live && r.createdFrame != frame) Advance(r, dt);
     }
+    mUpdating = false;
     Compact();
 }
 
@@ -221,7 +223,8 @@ void TweenModule::OnSceneUnloading(Scene& scene) {
 
 void TweenModule::CancelAll() {
     for (uint32_t slot : mActive) Retire(*mPool[slot]);
-    Compact();
+    // A callback may load a scene in the middle of the frame's loop; the loop compacts when it is done.
+    if (!mUpdating) Compact();
 }
 
 void TweenModule::Cancel(const Object* owner, bool callComplete) {

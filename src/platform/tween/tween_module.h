@@ -55,6 +55,7 @@ private:
     std::vector<std::unique_ptr<Record>> mPool;
     std::vector<uint32_t> mActive;  // slots in start order, so later tweens write last
     std::vector<uint32_t> mFree;
+    bool mUpdating = false;  // inside AfterUpdate's loop: records stay where they are until it ends
 };
 
 }  // namespace vt
