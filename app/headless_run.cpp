@@ -2,12 +2,15 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/render_module.h"
 #include "scenes.h"
 
 namespace vantrel {
 
 int RunHeadless(const CommandLine& cl) {
     vt::Engine engine;
+    // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
+    engine.AddModule<vt::RenderModule>();
     if (cl.seed) vt::Random::InitState(*cl.seed);
     RegisterScenes();
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;

@@ -4,6 +4,7 @@
 
 #include "platform/camera.h"
 #include "platform/render/ui_draw.h"
+#include "platform/render/sprites.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/screen.h"
 #include "platform/text/text_system.h"
@@ -85,6 +86,7 @@ void RenderModule::RenderFrame() {
     mStats = RenderStats{};
     mStream.Clear();
     Camera* camera = Camera::main();
+    if (mArtFollowsScreen) Sprites::SetScale(SpriteFactory::ScaleForScreen(mBackend->pixelHeight()));
     mBackend->BeginFrame(camera ? camera->backgroundColor : Color::black());
     BuildWorld();
 

@@ -31,6 +31,10 @@ public:
     // Builds and draws one frame now (the window loop redraws this way while the game is paused).
     void RenderFrame();
 
+    // When on, the sprite set is repainted at the drawable's scale as the window changes size, so the
+    // art stays sharp (windowed runs); off by default so tests see the art at scale 1.
+    void SetArtFollowsScreen(bool on) { mArtFollowsScreen = on; }
+
     RenderBackend& backend() { return *mBackend; }
     const RenderStats& lastFrame() const { return mStats; }
     TextSystem* text() { return mText.get(); }
@@ -63,6 +67,7 @@ private:
     };
     std::vector<Item> mItems;
     std::vector<const Texture*> mRunTextures;
+    bool mArtFollowsScreen = false;
     bool mCaptureRequested = false;
     bool mHasCapture = false;
     Texture mCapture;
