@@ -19,6 +19,7 @@ std::vector<ParticleEffect*> ParticleEffect::Children() const {
 void ParticleEffect::Play(bool withChildren) {
     if (!mPlaying) {
         mPlaying = true;
+        mFresh = true;
         mTime = 0;
         mEmitCarry = 0;
     }
@@ -94,7 +95,9 @@ void ParticleEffect::Update() {
 
     Vector3 p3 = transform().position();
     Vector2 origin = worldSpace ? Vector2{p3.x, p3.y} : Vector2{};
-    const float before = mTime;
+    // The first update after Play covers the starting instant too, so bursts at time 0 fire once.
+    const float before = mFresh ? -1e-6f : mTime;
+    mFresh = false;
     mTime += dt;
     // Bursts whose time was crossed this frame (cycles that wrapped included).
     const float cycle = std::max(duration, 1e-3f);
@@ -102,15 +105,15 @@ void ParticleEffect::Update() {
         bool crossed = false;
         if (loop) {
             float k0 = std::floor((before - b.time) / cycle), k1 = std::floor((mTime - b.time) / cycle);
-            crossed = k1 > k0 || (before == 0.0f && b.time == 0.0f);
+            crossed = k1 > k0;
         } else {
-            crossed = (before < b.time || (before == 0.0f && b.time == 0.0f)) && mTime >= b.time;
+            crossed = before < b.time && mTime >= b.time;
         }
         if (crossed)
             for (int i = 0; i < b.count; ++i) Spawn(origin);
     }
     float emitting = dt;
-    if (!loop && mTime > cycle) emitting = std::max(0.0f, cycle - before);
+    if (!loop && mTime > cycle) emitting = std::max(0.0f, cycle - std::max(before, 0.0f));
     mEmitCarry += emissionRate * emitting;
     while (mEmitCarry >= 1.0f) {
         mEmitCarry -= 1.0f;

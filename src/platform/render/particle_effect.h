@@ -81,6 +81,7 @@ private:
     std::vector<Particle> mParticles;
     bool mPlaying = false;
     bool mStarted = false;
+    bool mFresh = false;
     float mTime = 0;
     float mEmitCarry = 0;
     Vector3 mLastOrigin{};
