@@ -37,8 +37,7 @@ void RenderModule::EndFrame() {
     if (mText) mText->EndFrame();
 }
 
-void RenderModule::BuildWorld() {
-    Camera* camera = Camera::main();
+void RenderModule::BuildWorld(const Camera* camera) {
     if (!camera) return;
     const int w = mBackend->pixelWidth(), h = mBackend->pixelHeight();
     if (w <= 0 || h <= 0) return;
@@ -73,8 +72,10 @@ void RenderModule::BuildWorld() {
                 if (at == mRunTextures.end()) mRunTextures.push_back(mItems[k].texture);
             }
             if (mRunTextures.size() > 1)
-                std::stable_sort(mItems.begin() + i, mItems.begin() + j,
-                                 [](const Item& a, const Item& b) { return a.rank < b.rank; });
+                // Rank, then the order of enabling: a stable grouping without a stable sort's buffer.
+                std::sort(mItems.begin() + i, mItems.begin() + j, [](const Item& a, const Item& b) {
+                    return a.rank != b.rank ? a.rank < b.rank : a.sequence < b.sequence;
+                });
         }
         i = j;
     }
@@ -88,7 +89,7 @@ void RenderModule::RenderFrame() {
     Camera* camera = Camera::main();
     if (mArtFollowsScreen) Sprites::SetScale(SpriteFactory::ScaleForScreen(mBackend->pixelHeight()));
     mBackend->BeginFrame(camera ? camera->backgroundColor : Color::black());
-    BuildWorld();
+    BuildWorld(camera);
 
     StreamUIContext ui(mStream, mBackend->pixelHeight(), mText.get());
     UIDrawLayers::DrawAll(ui);

@@ -18,6 +18,7 @@
 
 namespace vt {
 
+class Camera;
 class TextSystem;
 
 class RenderModule : public EngineModule {
@@ -51,7 +52,7 @@ public:
     static RenderModule* Current();
 
 private:
-    void BuildWorld();
+    void BuildWorld(const Camera* camera);
 
     std::unique_ptr<RenderBackend> mBackend;
     std::unique_ptr<TextSystem> mText;
