@@ -236,6 +236,12 @@ void BuildSample(vt::Scene& scene) {
     groundBg->worldRect = {-20, -12, 40, 7.55f};
     groundBg->SetMaterial({vt::Sprites::Get("Pixel")->texture, vt::Color::Hex(0x8CCB6A)});
 
+    // A darker lip along the grass, drawn with a line renderer.
+    auto* lip = ground->AddComponent<vt::LineRenderer>();
+    lip->SetPositions({{-20, -4.47f, 0}, {20, -4.47f, 0}});
+    lip->SetWidth(0.09f);
+    lip->SetColor(vt::Color::Hex(0x6FB24E));
+
     auto* overlay = scene.CreateGameObject("Overlay")->AddComponent<SampleOverlay>();
 
     // The sprite set, in a grid with names underneath.

@@ -1,6 +1,7 @@
 #include "platform/render/line_renderer.h"
 
 #include "platform/game_object.h"
+#include "platform/render/sprites.h"
 
 namespace vt {
 
@@ -10,6 +11,12 @@ void LineRenderer::SetPosition(int index, Vector3 p) {
 
 Vector3 LineRenderer::GetPosition(int index) const {
     return index >= 0 && index < positionCount() ? mPoints[static_cast<size_t>(index)] : Vector3{};
+}
+
+const Texture* LineRenderer::DrawTexture() const {
+    if (texture) return texture.get();
+    const SpritePtr& soft = Sprites::Find("Line");
+    return soft ? soft->texture.get() : nullptr;
 }
 
 bool LineRenderer::Prepare(const RenderView&, RenderSlot& slot) {
@@ -26,7 +33,7 @@ bool LineRenderer::Prepare(const RenderView&, RenderSlot& slot) {
     }
     float pad = std::max(startWidth, endWidth);
     slot.depth = useWorldSpace ? z / static_cast<float>(mPoints.size()) : transform().position().z;
-    slot.texture = nullptr;
+    slot.texture = DrawTexture();
     slot.worldBounds = {minX - pad, minY - pad, maxX - minX + 2 * pad, maxY - minY + 2 * pad};
     return true;
 }
@@ -38,7 +45,7 @@ void LineRenderer::Emit(const RenderView& view, DrawStream& stream) {
     const size_t n = mScratch.size();
     const bool closed = loop && n > 2;
     const float ppu = view.pixelsPerUnit();
-    uint32_t base = stream.Begin(nullptr);
+    uint32_t base = stream.Begin(DrawTexture());
     auto dirAt = [&](size_t a, size_t b) { return (mScratch[b] - mScratch[a]).Normalized(); };
     for (size_t i = 0; i < n; ++i) {
         const float t = n > 1 ? static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
@@ -53,8 +60,8 @@ void LineRenderer::Emit(const RenderView& view, DrawStream& stream) {
         float cosHalf = std::fabs(Vector2::Dot(normal, segNormal));
         float scale = 1.0f / std::max(cosHalf, 0.35f);
         Color c = Color::Lerp(startColor, endColor, t);
-        stream.AddVertex(MakeVertex(mScratch[i] + normal * (half * scale), c, 0, 0));
-        stream.AddVertex(MakeVertex(mScratch[i] - normal * (half * scale), c, 0, 1));
+        stream.AddVertex(MakeVertex(mScratch[i] + normal * (half * scale), c, 0.5f, 0));
+        stream.AddVertex(MakeVertex(mScratch[i] - normal * (half * scale), c, 0.5f, 1));
     }
     const size_t segments = closed ? n : n - 1;
     for (size_t i = 0; i < segments; ++i) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
 
 namespace vt {
 
@@ -17,6 +18,9 @@ public:
     float endWidth = 0.1f;
     Color startColor = Color::white();
     Color endColor = Color::white();
+    // Runs across the strip (v = 0 on one edge, 1 on the other); nullptr: the sprite set's soft-edged
+    // "Line", which gives the strip anti-aliased edges.
+    TexturePtr texture;
 
     void SetWidth(float w) { startWidth = endWidth = w; }
     void SetColor(Color c) { startColor = endColor = c; }
@@ -32,6 +36,8 @@ public:
     void Emit(const RenderView& view, DrawStream& stream) override;
 
 private:
+    const Texture* DrawTexture() const;
+
     std::vector<Vector3> mPoints;
     std::vector<Vector2> mScratch;  // points in pixels, reused every frame
 };

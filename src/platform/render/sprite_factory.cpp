@@ -131,7 +131,9 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
     }));
     {
         // A strip whose cross-section runs down the texture: opaque in the middle, soft at both edges.
-        SpriteRecipe line = R("Line", {4, 16}, [](Bitmap& b) { b.Fill(Shape::RoundedRect({-4, 1, 12, 14}, 0), Paint::Solid(kWhite)); });
+        SpriteRecipe line = R("Line", {4, 16}, [](Bitmap& b) {
+            b.Shadow(Shape::RoundedRect({-4, 2.5f, 12, 11}, 0), {}, 1.5f, kWhite);
+        });
         out.push_back(line);
     }
     out.push_back(R("Shadow", {128, 64}, [](Bitmap& b) {

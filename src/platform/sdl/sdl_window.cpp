@@ -46,7 +46,6 @@ KeyCode MapKey(SDL_Keycode k) {
 struct SdlWindow::Impl {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
-    bool videoStarted = false;
     std::string error;
     bool closeRequested = false;
     bool focusLost = false;
@@ -90,15 +89,26 @@ std::string SdlWindow::PrepareVideoDriver() {
 SdlWindow::SdlWindow(const WindowOptions& o) : mImpl(std::make_unique<Impl>()) {
     Impl& m = *mImpl;
     PrepareVideoDriver();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        m.error = std::string("Could not start SDL video: ") + SDL_GetError();
-        Log::Error(m.error);
-        return;
+    // Video starts once and stays up for the life of the process: the GL drivers SDL loads keep
+    // allocations that unloading them would strand (leak reports), and reopening windows is cheaper.
+    static bool videoStarted = false;
+    if (!videoStarted) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+            m.error = std::string("Could not start SDL video: ") + SDL_GetError();
+            Log::Error(m.error);
+            return;
+        }
+        videoStarted = true;
+        // Hold the GL library for the same reason: each GL window would otherwise load and unload it.
+        // Without GL (the dummy driver) this fails quietly and the software renderer is used.
+        if (SDL_GL_LoadLibrary(nullptr) != 0) SDL_ClearError();
     }
-    m.videoStarted = true;
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (!o.renderer.empty()) SDL_SetHint(SDL_HINT_RENDER_DRIVER, o.renderer.c_str());
+    // The software renderer draws into the window's own surface; keep SDL from backing that surface
+    // with a hidden GL renderer.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, o.renderer == "software" ? "0" : "1");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
     m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
     if (!m.window) {
@@ -122,7 +132,6 @@ SdlWindow::~SdlWindow() {
     Impl& m = *mImpl;
     if (m.renderer) SDL_DestroyRenderer(m.renderer);
     if (m.window) SDL_DestroyWindow(m.window);
-    if (m.videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 bool SdlWindow::isOpen() const { return mImpl->renderer != nullptr; }
