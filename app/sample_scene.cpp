@@ -21,7 +21,9 @@ namespace vantrel {
 namespace {
 
 // Screen pixels per design pixel, so text and panels keep their look at every window size.
-float UiScale() { return static_cast<float>(vt::Screen::height()) / 720.0f; }
+float UiScale() {
+    return static_cast<float>(vt::Screen::height()) / 720.0f;
+}
 
 vt::Vector2 WorldToScreen(vt::Vector3 p) {
     vt::Camera* cam = vt::Camera::main();
@@ -147,7 +149,8 @@ private:
 
         // Alignment inside three boxes of the same width.
         const char* names[] = {"Left", "Centre", "Right"};
-        const vt::TextAnchor anchors[] = {vt::TextAnchor::MiddleLeft, vt::TextAnchor::MiddleCenter, vt::TextAnchor::MiddleRight};
+        const vt::TextAnchor anchors[] = {vt::TextAnchor::MiddleLeft, vt::TextAnchor::MiddleCenter,
+                                          vt::TextAnchor::MiddleRight};
         for (int i = 0; i < 3; ++i) {
             vt::Rect box{x, y - 26 * k, inner, 26 * k};
             vt::ImageDraw bg;
@@ -170,9 +173,10 @@ private:
         wrap.fontSize = 14 * k;
         wrap.color = vt::Color::Hex(0x35506E);
         wrap.alignment = vt::TextAnchor::UpperLeft;
-        ui.DrawText("Words wrap inside the rectangle at its width.\nNewlines start a new line, and a "
-                    "Supercalifragilisticexpialidociouslylong word breaks.",
-                    {x, y - 90 * k, inner, 90 * k}, wrap);
+        ui.DrawText(
+            "Words wrap inside the rectangle at its width.\nNewlines start a new line, and a "
+            "Supercalifragilisticexpialidociouslylong word breaks.",
+            {x, y - 90 * k, inner, 90 * k}, wrap);
         y -= 100 * k;
 
         // UI images: a radial fill and a bar.
@@ -247,16 +251,16 @@ void BuildSample(vt::Scene& scene) {
     // The sprite set, in a grid with names underneath.
     const std::vector<std::pair<std::string, vt::Color>> grid = {
         {"Circle", vt::Color::Hex(0xF0524A)}, {"Ring", vt::Color::Hex(0x3A83F1)},
-        {"Arc", vt::Color::Hex(0x34C164)}, {"RoundedRect", vt::Color::Hex(0xF6B62E)},
-        {"Dot", vt::Color::white()}, {"Particle", vt::Color::Hex(0xFFF3B0)},
-        {"Pixel", vt::Color::Hex(0x1D3557)}, {"Shadow", vt::Color::white()},
-        {"Target_Red", vt::Color::white()}, {"Target_Blue", vt::Color::white()},
+        {"Arc", vt::Color::Hex(0x34C164)},    {"RoundedRect", vt::Color::Hex(0xF6B62E)},
+        {"Dot", vt::Color::white()},          {"Particle", vt::Color::Hex(0xFFF3B0)},
+        {"Pixel", vt::Color::Hex(0x1D3557)},  {"Shadow", vt::Color::white()},
+        {"Target_Red", vt::Color::white()},   {"Target_Blue", vt::Color::white()},
         {"Target_Green", vt::Color::white()}, {"Target_Yellow", vt::Color::white()},
-        {"Star", vt::Color::white()}, {"Coin", vt::Color::white()},
-        {"Heart", vt::Color::white()}, {"Block", vt::Color::white()},
-        {"Panel", vt::Color::white()}, {"ButtonBlue", vt::Color::white()},
-        {"ButtonGreen", vt::Color::white()}, {"ButtonRed", vt::Color::white()},
-        {"Bow", vt::Color::white()}, {"Arrow", vt::Color::white()}};
+        {"Star", vt::Color::white()},         {"Coin", vt::Color::white()},
+        {"Heart", vt::Color::white()},        {"Block", vt::Color::white()},
+        {"Panel", vt::Color::white()},        {"ButtonBlue", vt::Color::white()},
+        {"ButtonGreen", vt::Color::white()},  {"ButtonRed", vt::Color::white()},
+        {"Bow", vt::Color::white()},          {"Arrow", vt::Color::white()}};
     const int columns = 8;
     for (size_t i = 0; i < grid.size(); ++i) {
         float x = -7.7f + 1.42f * static_cast<float>(i % columns);
@@ -285,16 +289,19 @@ void BuildSample(vt::Scene& scene) {
     // Tint, alpha, rotation, flips and sorting order.
     const vt::Color rgb[] = {vt::Color::Hex(0xF0524A), vt::Color::Hex(0x34C164), vt::Color::Hex(0x3A83F1)};
     for (int i = 0; i < 3; ++i) {
-        auto* r = AddSprite(scene, "Circle", {4.1f + 0.55f * static_cast<float>(i), -1.55f - 0.3f * static_cast<float>(i % 2), 0},
-                            1.1f, 3 - i);
+        auto* r =
+            AddSprite(scene, "Circle",
+                      {4.1f + 0.55f * static_cast<float>(i), -1.55f - 0.3f * static_cast<float>(i % 2), 0},
+                      1.1f, 3 - i);
         r->color = rgb[i].WithAlpha(0.8f);
     }
     overlay->labels.push_back({"alpha 0.8, order 3 / 2 / 1", {4.65f, -2.45f, 0}});
     for (int i = 0; i < 4; ++i) {
         auto* r = AddSprite(scene, "RoundedRect", {6.9f + 0.05f * static_cast<float>(i), -1.7f, 0}, 0.9f, i);
         r->gameObject()->transform().SetEulerAngles({0, 0, 15.0f * static_cast<float>(i)});
-        r->color = vt::Color::Lerp(vt::Color::Hex(0xF6B62E), vt::Color::Hex(0xF0524A), static_cast<float>(i) / 3.0f)
-                       .WithAlpha(0.55f + 0.15f * static_cast<float>(i));
+        r->color =
+            vt::Color::Lerp(vt::Color::Hex(0xF6B62E), vt::Color::Hex(0xF0524A), static_cast<float>(i) / 3.0f)
+                .WithAlpha(0.55f + 0.15f * static_cast<float>(i));
     }
     overlay->labels.push_back({"rotation and tint", {6.98f, -2.45f, 0}});
 
@@ -357,7 +364,8 @@ void BuildSample(vt::Scene& scene) {
     fx->drag = 1.5f;
     fx->endSizeScale = 0.2f;
     fx->startColor = vt::Color::Hex(0xFFD75E);
-    fx->colorOverLifetime = vt::Gradient({{vt::Color::white(), 0}, {vt::Color::Hex(0xFF8A3D), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+    fx->colorOverLifetime =
+        vt::Gradient({{vt::Color::white(), 0}, {vt::Color::Hex(0xFF8A3D), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
     fx->sortingOrder = 5;
     // A child effect: a soft flash that plays with its parent.
     auto* flashGo = sparks->CreateChild("Flash");
@@ -406,6 +414,8 @@ void BuildSample(vt::Scene& scene) {
 
 }  // namespace
 
-void RegisterSampleScene() { vt::SceneManager::Register(kSampleScene, BuildSample); }
+void RegisterSampleScene() {
+    vt::SceneManager::Register(kSampleScene, BuildSample);
+}
 
 }  // namespace vantrel

@@ -18,8 +18,9 @@ int RunWindow(const CommandLine& cl) {
         vt::Log::Error("No window could be opened: " + window.error());
         return 1;
     }
-    vt::Log::Info("Window open: " + std::to_string(window.pixelWidth()) + " x " + std::to_string(window.pixelHeight()) +
-                  " pixels, video " + window.videoDriver() + ", renderer " + window.rendererName());
+    vt::Log::Info("Window open: " + std::to_string(window.pixelWidth()) + " x " +
+                  std::to_string(window.pixelHeight()) + " pixels, video " + window.videoDriver() +
+                  ", renderer " + window.rendererName());
 
     vt::Engine engine;
     if (cl.seed) vt::Random::InitState(*cl.seed);

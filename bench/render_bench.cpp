@@ -28,7 +28,8 @@ void BuildScene(vt::Scene& scene) {
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<vt::Camera>()->orthographicSize = 5;
 
-    const char* names[10] = {"Circle", "Ring", "Star", "Coin", "Heart", "Block", "Target_Red", "Target_Blue", "Arrow", "Bow"};
+    const char* names[10] = {"Circle", "Ring",       "Star",        "Coin",  "Heart",
+                             "Block",  "Target_Red", "Target_Blue", "Arrow", "Bow"};
     vt::Random::InitState(1);
     for (int i = 0; i < 500; ++i) {
         auto* go = scene.CreateGameObject("Sprite");
@@ -49,7 +50,9 @@ void BuildScene(vt::Scene& scene) {
     for (int l = 0; l < 2; ++l) {
         auto* line = scene.CreateGameObject("Line")->AddComponent<vt::LineRenderer>();
         std::vector<vt::Vector3> pts;
-        for (int i = 0; i <= 40; ++i) pts.push_back({-8 + 0.4f * static_cast<float>(i), std::sin(static_cast<float>(i) * 0.3f) + static_cast<float>(l) * 2 - 1, 0});
+        for (int i = 0; i <= 40; ++i)
+            pts.push_back({-8 + 0.4f * static_cast<float>(i),
+                           std::sin(static_cast<float>(i) * 0.3f) + static_cast<float>(l) * 2 - 1, 0});
         line->SetPositions(pts);
         line->SetWidth(0.08f);
     }
@@ -86,7 +89,10 @@ void BM_RenderFrame(benchmark::State& state, const char* renderer) {
         style.fontSize = 20;
         style.alignment = vt::TextAnchor::MiddleLeft;
         for (int i = 0; i < 30; ++i)
-            ui.DrawText(labels[static_cast<size_t>(i)], {20.0f + 420.0f * static_cast<float>(i % 3), 40.0f + 22.0f * static_cast<float>(i / 3), 400, 22}, style);
+            ui.DrawText(labels[static_cast<size_t>(i)],
+                        {20.0f + 420.0f * static_cast<float>(i % 3),
+                         40.0f + 22.0f * static_cast<float>(i / 3), 400, 22},
+                        style);
     });
     engine.StepFrames(3);  // uploads and caches settle
     const uint64_t before = bench::Allocations();
@@ -99,7 +105,8 @@ void BM_RenderFrame(benchmark::State& state, const char* renderer) {
     state.counters["draw_calls"] = f.drawCalls;
     state.counters["world_items"] = f.worldItems;
     state.counters["triangles"] = f.triangles;
-    state.counters["allocs_per_frame"] = frames ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0;
     state.SetLabel(window.rendererName());
     vt::UIDrawLayers::Remove(layer);
 }
@@ -111,7 +118,8 @@ BENCHMARK_CAPTURE(BM_RenderFrame, software_renderer, "software")->Unit(benchmark
 void BM_PaintStarterSet(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        for (const auto& r : vt::SpriteFactory::StarterRecipes()) benchmark::DoNotOptimize(vt::SpriteFactory::Make(r, scale));
+        for (const auto& r : vt::SpriteFactory::StarterRecipes())
+            benchmark::DoNotOptimize(vt::SpriteFactory::Make(r, scale));
     }
 }
 BENCHMARK(BM_PaintStarterSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

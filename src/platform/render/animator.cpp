@@ -28,24 +28,40 @@ void Animator::Update() {
     ApplyIdle(value);
 }
 
-void Animator::OnDisable() { ApplyIdle(0); }
+void Animator::OnDisable() {
+    ApplyIdle(0);
+}
 
 void Animator::ApplyIdle(float value) {
     Transform& t = transform();
     // Take back last frame's share in the motion it was made with, then add this frame's.
     switch (mAppliedMotion) {
-        case IdleMotion::Bob: t.SetLocalPosition(t.localPosition() - Vector3{0, mApplied, 0}); break;
-        case IdleMotion::Pulse: t.SetLocalScale(t.localScale() * (1.0f / (1.0f + mApplied))); break;
-        case IdleMotion::Sway: t.Rotate({0, 0, -mApplied}); break;
-        case IdleMotion::None: break;
+        case IdleMotion::Bob:
+            t.SetLocalPosition(t.localPosition() - Vector3{0, mApplied, 0});
+            break;
+        case IdleMotion::Pulse:
+            t.SetLocalScale(t.localScale() * (1.0f / (1.0f + mApplied)));
+            break;
+        case IdleMotion::Sway:
+            t.Rotate({0, 0, -mApplied});
+            break;
+        case IdleMotion::None:
+            break;
     }
     mAppliedMotion = value != 0 ? idleMotion : IdleMotion::None;
     mApplied = mAppliedMotion == IdleMotion::None ? 0.0f : value;
     switch (mAppliedMotion) {
-        case IdleMotion::Bob: t.SetLocalPosition(t.localPosition() + Vector3{0, mApplied, 0}); break;
-        case IdleMotion::Pulse: t.SetLocalScale(t.localScale() * (1.0f + mApplied)); break;
-        case IdleMotion::Sway: t.Rotate({0, 0, mApplied}); break;
-        case IdleMotion::None: break;
+        case IdleMotion::Bob:
+            t.SetLocalPosition(t.localPosition() + Vector3{0, mApplied, 0});
+            break;
+        case IdleMotion::Pulse:
+            t.SetLocalScale(t.localScale() * (1.0f + mApplied));
+            break;
+        case IdleMotion::Sway:
+            t.Rotate({0, 0, mApplied});
+            break;
+        case IdleMotion::None:
+            break;
     }
 }
 

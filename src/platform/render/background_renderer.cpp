@@ -34,7 +34,8 @@ void BackgroundRenderer::Emit(const RenderView& view, DrawStream& stream) {
     }
     const Color c = mMaterial.tint;
     stream.Begin(mMaterial.texture.get());
-    stream.AddQuad(MakeVertex(tl, c, 0, 0), MakeVertex(tr, c, 1, 0), MakeVertex(br, c, 1, 1), MakeVertex(bl, c, 0, 1));
+    stream.AddQuad(MakeVertex(tl, c, 0, 0), MakeVertex(tr, c, 1, 0), MakeVertex(br, c, 1, 1),
+                   MakeVertex(bl, c, 0, 1));
 }
 
 }  // namespace vt

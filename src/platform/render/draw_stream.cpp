@@ -10,8 +10,8 @@ void DrawStream::Clear() {
 }
 
 uint32_t DrawStream::Begin(const Texture* texture) {
-    bool join = !mBatches.empty() && mBatches.back().texture == texture && mBatches.back().clipped == mClipped &&
-                (!mClipped || mBatches.back().clip == mClip);
+    bool join = !mBatches.empty() && mBatches.back().texture == texture &&
+                mBatches.back().clipped == mClipped && (!mClipped || mBatches.back().clip == mClip);
     if (!join) {
         DrawBatch b;
         b.texture = texture;

@@ -35,14 +35,16 @@ struct DrawBatch {
 
 // Counts of one rendered frame, for tests and benchmarks.
 struct RenderStats {
-    int drawCalls = 0;       // batches handed to the back end
-    int worldItems = 0;      // renderers drawn (after culling)
-    int culledItems = 0;     // renderers outside the camera's view
-    int uiCommands = 0;      // images and text runs drawn through the UI context
+    int drawCalls = 0;    // batches handed to the back end
+    int worldItems = 0;   // renderers drawn (after culling)
+    int culledItems = 0;  // renderers outside the camera's view
+    int uiCommands = 0;   // images and text runs drawn through the UI context
     int triangles = 0;
 };
 
-inline uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+inline uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
+}
 
 // A frame's geometry: vertices, indices and the batches over them. Consecutive triangles with the same
 // texture and clip join the open batch.

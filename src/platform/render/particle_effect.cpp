@@ -143,7 +143,8 @@ bool ParticleEffect::Prepare(const RenderView&, RenderSlot& slot) {
         pad = std::max(pad, pt.size * std::max(1.0f, endSizeScale));
     }
     Vector2 offset = worldSpace ? Vector2{} : Vector2{p.x, p.y};
-    slot.worldBounds = {minX - pad + offset.x, minY - pad + offset.y, maxX - minX + 2 * pad, maxY - minY + 2 * pad};
+    slot.worldBounds = {minX - pad + offset.x, minY - pad + offset.y, maxX - minX + 2 * pad,
+                        maxY - minY + 2 * pad};
     return true;
 }
 
@@ -165,8 +166,9 @@ void ParticleEffect::Emit(const RenderView& view, DrawStream& stream) {
         if (c.a <= 0.0f) continue;
         float half = pt.size * Mathf::LerpUnclamped(1.0f, endSizeScale, t) * ppu * 0.5f;
         Vector2 q = view.ToPixels(Vector3(pt.position + offset));
-        stream.AddQuad(MakeVertex({q.x - half, q.y - half}, c, u0, v0), MakeVertex({q.x + half, q.y - half}, c, u1, v0),
-                       MakeVertex({q.x + half, q.y + half}, c, u1, v1), MakeVertex({q.x - half, q.y + half}, c, u0, v1));
+        stream.AddQuad(
+            MakeVertex({q.x - half, q.y - half}, c, u0, v0), MakeVertex({q.x + half, q.y - half}, c, u1, v0),
+            MakeVertex({q.x + half, q.y + half}, c, u1, v1), MakeVertex({q.x - half, q.y + half}, c, u0, v1));
     }
 }
 

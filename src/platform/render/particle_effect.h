@@ -31,8 +31,8 @@ public:
 
     // Where and how they start: from a disc of the given radius, in a cone around direction.
     float radius = 0.0f;
-    float direction = 90.0f;     // degrees, 0 = +x, 90 = up
-    float spread = 360.0f;       // width of the cone, degrees
+    float direction = 90.0f;  // degrees, 0 = +x, 90 = up
+    float spread = 360.0f;    // width of the cone, degrees
     float startLifetimeMin = 1.0f, startLifetimeMax = 1.0f;
     float startSpeedMin = 1.0f, startSpeedMax = 1.0f;
     float startSizeMin = 0.1f, startSizeMax = 0.1f;  // world units
@@ -45,7 +45,7 @@ public:
     Gradient colorOverLifetime;  // multiplies the start colour
     bool worldSpace = true;      // false: particles move with the object
 
-    SpritePtr sprite;            // nullptr: the sprite set's "Particle"
+    SpritePtr sprite;  // nullptr: the sprite set's "Particle"
 
     void Play(bool withChildren = true);
     void Stop(bool withChildren = true);

@@ -4,7 +4,9 @@
 
 namespace vt {
 namespace {
-float Len(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+float Len(Vector2 v) {
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
 
 Rect BoxUnion(const Rect& a, const Rect& b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -16,7 +18,9 @@ Rect BoxIntersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-Rect Inflate(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+Rect Inflate(const Rect& r, float by) {
+    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
+}
 
 // Angles are drawn as on screen: counter-clockwise with y up, while the bitmap's y runs down.
 Vector2 OnCircle(Vector2 c, float radius, float degrees) {
@@ -48,7 +52,8 @@ Shape Shape::Ellipse(Vector2 c, Vector2 radii) {
 
 Shape Shape::Ring(Vector2 c, float r, float thickness) {
     float h = thickness * 0.5f;
-    return {[c, r, h](Vector2 p) { return std::fabs(Len(p - c) - r) - h; }, Inflate({c.x - r, c.y - r, 2 * r, 2 * r}, h)};
+    return {[c, r, h](Vector2 p) { return std::fabs(Len(p - c) - r) - h; },
+            Inflate({c.x - r, c.y - r, 2 * r, 2 * r}, h)};
 }
 
 Shape Shape::Arc(Vector2 c, float r, float thickness, float start, float sweep) {
@@ -73,7 +78,8 @@ Shape Shape::RoundedRect(const Rect& rect, float radius) {
     Vector2 half{rect.width * 0.5f, rect.height * 0.5f};
     radius = std::min({radius, half.x, half.y});
     return {[c, half, radius](Vector2 p) {
-                float qx = std::fabs(p.x - c.x) - (half.x - radius), qy = std::fabs(p.y - c.y) - (half.y - radius);
+                float qx = std::fabs(p.x - c.x) - (half.x - radius),
+                      qy = std::fabs(p.y - c.y) - (half.y - radius);
                 float outside = Len({std::max(qx, 0.0f), std::max(qy, 0.0f)});
                 return outside + std::min(std::max(qx, qy), 0.0f) - radius;
             },
@@ -100,7 +106,7 @@ Shape Shape::Polygon(std::vector<Vector2> pts) {
                     Vector2 e = v[j] - v[i], w = p - v[i];
                     Vector2 b = w - e * Mathf::Clamp01(Vector2::Dot(w, e) / Vector2::Dot(e, e));
                     d = std::min(d, Vector2::Dot(b, b));
-                    bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+                    bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
                     if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
                 }
                 return s * std::sqrt(d);
@@ -109,7 +115,8 @@ Shape Shape::Polygon(std::vector<Vector2> pts) {
 }
 
 Shape Shape::Capsule(Vector2 a, Vector2 b, float r) {
-    Rect box{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::fabs(a.x - b.x) + 2 * r, std::fabs(a.y - b.y) + 2 * r};
+    Rect box{std::min(a.x, b.x) - r, std::min(a.y, b.y) - r, std::fabs(a.x - b.x) + 2 * r,
+             std::fabs(a.y - b.y) + 2 * r};
     return {[a, b, r](Vector2 p) {
                 Vector2 pa = p - a, ba = b - a;
                 float h = Mathf::Clamp01(Vector2::Dot(pa, ba) / std::max(Vector2::Dot(ba, ba), 1e-9f));
@@ -121,7 +128,8 @@ Shape Shape::Capsule(Vector2 a, Vector2 b, float r) {
 Shape Shape::Star(Vector2 c, float outer, float inner, int points, float rotation) {
     std::vector<Vector2> pts;
     for (int i = 0; i < points * 2; ++i)
-        pts.push_back(OnCircle(c, i % 2 == 0 ? outer : inner, rotation + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
+        pts.push_back(OnCircle(c, i % 2 == 0 ? outer : inner,
+                               rotation + 180.0f * static_cast<float>(i) / static_cast<float>(points)));
     return Polygon(std::move(pts));
 }
 
@@ -143,18 +151,21 @@ Shape Shape::Grow(float amount) const {
 }
 Shape Shape::Offset(Vector2 by) const {
     auto a = distance;
-    return {[a, by](Vector2 p) { return a(p - by); }, {bounds.x + by.x, bounds.y + by.y, bounds.width, bounds.height}};
+    return {[a, by](Vector2 p) { return a(p - by); },
+            {bounds.x + by.x, bounds.y + by.y, bounds.width, bounds.height}};
 }
 
 Color Paint::At(Vector2 p) const {
     switch (kind) {
-        case Kind::Solid: return from;
+        case Kind::Solid:
+            return from;
         case Kind::Linear: {
             Vector2 d = p1 - p0;
             float t = Vector2::Dot(p - p0, d) / std::max(Vector2::Dot(d, d), 1e-9f);
             return Color::Lerp(from, to, t);
         }
-        case Kind::Radial: return Color::Lerp(from, to, Len(p - p0) / std::max(radius, 1e-6f));
+        case Kind::Radial:
+            return Color::Lerp(from, to, Len(p - p0) / std::max(radius, 1e-6f));
     }
     return from;
 }
@@ -188,20 +199,27 @@ void Bitmap::Paint(const Rect& bounds, const CoverageFn& coverage, const vt::Pai
 
 void Bitmap::Fill(const Shape& shape, const vt::Paint& paint, float opacity) {
     const float s = mScale;
-    Paint(shape.bounds, [&](Vector2 p) { return Mathf::Clamp01(0.5f - shape.distance(p) * s); }, paint, opacity);
+    Paint(
+        shape.bounds, [&](Vector2 p) { return Mathf::Clamp01(0.5f - shape.distance(p) * s); }, paint,
+        opacity);
 }
 
 void Bitmap::Stroke(const Shape& shape, float width, const vt::Paint& paint) {
     const float s = mScale, h = width * 0.5f;
-    Paint(Inflate(shape.bounds, h), [&](Vector2 p) { return Mathf::Clamp01(0.5f - (std::fabs(shape.distance(p)) - h) * s); },
-          paint, 1.0f);
+    Paint(
+        Inflate(shape.bounds, h),
+        [&](Vector2 p) { return Mathf::Clamp01(0.5f - (std::fabs(shape.distance(p)) - h) * s); }, paint,
+        1.0f);
 }
 
 void Bitmap::Shadow(const Shape& shape, Vector2 offset, float blur, Color color) {
-    Rect b = Inflate({shape.bounds.x + offset.x, shape.bounds.y + offset.y, shape.bounds.width, shape.bounds.height}, blur);
+    Rect b = Inflate(
+        {shape.bounds.x + offset.x, shape.bounds.y + offset.y, shape.bounds.width, shape.bounds.height},
+        blur);
     blur = std::max(blur, 0.5f / mScale);
-    Paint(b, [&](Vector2 p) { return 1.0f - SmoothStep(-blur, blur, shape.distance(p - offset)); }, vt::Paint::Solid(color),
-          1.0f);
+    Paint(
+        b, [&](Vector2 p) { return 1.0f - SmoothStep(-blur, blur, shape.distance(p - offset)); },
+        vt::Paint::Solid(color), 1.0f);
 }
 
 Color Bitmap::PixelAt(int x, int y) const {

@@ -29,7 +29,8 @@ struct Shape {
     static Shape RoundedRect(const Rect& rect, float cornerRadius);
     static Shape Polygon(std::vector<Vector2> points);
     static Shape Capsule(Vector2 a, Vector2 b, float radius);
-    static Shape Star(Vector2 centre, float outerRadius, float innerRadius, int points, float rotationDegrees = 90);
+    static Shape Star(Vector2 centre, float outerRadius, float innerRadius, int points,
+                      float rotationDegrees = 90);
 
     Shape Union(const Shape& other) const;
     Shape Intersect(const Shape& other) const;
@@ -45,11 +46,13 @@ struct Paint {
     Kind kind = Kind::Solid;
     Color from = Color::white();
     Color to = Color::white();
-    Vector2 p0, p1;     // linear: from at p0, to at p1
-    float radius = 1;   // radial: from at p0, to at radius from it
+    Vector2 p0, p1;    // linear: from at p0, to at p1
+    float radius = 1;  // radial: from at p0, to at radius from it
 
     static Paint Solid(Color c) { return {Kind::Solid, c, c, {}, {}, 1}; }
-    static Paint Linear(Vector2 p0, Color from, Vector2 p1, Color to) { return {Kind::Linear, from, to, p0, p1, 1}; }
+    static Paint Linear(Vector2 p0, Color from, Vector2 p1, Color to) {
+        return {Kind::Linear, from, to, p0, p1, 1};
+    }
     static Paint Radial(Vector2 centre, float radius, Color inner, Color outer) {
         return {Kind::Radial, inner, outer, centre, {}, radius};
     }

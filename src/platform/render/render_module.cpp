@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/camera.h"
-#include "platform/render/ui_draw.h"
 #include "platform/render/sprites.h"
+#include "platform/render/ui_draw.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/screen.h"
 #include "platform/text/text_system.h"
@@ -14,8 +14,12 @@ namespace {
 RenderModule* gCurrent = nullptr;
 }
 
-int HeadlessBackend::pixelWidth() const { return mWidth > 0 ? mWidth : Screen::width(); }
-int HeadlessBackend::pixelHeight() const { return mHeight > 0 ? mHeight : Screen::height(); }
+int HeadlessBackend::pixelWidth() const {
+    return mWidth > 0 ? mWidth : Screen::width();
+}
+int HeadlessBackend::pixelHeight() const {
+    return mHeight > 0 ? mHeight : Screen::height();
+}
 
 RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend)
     : mBackend(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()) {
@@ -29,9 +33,13 @@ RenderModule::~RenderModule() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-RenderModule* RenderModule::Current() { return gCurrent; }
+RenderModule* RenderModule::Current() {
+    return gCurrent;
+}
 
-void RenderModule::Render() { RenderFrame(); }
+void RenderModule::Render() {
+    RenderFrame();
+}
 
 void RenderModule::EndFrame() {
     if (mText) mText->EndFrame();
@@ -63,7 +71,8 @@ void RenderModule::BuildWorld(const Camera* camera) {
     // run costs one draw call per texture.
     for (size_t i = 0; i < mItems.size();) {
         size_t j = i + 1;
-        while (j < mItems.size() && mItems[j].depth == mItems[i].depth && mItems[j].order == mItems[i].order) ++j;
+        while (j < mItems.size() && mItems[j].depth == mItems[i].depth && mItems[j].order == mItems[i].order)
+            ++j;
         if (j - i > 2) {
             mRunTextures.clear();
             for (size_t k = i; k < j; ++k) {

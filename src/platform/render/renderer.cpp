@@ -60,6 +60,8 @@ void Renderer::OnDisable() {
     mListIndex = -1;
 }
 
-const std::vector<Renderer*>& Renderer::All() { return List(); }
+const std::vector<Renderer*>& Renderer::All() {
+    return List();
+}
 
 }  // namespace vt

@@ -42,9 +42,9 @@ private:
 
 // Where a renderer sits in this frame's draw order, and what it covers.
 struct RenderSlot {
-    float depth = 0;                 // world z; larger is drawn first
+    float depth = 0;  // world z; larger is drawn first
     const Texture* texture = nullptr;
-    Rect worldBounds;                // for culling; width or height <= 0 means "always visible"
+    Rect worldBounds;  // for culling; width or height <= 0 means "always visible"
 };
 
 class Renderer : public Component {

@@ -7,8 +7,12 @@ namespace {
 // The palette: a flat, bright look with soft shadows.
 constexpr Color kShadow = Color(0.05f, 0.08f, 0.16f, 0.30f);
 constexpr Color kWhite = Color(1, 1, 1, 1);
-Color WithA(Color c, float a) { return c.WithAlpha(a); }
-Color Hex(uint32_t v) { return Color::Hex(v); }
+Color WithA(Color c, float a) {
+    return c.WithAlpha(a);
+}
+Color Hex(uint32_t v) {
+    return Color::Hex(v);
+}
 
 struct Tone {
     Color light, base, dark;
@@ -19,7 +23,8 @@ const Tone kRed{Hex(0xFF7A73), Hex(0xF0524A), Hex(0xC0352F)};
 const Tone kYellow{Hex(0xFFD75E), Hex(0xF6B62E), Hex(0xC98D12)};
 
 Vector2 Centre(const Bitmap& b) {
-    return {static_cast<float>(b.width()) / b.scale() * 0.5f, static_cast<float>(b.height()) / b.scale() * 0.5f};
+    return {static_cast<float>(b.width()) / b.scale() * 0.5f,
+            static_cast<float>(b.height()) / b.scale() * 0.5f};
 }
 
 // A glossy pill or card: shadow, darker lip underneath, gradient face, highlight along the top.
@@ -29,10 +34,12 @@ void PaintButton(Bitmap& b, const Tone& t, Vector2 size) {
     Rect base{pad, pad + lip, size.x - 2 * pad, size.y - 2 * pad - lip};
     b.Shadow(Shape::RoundedRect(base, radius), {0, 3}, 5, kShadow);
     b.Fill(Shape::RoundedRect(base, radius), Paint::Solid(t.dark));
-    b.Fill(Shape::RoundedRect(face, radius), Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
+    b.Fill(Shape::RoundedRect(face, radius),
+           Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
     Rect gloss{face.x + 8, face.y + 4, face.width - 16, face.height * 0.42f};
-    b.Fill(Shape::RoundedRect(gloss, gloss.height * 0.5f),
-           Paint::Linear({0, gloss.y}, WithA(kWhite, 0.35f), {0, gloss.y + gloss.height}, WithA(kWhite, 0.05f)));
+    b.Fill(
+        Shape::RoundedRect(gloss, gloss.height * 0.5f),
+        Paint::Linear({0, gloss.y}, WithA(kWhite, 0.35f), {0, gloss.y + gloss.height}, WithA(kWhite, 0.05f)));
     b.Stroke(Shape::RoundedRect(face, radius), 1.5f, Paint::Solid(WithA(t.dark, 0.35f)));
 }
 
@@ -46,8 +53,10 @@ void PaintTarget(Bitmap& b, const Tone& t) {
     }
     // Bullseye gets a touch of depth; the whole face a soft sheen from the top left.
     b.Fill(Shape::Circle(c, 9), Paint::Radial(c - Vector2{2, 2}, 10, t.light, t.dark));
-    b.Fill(Shape::Circle(c, 56), Paint::Radial(c - Vector2{22, 24}, 70, WithA(kWhite, 0.22f), WithA(kWhite, 0.0f)));
-    for (float r : {44.0f, 32.0f, 20.0f}) b.Stroke(Shape::Circle(c, r), 1.0f, Paint::Solid(WithA(t.dark, 0.25f)));
+    b.Fill(Shape::Circle(c, 56),
+           Paint::Radial(c - Vector2{22, 24}, 70, WithA(kWhite, 0.22f), WithA(kWhite, 0.0f)));
+    for (float r : {44.0f, 32.0f, 20.0f})
+        b.Stroke(Shape::Circle(c, r), 1.0f, Paint::Solid(WithA(t.dark, 0.25f)));
     b.Stroke(Shape::Circle(c, 56), 2.5f, Paint::Solid(t.dark));
 }
 
@@ -106,15 +115,22 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
     std::vector<SpriteRecipe> out;
 
     // Plain white primitives, meant to be tinted.
-    out.push_back(R("Circle", {128, 128}, [](Bitmap& b) { b.Fill(Shape::Circle(Centre(b), 62), Paint::Solid(kWhite)); }));
-    out.push_back(R("Ring", {128, 128}, [](Bitmap& b) { b.Fill(Shape::Ring(Centre(b), 55, 12), Paint::Solid(kWhite)); }));
-    out.push_back(R("Arc", {128, 128},
-                    [](Bitmap& b) { b.Fill(Shape::Arc(Centre(b), 52, 14, 90, -270), Paint::Solid(kWhite)); }));
+    out.push_back(R("Circle", {128, 128},
+                    [](Bitmap& b) { b.Fill(Shape::Circle(Centre(b), 62), Paint::Solid(kWhite)); }));
+    out.push_back(R("Ring", {128, 128},
+                    [](Bitmap& b) { b.Fill(Shape::Ring(Centre(b), 55, 12), Paint::Solid(kWhite)); }));
+    out.push_back(R("Arc", {128, 128}, [](Bitmap& b) {
+        b.Fill(Shape::Arc(Centre(b), 52, 14, 90, -270), Paint::Solid(kWhite));
+    }));
     out.push_back(Sliced(R("RoundedRect", {96, 96},
-                           [](Bitmap& b) { b.Fill(Shape::RoundedRect({2, 2, 92, 92}, 20), Paint::Solid(kWhite)); }),
+                           [](Bitmap& b) {
+                               b.Fill(Shape::RoundedRect({2, 2, 92, 92}, 20), Paint::Solid(kWhite));
+                           }),
                          24, 24, 24, 24));
     {
-        SpriteRecipe px = R("Pixel", {1, 1}, [](Bitmap& b) { b.Fill(Shape::RoundedRect({-1, -1, 3, 3}, 0), Paint::Solid(kWhite)); });
+        SpriteRecipe px = R("Pixel", {1, 1}, [](Bitmap& b) {
+            b.Fill(Shape::RoundedRect({-1, -1, 3, 3}, 0), Paint::Solid(kWhite));
+        });
         px.fixedScale = true;
         px.designPixelsPerUnit = 1.0f;
         out.push_back(px);
@@ -140,19 +156,36 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
         b.Shadow(Shape::Ellipse(Centre(b), {44, 14}), {}, 12, Color(0, 0, 0, 0.45f));
     }));
     out.push_back(R("Sky", {16, 256}, [](Bitmap& b) {
-        b.Fill(Shape::RoundedRect({-2, -2, 20, 260}, 0), Paint::Linear({0, 0}, Hex(0x7CC4F2), {0, 256}, Hex(0xE9F7FF)));
+        b.Fill(Shape::RoundedRect({-2, -2, 20, 260}, 0),
+               Paint::Linear({0, 0}, Hex(0x7CC4F2), {0, 256}, Hex(0xE9F7FF)));
     }));
 
     // Cards and buttons, nine-sliced so they stretch to any size.
-    out.push_back(Sliced(R("Panel", {160, 160}, [](Bitmap& b) {
-        Rect card{12, 10, 136, 136};
-        b.Shadow(Shape::RoundedRect(card, 24), {0, 5}, 8, kShadow);
-        b.Fill(Shape::RoundedRect(card, 24), Paint::Linear({0, card.y}, Hex(0xFFFFFF), {0, card.y + card.height}, Hex(0xE8EDF5)));
-        b.Stroke(Shape::RoundedRect(card, 24), 1.5f, Paint::Solid(Color(0.1f, 0.15f, 0.3f, 0.12f)));
-    }), 44, 46, 44, 44));
-    out.push_back(Sliced(R("ButtonBlue", {192, 96}, [](Bitmap& b) { PaintButton(b, kBlue, {192, 96}); }), 40, 40, 40, 36));
-    out.push_back(Sliced(R("ButtonGreen", {192, 96}, [](Bitmap& b) { PaintButton(b, kGreen, {192, 96}); }), 40, 40, 40, 36));
-    out.push_back(Sliced(R("ButtonRed", {192, 96}, [](Bitmap& b) { PaintButton(b, kRed, {192, 96}); }), 40, 40, 40, 36));
+    out.push_back(Sliced(
+        R("Panel", {160, 160},
+          [](Bitmap& b) {
+              Rect card{12, 10, 136, 136};
+              b.Shadow(Shape::RoundedRect(card, 24), {0, 5}, 8, kShadow);
+              b.Fill(Shape::RoundedRect(card, 24),
+                     Paint::Linear({0, card.y}, Hex(0xFFFFFF), {0, card.y + card.height}, Hex(0xE8EDF5)));
+              b.Stroke(Shape::RoundedRect(card, 24), 1.5f, Paint::Solid(Color(0.1f, 0.15f, 0.3f, 0.12f)));
+          }),
+        44, 46, 44, 44));
+    out.push_back(Sliced(R("ButtonBlue", {192, 96},
+                           [](Bitmap& b) {
+                               PaintButton(b, kBlue, {192, 96});
+                           }),
+                         40, 40, 40, 36));
+    out.push_back(Sliced(R("ButtonGreen", {192, 96},
+                           [](Bitmap& b) {
+                               PaintButton(b, kGreen, {192, 96});
+                           }),
+                         40, 40, 40, 36));
+    out.push_back(Sliced(R("ButtonRed", {192, 96},
+                           [](Bitmap& b) {
+                               PaintButton(b, kRed, {192, 96});
+                           }),
+                         40, 40, 40, 36));
 
     // Targets: bullseyes in four colours.
     out.push_back(R("Target_Red", {128, 128}, [](Bitmap& b) { PaintTarget(b, kRed); }));
@@ -172,11 +205,13 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
             // Tips where the string is tied.
             for (float a : {-29.0f, 29.0f}) {
                 Vector2 tip{c.x + std::cos(a * Mathf::Deg2Rad) * r, c.y - std::sin(a * Mathf::Deg2Rad) * r};
-                b.Fill(Shape::Circle(tip, 5.5f), Paint::Radial(tip - Vector2{1.5f, 1.5f}, 6, Hex(0x6B4A33), Hex(0x3B2618)));
+                b.Fill(Shape::Circle(tip, 5.5f),
+                       Paint::Radial(tip - Vector2{1.5f, 1.5f}, 6, Hex(0x6B4A33), Hex(0x3B2618)));
             }
             // Leather grip with stitches.
             Rect grip{77, 104, 20, 48};
-            b.Fill(Shape::RoundedRect(grip, 7), Paint::Linear({grip.x, 0}, Hex(0x5B6B8C), {grip.x + grip.width, 0}, Hex(0x39445E)));
+            b.Fill(Shape::RoundedRect(grip, 7),
+                   Paint::Linear({grip.x, 0}, Hex(0x5B6B8C), {grip.x + grip.width, 0}, Hex(0x39445E)));
             for (float y : {114.0f, 124.0f, 134.0f, 144.0f})
                 b.Fill(Shape::Capsule({81, y}, {93, y - 3}, 1.1f), Paint::Solid(WithA(Hex(0xC9D3E6), 0.7f)));
         });
@@ -186,7 +221,8 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
     // The arrow points right; its pivot is the middle of the shaft.
     out.push_back(R("Arrow", {256, 40}, [](Bitmap& b) {
         b.Shadow(Shape::Capsule({30, 22}, {236, 22}, 3), {0, 2}, 3, WithA(kShadow, 0.22f));
-        b.Fill(Shape::Capsule({26, 20}, {214, 20}, 3.2f), Paint::Linear({0, 17}, Hex(0xD7A36A), {0, 23}, Hex(0x95612F)));
+        b.Fill(Shape::Capsule({26, 20}, {214, 20}, 3.2f),
+               Paint::Linear({0, 17}, Hex(0xD7A36A), {0, 23}, Hex(0x95612F)));
         Shape head = Shape::Polygon({{206, 8}, {252, 20}, {206, 32}, {215, 20}});
         b.Fill(head, Paint::Linear({0, 8}, Hex(0xEEF2F7), {0, 32}, Hex(0x7D8899)));
         b.Stroke(head, 1.2f, Paint::Solid(Hex(0x5E6878)));
@@ -224,18 +260,23 @@ std::vector<SpriteRecipe> SpriteFactory::StarterRecipes() {
         b.Fill(Shape::Ellipse(c + Vector2{-22, -22}, {13, 8}), Paint::Solid(WithA(kWhite, 0.35f)));
         b.Stroke(heart, 2.5f, Paint::Solid(Hex(0xB8263F)));
     }));
-    out.push_back(Sliced(R("Block", {128, 128}, [](Bitmap& b) {
-        Rect base{6, 6, 116, 116};
-        Rect face{6, 6, 116, 108};
-        b.Shadow(Shape::RoundedRect(base, 14), {0, 4}, 5, kShadow);
-        b.Fill(Shape::RoundedRect(base, 14), Paint::Solid(Hex(0x3A4558)));
-        b.Fill(Shape::RoundedRect(face, 14), Paint::Linear({0, 6}, Hex(0x7A889E), {0, 114}, Hex(0x5A677D)));
-        b.Stroke(Shape::RoundedRect({9, 9, 110, 102}, 11), 2.0f, Paint::Solid(WithA(kWhite, 0.16f)));
-        // Two bolts in the corners.
-        for (Vector2 p : {Vector2{24, 24}, Vector2{104, 24}, Vector2{24, 96}, Vector2{104, 96}}) {
-            b.Fill(Shape::Circle(p, 5), Paint::Radial(p - Vector2{1.5f, 1.5f}, 6, Hex(0xB8C2D2), Hex(0x4C586C)));
-        }
-    }), 30, 30, 30, 30));
+    out.push_back(Sliced(
+        R("Block", {128, 128},
+          [](Bitmap& b) {
+              Rect base{6, 6, 116, 116};
+              Rect face{6, 6, 116, 108};
+              b.Shadow(Shape::RoundedRect(base, 14), {0, 4}, 5, kShadow);
+              b.Fill(Shape::RoundedRect(base, 14), Paint::Solid(Hex(0x3A4558)));
+              b.Fill(Shape::RoundedRect(face, 14),
+                     Paint::Linear({0, 6}, Hex(0x7A889E), {0, 114}, Hex(0x5A677D)));
+              b.Stroke(Shape::RoundedRect({9, 9, 110, 102}, 11), 2.0f, Paint::Solid(WithA(kWhite, 0.16f)));
+              // Two bolts in the corners.
+              for (Vector2 p : {Vector2{24, 24}, Vector2{104, 24}, Vector2{24, 96}, Vector2{104, 96}}) {
+                  b.Fill(Shape::Circle(p, 5),
+                         Paint::Radial(p - Vector2{1.5f, 1.5f}, 6, Hex(0xB8C2D2), Hex(0x4C586C)));
+              }
+          }),
+        30, 30, 30, 30));
     return out;
 }
 

@@ -48,8 +48,10 @@ void SpriteRenderer::Emit(const RenderView& view, DrawStream& stream) {
     if (flipX) std::swap(u0, u1);
     if (flipY) std::swap(vTop, vBottom);
     stream.Begin(s.texture.get());
-    stream.AddQuad(MakeVertex(view.ToPixels(c[0]), color, u0, vBottom), MakeVertex(view.ToPixels(c[1]), color, u1, vBottom),
-                   MakeVertex(view.ToPixels(c[2]), color, u1, vTop), MakeVertex(view.ToPixels(c[3]), color, u0, vTop));
+    stream.AddQuad(MakeVertex(view.ToPixels(c[0]), color, u0, vBottom),
+                   MakeVertex(view.ToPixels(c[1]), color, u1, vBottom),
+                   MakeVertex(view.ToPixels(c[2]), color, u1, vTop),
+                   MakeVertex(view.ToPixels(c[3]), color, u0, vTop));
 }
 
 }  // namespace vt

@@ -8,7 +8,7 @@
 namespace vt {
 namespace {
 struct Entry {
-    SpritePtr shared;              // what callers get
+    SpritePtr shared;               // what callers get
     std::shared_ptr<Sprite> owned;  // the same sprite, repainted in place (null for ready-made ones)
     SpriteRecipe recipe;
 };
@@ -74,7 +74,9 @@ const SpritePtr& Sprites::Add(std::string name, SpritePtr sprite) {
     return e.shared;
 }
 
-float Sprites::scale() { return Set().scale; }
+float Sprites::scale() {
+    return Set().scale;
+}
 
 void Sprites::SetScale(float scale) {
     scale = Mathf::Clamp(scale, 0.25f, 8.0f);

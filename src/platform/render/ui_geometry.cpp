@@ -66,8 +66,9 @@ void StreamUIContext::DrawImage(const ImageDraw& image) {
     }
 
     mPieces.clear();
-    const bool sliced = image.sliced && sprite &&
-                        (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
+    const bool sliced =
+        image.sliced && sprite &&
+        (sprite->border[0] > 0 || sprite->border[1] > 0 || sprite->border[2] > 0 || sprite->border[3] > 0);
     if (sliced) {
         // Borders keep their pixel size (scaled down when the rect is too small to hold them).
         const Sprite& s = *sprite;
@@ -75,7 +76,8 @@ void StreamUIContext::DrawImage(const ImageDraw& image) {
         float l = s.border[0], b = s.border[1], r = s.border[2], t = s.border[3];
         // Sprites made at a higher pixel scale than the screen show their borders at the design size.
         float k = s.pixelsPerUnit > 0 ? 100.0f / s.pixelsPerUnit : 1.0f;
-        float fit = std::min({1.0f, rect.width / std::max(1e-3f, (l + r) * k), rect.height / std::max(1e-3f, (b + t) * k)});
+        float fit = std::min(
+            {1.0f, rect.width / std::max(1e-3f, (l + r) * k), rect.height / std::max(1e-3f, (b + t) * k)});
         float sl = l * k * fit, sb = b * k * fit, sr = r * k * fit, st = t * k * fit;
         float xs[4] = {rect.x, rect.x + sl, rect.x + rect.width - sr, rect.x + rect.width};
         float ys[4] = {rect.y, rect.y + sb, rect.y + rect.height - st, rect.y + rect.height};
@@ -148,7 +150,8 @@ void StreamUIContext::EmitRadial(const ImageDraw& image, const Rect& rect, const
         float t = std::min(tx, ty);
         return Vector2{c.x + dx * t, c.y + dy * t};
     };
-    float cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw), std::atan2(-hh, hw)};
+    float cornerAngles[4] = {std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw),
+                             std::atan2(-hh, hw)};
     std::vector<float> steps{0.0f};
     for (float ca : cornerAngles) {
         // Offset of the corner along the sweep direction, in [0, 2 pi).
@@ -159,7 +162,8 @@ void StreamUIContext::EmitRadial(const ImageDraw& image, const Rect& rect, const
     std::sort(steps.begin(), steps.end());
 
     const Texture* texture = image.sprite && image.sprite->texture ? image.sprite->texture.get() : nullptr;
-    const float cr = std::cos(image.rotationDegrees * Mathf::Deg2Rad), sr = std::sin(image.rotationDegrees * Mathf::Deg2Rad);
+    const float cr = std::cos(image.rotationDegrees * Mathf::Deg2Rad),
+                sr = std::sin(image.rotationDegrees * Mathf::Deg2Rad);
     auto vertexAt = [&](Vector2 p) {
         float u = uv.x + (p.x - rect.x) / rect.width * uv.width;
         float v = uv.y + (rect.y + rect.height - p.y) / rect.height * uv.height;
@@ -180,20 +184,26 @@ void StreamUIContext::DrawText(std::string_view utf8, const Rect& rect, const Te
     const Vector2 size = layout.size;
     // The block sits in the rect by the anchor; each line is aligned inside the block's width.
     int col = static_cast<int>(style.alignment) % 3, row = static_cast<int>(style.alignment) / 3;
-    float top = row == 0 ? rect.y + rect.height : row == 1 ? rect.y + (rect.height + size.y) * 0.5f : rect.y + size.y;
+    float top = row == 0   ? rect.y + rect.height
+                : row == 1 ? rect.y + (rect.height + size.y) * 0.5f
+                           : rect.y + size.y;
     for (const TextLine& line : layout.lines) {
         float y = top - line.y;  // top of this line, bottom-left pixels
         if (!line.text.empty()) {
             const TexturePtr& tex = mText->LineTexture(line.text, style);
             if (tex) {
                 float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
-                float x = col == 0 ? rect.x : col == 1 ? rect.x + (rect.width - line.width) * 0.5f : rect.x + rect.width - line.width;
+                float x = col == 0   ? rect.x
+                          : col == 1 ? rect.x + (rect.width - line.width) * 0.5f
+                                     : rect.x + rect.width - line.width;
                 // Whole pixels keep glyphs crisp.
                 x = std::round(x);
                 float yt = std::round(mHeight - y);
                 mStream.Begin(tex.get());
-                mStream.AddQuad(MakeVertex({x, yt}, style.color, 0, 0), MakeVertex({x + w, yt}, style.color, 1, 0),
-                                MakeVertex({x + w, yt + h}, style.color, 1, 1), MakeVertex({x, yt + h}, style.color, 0, 1));
+                mStream.AddQuad(MakeVertex({x, yt}, style.color, 0, 0),
+                                MakeVertex({x + w, yt}, style.color, 1, 0),
+                                MakeVertex({x + w, yt + h}, style.color, 1, 1),
+                                MakeVertex({x, yt + h}, style.color, 0, 1));
             }
         }
     }
@@ -221,7 +231,8 @@ void StreamUIContext::ApplyClip() {
     }
     const Rect& r = mClips.back();
     int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
-    int yTop = static_cast<int>(std::floor(mHeight - (r.y + r.height))), yBottom = static_cast<int>(std::ceil(mHeight - r.y));
+    int yTop = static_cast<int>(std::floor(mHeight - (r.y + r.height))),
+        yBottom = static_cast<int>(std::ceil(mHeight - r.y));
     ClipRect clip{x0, yTop, std::max(0, x1 - x0), std::max(0, yBottom - yTop)};
     mStream.SetClip(&clip);
 }

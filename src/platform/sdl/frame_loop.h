@@ -13,10 +13,10 @@ class RenderModule;
 class SdlWindow;
 
 struct FrameLoopOptions {
-    int frames = -1;             // stop after this many frames; -1 runs until quit
+    int frames = -1;  // stop after this many frames; -1 runs until quit
     // Scripted runs (frames >= 0) step 1/60 s a frame so their screenshots repeat exactly, and do not
     // pause on focus loss, so they always finish.
-    std::string screenshotPath;  // written from the last frame when set
+    std::string screenshotPath;       // written from the last frame when set
     std::string screenshotDir = ".";  // where F12 writes vantrel-NNNN.png
 };
 

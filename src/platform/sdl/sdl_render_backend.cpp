@@ -66,7 +66,8 @@ public:
         out.width = mWidth;
         out.height = mHeight;
         out.pixels.assign(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), 0);
-        if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.pixels.data(), mWidth * 4) != 0) {
+        if (SDL_RenderReadPixels(mRenderer, nullptr, SDL_PIXELFORMAT_ABGR8888, out.pixels.data(),
+                                 mWidth * 4) != 0) {
             Log::Error(std::string("Could not read the frame's pixels: ") + SDL_GetError());
             return false;
         }
@@ -98,16 +99,19 @@ private:
     }
 
     SDL_Texture* Upload(const Texture& t) {
-        if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height) return nullptr;
+        if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height)
+            return nullptr;
         Entry& e = mTextures[t.id.value];
         e.lastUsed = mFrame;
-        if (e.texture && e.version == t.version && e.width == t.width && e.height == t.height) return e.texture;
+        if (e.texture && e.version == t.version && e.width == t.width && e.height == t.height)
+            return e.texture;
         if (e.texture && (e.width != t.width || e.height != t.height)) {
             SDL_DestroyTexture(e.texture);
             e.texture = nullptr;
         }
         if (!e.texture) {
-            e.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, t.width, t.height);
+            e.texture = SDL_CreateTexture(mRenderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC,
+                                          t.width, t.height);
             if (!e.texture) {
                 Log::Error("Could not create texture '" + t.name + "': " + SDL_GetError());
                 mTextures.erase(t.id.value);

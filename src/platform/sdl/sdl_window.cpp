@@ -16,29 +16,48 @@ namespace {
 KeyCode MapKey(SDL_Keycode k) {
     switch (k) {
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return KeyCode::Escape;
-        case SDLK_SPACE: return KeyCode::Space;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;
+        case SDLK_SPACE:
+            return KeyCode::Space;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return KeyCode::Return;
-        case SDLK_BACKSPACE: return KeyCode::Backspace;
-        case SDLK_LEFT: return KeyCode::Left;
-        case SDLK_RIGHT: return KeyCode::Right;
-        case SDLK_UP: return KeyCode::Up;
-        case SDLK_DOWN: return KeyCode::Down;
-        case SDLK_F12: return KeyCode::F12;
-        case SDLK_a: return KeyCode::A;
-        case SDLK_d: return KeyCode::D;
-        case SDLK_s: return KeyCode::S;
-        case SDLK_w: return KeyCode::W;
-        case SDLK_r: return KeyCode::R;
-        case SDLK_z: return KeyCode::Z;
-        case SDLK_x: return KeyCode::X;
+        case SDLK_KP_ENTER:
+            return KeyCode::Return;
+        case SDLK_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDLK_LEFT:
+            return KeyCode::Left;
+        case SDLK_RIGHT:
+            return KeyCode::Right;
+        case SDLK_UP:
+            return KeyCode::Up;
+        case SDLK_DOWN:
+            return KeyCode::Down;
+        case SDLK_F12:
+            return KeyCode::F12;
+        case SDLK_a:
+            return KeyCode::A;
+        case SDLK_d:
+            return KeyCode::D;
+        case SDLK_s:
+            return KeyCode::S;
+        case SDLK_w:
+            return KeyCode::W;
+        case SDLK_r:
+            return KeyCode::R;
+        case SDLK_z:
+            return KeyCode::Z;
+        case SDLK_x:
+            return KeyCode::X;
         case SDLK_PLUS:
         case SDLK_EQUALS:
-        case SDLK_KP_PLUS: return KeyCode::Plus;
+        case SDLK_KP_PLUS:
+            return KeyCode::Plus;
         case SDLK_MINUS:
-        case SDLK_KP_MINUS: return KeyCode::Minus;
-        default: return KeyCode::None;
+        case SDLK_KP_MINUS:
+            return KeyCode::Minus;
+        default:
+            return KeyCode::None;
     }
 }
 }  // namespace
@@ -60,7 +79,8 @@ struct SdlWindow::Impl {
         if (pixelW <= 0 || pixelH <= 0) SDL_GL_GetDrawableSize(window, &pixelW, &pixelH);
         if (pixelW > 0 && pixelH > 0) {
             Screen::SetSize(pixelW, pixelH);
-            Screen::SetDpiScale(windowW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW) : 1.0f);
+            Screen::SetDpiScale(windowW > 0 ? static_cast<float>(pixelW) / static_cast<float>(windowW)
+                                            : 1.0f);
         }
     }
     // Window points to drawable pixels, bottom-left origin.
@@ -110,7 +130,8 @@ SdlWindow::SdlWindow(const WindowOptions& o) : mImpl(std::make_unique<Impl>()) {
     // with a hidden GL renderer.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, o.renderer == "software" ? "0" : "1");
     Uint32 flags = SDL_WINDOW_ALLOW_HIGHDPI | (o.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+    m.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, flags);
     if (!m.window) {
         m.error = std::string("Could not open the window: ") + SDL_GetError();
         Log::Error(m.error);
@@ -134,8 +155,12 @@ SdlWindow::~SdlWindow() {
     if (m.window) SDL_DestroyWindow(m.window);
 }
 
-bool SdlWindow::isOpen() const { return mImpl->renderer != nullptr; }
-const std::string& SdlWindow::error() const { return mImpl->error; }
+bool SdlWindow::isOpen() const {
+    return mImpl->renderer != nullptr;
+}
+const std::string& SdlWindow::error() const {
+    return mImpl->error;
+}
 
 std::string SdlWindow::rendererName() const {
     SDL_RendererInfo info;
@@ -153,10 +178,18 @@ std::unique_ptr<RenderBackend> SdlWindow::CreateBackend() {
     return MakeSdlRenderBackend(mImpl->renderer);
 }
 
-int SdlWindow::pixelWidth() const { return mImpl->pixelW; }
-int SdlWindow::pixelHeight() const { return mImpl->pixelH; }
-bool SdlWindow::closeRequested() const { return mImpl->closeRequested; }
-bool SdlWindow::focusPaused() const { return mImpl->focusLost || mImpl->background; }
+int SdlWindow::pixelWidth() const {
+    return mImpl->pixelW;
+}
+int SdlWindow::pixelHeight() const {
+    return mImpl->pixelH;
+}
+bool SdlWindow::closeRequested() const {
+    return mImpl->closeRequested;
+}
+bool SdlWindow::focusPaused() const {
+    return mImpl->focusLost || mImpl->background;
+}
 
 bool SdlWindow::TakeScreenshotRequest() {
     bool r = mImpl->screenshot;
@@ -183,17 +216,33 @@ void SdlWindow::WaitEvents(int timeoutMs) {
 
 void SdlWindow::Impl::Handle(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT: closeRequested = true; break;
-        case SDL_APP_WILLENTERBACKGROUND: background = true; break;
-        case SDL_APP_DIDENTERFOREGROUND: background = false; break;
+        case SDL_QUIT:
+            closeRequested = true;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            background = true;
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            background = false;
+            break;
         case SDL_WINDOWEVENT:
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                case SDL_WINDOWEVENT_RESIZED: UpdateSize(); exposed = true; break;
-                case SDL_WINDOWEVENT_EXPOSED: exposed = true; break;
-                case SDL_WINDOWEVENT_FOCUS_LOST: focusLost = true; break;
-                case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost = false; break;
-                default: break;
+                case SDL_WINDOWEVENT_RESIZED:
+                    UpdateSize();
+                    exposed = true;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                    exposed = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    focusLost = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    focusLost = false;
+                    break;
+                default:
+                    break;
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -209,7 +258,8 @@ void SdlWindow::Impl::Handle(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Input::InjectPointerMove(ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+            Input::InjectPointerMove(
+                ToPixels(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
             break;
         case SDL_MOUSEWHEEL: {
             float y = e.wheel.preciseY;
@@ -218,13 +268,16 @@ void SdlWindow::Impl::Handle(const SDL_Event& e) {
             break;
         }
         case SDL_FINGERDOWN:
-            Input::InjectTouchDown(static_cast<int>(e.tfinger.fingerId), FingerToPixels(e.tfinger.x, e.tfinger.y));
+            Input::InjectTouchDown(static_cast<int>(e.tfinger.fingerId),
+                                   FingerToPixels(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
-            Input::InjectTouchMove(static_cast<int>(e.tfinger.fingerId), FingerToPixels(e.tfinger.x, e.tfinger.y));
+            Input::InjectTouchMove(static_cast<int>(e.tfinger.fingerId),
+                                   FingerToPixels(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            Input::InjectTouchUp(static_cast<int>(e.tfinger.fingerId), FingerToPixels(e.tfinger.x, e.tfinger.y));
+            Input::InjectTouchUp(static_cast<int>(e.tfinger.fingerId),
+                                 FingerToPixels(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_KEYDOWN: {
             if (e.key.repeat) break;
@@ -238,8 +291,11 @@ void SdlWindow::Impl::Handle(const SDL_Event& e) {
             if (k != KeyCode::None) Input::InjectKeyUp(k);
             break;
         }
-        case SDL_TEXTINPUT: Input::InjectText(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+            Input::InjectText(e.text.text);
+            break;
+        default:
+            break;
     }
 }
 

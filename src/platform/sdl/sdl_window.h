@@ -14,7 +14,7 @@ namespace vt {
 
 struct WindowOptions {
     std::string title = "Vantrel";
-    int width = 1280;   // window size in screen points
+    int width = 1280;  // window size in screen points
     int height = 720;
     bool resizable = true;
     bool vsync = true;
@@ -46,10 +46,10 @@ public:
     // Blocks until an event arrives or the timeout passes (used while paused), then pumps.
     void WaitEvents(int timeoutMs);
 
-    bool closeRequested() const;       // the window was closed (SDL_QUIT)
-    bool focusPaused() const;          // lost focus or went to the background, and not back yet
-    bool TakeScreenshotRequest();      // F12 was pressed since the last call
-    bool TakeExposed();                // the window needs a redraw (while paused)
+    bool closeRequested() const;   // the window was closed (SDL_QUIT)
+    bool focusPaused() const;      // lost focus or went to the background, and not back yet
+    bool TakeScreenshotRequest();  // F12 was pressed since the last call
+    bool TakeExposed();            // the window needs a redraw (while paused)
 
     int pixelWidth() const;
     int pixelHeight() const;

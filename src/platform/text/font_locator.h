@@ -10,9 +10,9 @@
 namespace vt {
 
 struct FontSearch {
-    std::string overrideDir;               // checked first when not empty
-    std::vector<std::string> systemDirs;   // then each of these
-    bool useFontConfig = true;             // then ask fc-match
+    std::string overrideDir;              // checked first when not empty
+    std::vector<std::string> systemDirs;  // then each of these
+    bool useFontConfig = true;            // then ask fc-match
 
     // VANTREL_FONT_DIR, /usr/share/fonts/truetype/dejavu, and fontconfig.
     static FontSearch FromEnvironment();

@@ -9,7 +9,8 @@ size_t CharLength(std::string_view s, size_t i) {
     return std::min(n, s.size() - i);
 }
 
-void WrapParagraph(std::string_view para, float maxWidth, const MeasureFn& measure, std::vector<std::string>& out) {
+void WrapParagraph(std::string_view para, float maxWidth, const MeasureFn& measure,
+                   std::vector<std::string>& out) {
     std::string line;
     size_t i = 0;
     while (i < para.size()) {
@@ -21,7 +22,8 @@ void WrapParagraph(std::string_view para, float maxWidth, const MeasureFn& measu
         // Keep the spaces that stand between this word and the previous one on the line.
         size_t gapStart = i;
         while (gapStart > 0 && para[gapStart - 1] == ' ') --gapStart;
-        std::string candidate = line.empty() ? std::string(word) : line + std::string(para.substr(gapStart, j - gapStart));
+        std::string candidate =
+            line.empty() ? std::string(word) : line + std::string(para.substr(gapStart, j - gapStart));
         if (measure(candidate) <= maxWidth) {
             line = std::move(candidate);
             i = j;
@@ -59,7 +61,8 @@ std::vector<std::string> WrapText(std::string_view text, float maxWidth, const M
     size_t start = 0;
     while (true) {
         size_t nl = text.find('\n', start);
-        std::string_view para = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+        std::string_view para =
+            text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
         if (!para.empty() && para.back() == '\r') para.remove_suffix(1);
         if (maxWidth > 0)
             WrapParagraph(para, maxWidth, measure, out);

@@ -19,7 +19,7 @@ struct TextLine {
 
 struct TextLayout {
     std::vector<TextLine> lines;
-    Vector2 size;     // width of the widest line, height of the block
+    Vector2 size;  // width of the widest line, height of the block
 };
 
 using MeasureFn = std::function<float(std::string_view)>;

@@ -11,7 +11,8 @@ namespace {
 const TexturePtr kNoTexture;
 const TextLayout kEmptyLayout;
 
-void AppendKey(std::string& key, std::string_view text, int size, FontStyle style, float wrap, float spacing) {
+void AppendKey(std::string& key, std::string_view text, int size, FontStyle style, float wrap,
+               float spacing) {
     key.clear();
     key.append(reinterpret_cast<const char*>(&size), sizeof size);
     key.push_back(style == FontStyle::Bold ? 'b' : 'n');
@@ -143,9 +144,11 @@ const TexturePtr& TextSystem::LineTexture(std::string_view line, const TextStyle
             tex->height = s->h;
             tex->pixels.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
             for (int y = 0; y < s->h; ++y) {
-                const uint32_t* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+                const uint32_t* row =
+                    reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
                 // White glyphs: the colour channels are always full, coverage is in alpha.
-                for (int x = 0; x < s->w; ++x) tex->pixels[static_cast<size_t>(y) * s->w + x] = row[x] | 0x00ffffffu;
+                for (int x = 0; x < s->w; ++x)
+                    tex->pixels[static_cast<size_t>(y) * s->w + x] = row[x] | 0x00ffffffu;
             }
             ++mLinesRendered;
         }

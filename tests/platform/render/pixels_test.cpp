@@ -64,7 +64,7 @@ TEST_F(OffscreenRender, UiLayersDrawOverTheWorldInBottomLeftPixels) {
         ui.DrawImage(img);
     });
     EXPECT_RGB_NEAR(FrameAt({20, 20}), 0, 0, 255, 2);
-    EXPECT_RGB_NEAR(PixelAt({35, 20}), 255, 0, 0, 2);   // world sprite beside it
+    EXPECT_RGB_NEAR(PixelAt({35, 20}), 255, 0, 0, 2);      // world sprite beside it
     EXPECT_RGB_NEAR(PixelAt({20, 80}), 255, 255, 255, 2);  // top of the screen is not the UI's y
     vt::UIDrawLayers::Remove(layer);
 }
@@ -84,7 +84,8 @@ TEST_F(OffscreenRender, SameTextureSpritesShareOneDrawCall) {
 TEST_F(OffscreenRender, CapturedFrameSurvivesAPngRoundTrip) {
     AddSprite(vt::Color::red(), {0, 0, 0});
     FrameAt({0, 0});
-    auto path = std::filesystem::temp_directory_path() / ("vantrel-shot-" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("vantrel-shot-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(vt::SavePng(render->capture(), path.string()));
     vt::Texture back;
     ASSERT_TRUE(vt::LoadPng(path.string(), back));
@@ -95,7 +96,8 @@ TEST_F(OffscreenRender, CapturedFrameSurvivesAPngRoundTrip) {
 }
 
 TEST(Screenshot, CommandLineWritesTheLastFrameAndExitsZero) {
-    auto path = std::filesystem::temp_directory_path() / ("vantrel-cli-" + std::to_string(::getpid()) + ".png");
+    auto path =
+        std::filesystem::temp_directory_path() / ("vantrel-cli-" + std::to_string(::getpid()) + ".png");
     std::string cmd = std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER ") + VANTREL_BINARY +
                       " --frames 3 --screenshot " + path.string() + " 2>/dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);

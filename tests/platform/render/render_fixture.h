@@ -22,7 +22,8 @@ inline vt::SpritePtr SolidSprite(vt::Color c, float size = 1.0f) {
     int px = static_cast<int>(size * 50.0f);
     tex->width = tex->height = px;
     uint32_t v = static_cast<uint32_t>(vt::ToByte(c.r)) | (static_cast<uint32_t>(vt::ToByte(c.g)) << 8) |
-                 (static_cast<uint32_t>(vt::ToByte(c.b)) << 16) | (static_cast<uint32_t>(vt::ToByte(c.a)) << 24);
+                 (static_cast<uint32_t>(vt::ToByte(c.b)) << 16) |
+                 (static_cast<uint32_t>(vt::ToByte(c.a)) << 24);
     tex->pixels.assign(static_cast<size_t>(px) * px, v);
     auto s = std::make_shared<vt::Sprite>();
     s->texture = tex;
@@ -101,12 +102,12 @@ protected:
     vt::Camera* camera = nullptr;
 };
 
-#define EXPECT_RGB_NEAR(px, R, G, B, tol)  \
-    do {                                   \
-        auto _p = (px);                    \
-        EXPECT_NEAR(_p.r, (R), (tol));     \
-        EXPECT_NEAR(_p.g, (G), (tol));     \
-        EXPECT_NEAR(_p.b, (B), (tol));     \
+#define EXPECT_RGB_NEAR(px, R, G, B, tol) \
+    do {                                  \
+        auto _p = (px);                   \
+        EXPECT_NEAR(_p.r, (R), (tol));    \
+        EXPECT_NEAR(_p.g, (G), (tol));    \
+        EXPECT_NEAR(_p.b, (B), (tol));    \
     } while (0)
 
 }  // namespace test

@@ -1,5 +1,7 @@
 // The render module headless: what is drawn, in which order, in how many draw calls, and the UI
 // context's geometry (fills, nine-slices, clips).
+#include "platform/render/render_module.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/camera.h"
@@ -7,7 +9,6 @@
 #include "platform/game_object.h"
 #include "platform/render/background_renderer.h"
 #include "platform/render/line_renderer.h"
-#include "platform/render/render_module.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/screen.h"
@@ -58,7 +59,7 @@ TEST_F(HeadlessRender, BatchesByTextureWithinAnOrderButNeverAcrossOrders) {
 TEST_F(HeadlessRender, SkipsWhatIsOffScreenDisabledOrInvisible) {
     auto s = test::SolidSprite(vt::Color::red(), 0.2f);
     Sprite(s, {0, 0, 0});
-    Sprite(s, {5, 0, 0});                             // outside the 4 x 2 view
+    Sprite(s, {5, 0, 0});  // outside the 4 x 2 view
     Sprite(s, {0, 0, 0})->SetEnabled(false);
     Sprite(s, {0, 0, 0})->color.a = 0;
     Sprite(nullptr, {0, 0, 0});
@@ -115,8 +116,8 @@ TEST(RenderView, MapsWorldToTopLeftPixelsAndFollowsTheCamera) {
     vt::RenderView v(*cam, 400, 200);
     EXPECT_NEAR(v.ToPixels({1, 1, 0}).x, 200, 1e-3f);
     EXPECT_NEAR(v.ToPixels({1, 1, 0}).y, 100, 1e-3f);
-    EXPECT_NEAR(v.ToPixels({1, 3, 0}).y, 0, 1e-3f);     // top edge
-    EXPECT_NEAR(v.ToPixels({-3, 1, 0}).x, 0, 1e-3f);    // left edge
+    EXPECT_NEAR(v.ToPixels({1, 3, 0}).y, 0, 1e-3f);   // top edge
+    EXPECT_NEAR(v.ToPixels({-3, 1, 0}).x, 0, 1e-3f);  // left edge
     // A turned camera (its right is world up) agrees with the camera's own world-to-screen mapping.
     cam->transform().SetEulerAngles({0, 0, 90});
     vt::Screen::SetSize(400, 200);

@@ -22,7 +22,8 @@ TEST(Raster, CircleIsOpaqueInsideClearOutsideAndPartlyCoveredAtItsEdge) {
 
 TEST(Raster, ScaleMakesTheSameArtSharperNotBigger) {
     vt::Bitmap one(32, 32, 1.0f), two(32, 32, 2.0f);
-    for (vt::Bitmap* b : {&one, &two}) b->Fill(vt::Shape::RoundedRect({4, 4, 24, 24}, 6), vt::Paint::Solid(vt::Color::white()));
+    for (vt::Bitmap* b : {&one, &two})
+        b->Fill(vt::Shape::RoundedRect({4, 4, 24, 24}, 6), vt::Paint::Solid(vt::Color::white()));
     EXPECT_EQ(two.width(), 64);
     // The same design point is covered at both scales; the corner cut-off is too.
     EXPECT_FLOAT_EQ(one.PixelAt(16, 16).a, 1.0f);
@@ -47,7 +48,8 @@ TEST(Raster, GradientsShadowsAndCutsPaintWhereExpected) {
     EXPECT_GT(far, 0.0f);
 
     vt::Bitmap ring(64, 64, 1.0f);
-    ring.Fill(vt::Shape::Circle({32, 32}, 20).Subtract(vt::Shape::Circle({32, 32}, 10)), vt::Paint::Solid(vt::Color::white()));
+    ring.Fill(vt::Shape::Circle({32, 32}, 20).Subtract(vt::Shape::Circle({32, 32}, 10)),
+              vt::Paint::Solid(vt::Color::white()));
     EXPECT_FLOAT_EQ(ring.PixelAt(32, 32).a, 0.0f);
     EXPECT_FLOAT_EQ(ring.PixelAt(32 + 15, 32).a, 1.0f);
 }
@@ -60,7 +62,7 @@ TEST(Raster, PolygonAndStarFillTheirInsideOnly) {
     vt::Bitmap star(64, 64, 1.0f);
     star.Fill(vt::Shape::Star({32, 32}, 30, 12, 5), vt::Paint::Solid(vt::Color::white()));
     EXPECT_FLOAT_EQ(star.PixelAt(32, 32).a, 1.0f);
-    EXPECT_GT(star.PixelAt(32, 4).a, 0.5f);   // the top point
+    EXPECT_GT(star.PixelAt(32, 4).a, 0.5f);        // the top point
     EXPECT_FLOAT_EQ(star.PixelAt(12, 6).a, 0.0f);  // between points
 }
 
@@ -71,9 +73,9 @@ protected:
 };
 
 TEST_F(SpriteSet, StarterSpritesExistWithPaintedPixels) {
-    for (const char* name : {"Circle", "Ring", "RoundedRect", "Panel", "ButtonBlue", "ButtonGreen", "ButtonRed", "Dot",
-                             "Target_Red", "Target_Blue", "Target_Green", "Target_Yellow", "Bow", "Arrow", "Star",
-                             "Coin", "Heart", "Block", "Pixel"}) {
+    for (const char* name : {"Circle", "Ring", "RoundedRect", "Panel", "ButtonBlue", "ButtonGreen",
+                             "ButtonRed", "Dot", "Target_Red", "Target_Blue", "Target_Green", "Target_Yellow",
+                             "Bow", "Arrow", "Star", "Coin", "Heart", "Block", "Pixel"}) {
         vt::SpritePtr s = vt::Sprites::Get(name);
         ASSERT_TRUE(s) << name;
         ASSERT_TRUE(s->texture) << name;
@@ -114,7 +116,9 @@ TEST_F(SpriteSet, ContentAddsItsOwnRecipes) {
     vt::SpriteRecipe r;
     r.name = "Gem";
     r.size = {40, 40};
-    r.paint = [](vt::Bitmap& b) { b.Fill(vt::Shape::Circle({20, 20}, 18), vt::Paint::Solid(vt::Color::green())); };
+    r.paint = [](vt::Bitmap& b) {
+        b.Fill(vt::Shape::Circle({20, 20}, 18), vt::Paint::Solid(vt::Color::green()));
+    };
     vt::Sprites::Add(r);
     ASSERT_TRUE(vt::Sprites::Has("Gem"));
     EXPECT_EQ(vt::Sprites::Get("Gem")->texture->width, 40);

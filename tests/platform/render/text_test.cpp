@@ -26,15 +26,15 @@ TEST(WrapText, BreaksAtSpacesNewlinesAndInsideLongWords) {
         Lines expected;
     };
     const Case cases[] = {
-        {"one two three", 0, {"one two three"}},                   // no width: no wrap
-        {"one two three", 75, {"one two", "three"}},               // fits 7 characters
-        {"one two three", 30, {"one", "two", "thr", "ee"}},      // "three" is 50 > 30: broken
-        {"one\ntwo three", 200, {"one", "two three"}},             // explicit newline
-        {"a\n\nb", 200, {"a", "", "b"}},                            // empty lines kept
-        {"abcdefghij", 40, {"abcd", "efgh", "ij"}},                // long word broken between characters
-        {"héllo wörld", 50, {"héllo", "wörld"}},                    // UTF-8 counted by character
-        {"ééééé", 20, {"éé", "éé", "é"}},                          // and never split inside one
-        {"x  y", 200, {"x  y"}},                                    // inner spaces kept
+        {"one two three", 0, {"one two three"}},             // no width: no wrap
+        {"one two three", 75, {"one two", "three"}},         // fits 7 characters
+        {"one two three", 30, {"one", "two", "thr", "ee"}},  // "three" is 50 > 30: broken
+        {"one\ntwo three", 200, {"one", "two three"}},       // explicit newline
+        {"a\n\nb", 200, {"a", "", "b"}},                     // empty lines kept
+        {"abcdefghij", 40, {"abcd", "efgh", "ij"}},          // long word broken between characters
+        {"héllo wörld", 50, {"héllo", "wörld"}},             // UTF-8 counted by character
+        {"ééééé", 20, {"éé", "éé", "é"}},                    // and never split inside one
+        {"x  y", 200, {"x  y"}},                             // inner spaces kept
     };
     for (const Case& c : cases) EXPECT_EQ(vt::WrapText(c.text, c.width, TenPerChar), c.expected) << c.text;
 }
