@@ -2,6 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/render_module.h"
 #include "scenes.h"
 #include "startup.h"
 
@@ -9,6 +10,8 @@ namespace vantrel {
 
 int RunHeadless(const CommandLine& cl) {
     vt::Engine engine;
+    // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
+    engine.AddModule<vt::RenderModule>();
     StartServices(cl);
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
