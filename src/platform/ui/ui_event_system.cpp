@@ -255,8 +255,17 @@ void UIEventSystem::ProcessPress(Pointer& p, GameObject* hit) {
     d.dragging = false;
     d.useDragThreshold = true;
 
-    GameObject* downHandler = GetEventHandler(hit, PointerEventKind::Down);
-    GameObject* press = downHandler ? downHandler : GetEventHandler(hit, PointerEventKind::Click);
+    // The nearest object that takes either a press or a click gets the press, so a click handler is not
+    // overruled by a parent that listens for presses.
+    GameObject* press = nullptr;
+    bool takesDown = false;
+    for (GameObject* o = hit; o && !press; o = o->parentObject()) {
+        if (!Receives(o)) continue;
+        for (const auto& c : o->components()) {
+            if (Accepts(*c, PointerEventKind::Down)) takesDown = true;
+            if (takesDown || Accepts(*c, PointerEventKind::Click)) press = o;
+        }
+    }
     // A press anywhere but on the selected control takes the selection away from it.
     if (mSelected.get() && mSelected.get() != press) SetSelectedGameObject(nullptr);
 
@@ -270,7 +279,7 @@ void UIEventSystem::ProcessPress(Pointer& p, GameObject* hit) {
 
     d.pointerPress = press;
     p.pressed = true;
-    if (downHandler) Execute(downHandler, PointerEventKind::Down, d);
+    if (takesDown) Execute(press, PointerEventKind::Down, d);
 
     d.pointerDrag = GetEventHandler(hit, PointerEventKind::Drag);
     if (GameObject* drag = d.pointerDrag.get()) Execute(drag, PointerEventKind::InitializePotentialDrag, d);

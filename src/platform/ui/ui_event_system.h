@@ -12,8 +12,8 @@
 //      objects, whose rect (and every clipping mask above) contains the point, under no CanvasGroup that
 //      blocks raycasts off. A canvas without an enabled CanvasRaycaster is skipped.
 //   2. enter / exit for the objects between the old and the new hovered object and their common parent.
-//   3. a press: Down bubbles to the first handler (or, without one, the click handler becomes the press
-//      target); the drag handler above the hit object is told InitializePotentialDrag.
+//   3. a press: the nearest object (the hit object or a parent) that handles Down or Click becomes the
+//      press target and is told Down; the nearest drag handler is told InitializePotentialDrag.
 //   4. moving while pressed: BeginDrag once the pointer has moved kDragThreshold pixels from the press
 //      (at once when the handler cleared useDragThreshold), then Drag whenever it moves. A drag that starts
 //      ends the chance of a click, and a press target that is not the drag target is told Up.
