@@ -22,6 +22,9 @@ struct WalkState {
     Rect clip;  // screen pixels, when clipped
 };
 
+inline float Min(float a, float b) { return b < a ? b : a; }
+inline float Max(float a, float b) { return a < b ? b : a; }
+
 inline bool AxisAligned(const Matrix4x4& m) { return m.m[1][0] == 0.0f && m.m[0][1] == 0.0f; }
 
 // The screen bounds of a local rect under a world matrix.
@@ -29,16 +32,16 @@ inline Rect Bounds(const Matrix4x4& m, const Rect& r) {
     if (AxisAligned(m)) {
         float x0 = m.m[3][0] + m.m[0][0] * r.x, x1 = m.m[3][0] + m.m[0][0] * (r.x + r.width);
         float y0 = m.m[3][1] + m.m[1][1] * r.y, y1 = m.m[3][1] + m.m[1][1] * (r.y + r.height);
-        return {std::fmin(x0, x1), std::fmin(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        return {Min(x0, x1), Min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
     }
     Vector3 c[4] = {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.y + r.height, 0}),
                     m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}), m.MultiplyPoint({r.x + r.width, r.y, 0})};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (const Vector3& p : c) {
-        minX = std::fmin(minX, p.x);
-        maxX = std::fmax(maxX, p.x);
-        minY = std::fmin(minY, p.y);
-        maxY = std::fmax(maxY, p.y);
+        minX = Min(minX, p.x);
+        maxX = Max(maxX, p.x);
+        minY = Min(minY, p.y);
+        maxY = Max(maxY, p.y);
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
@@ -60,9 +63,9 @@ inline bool ContainsPoint(const Matrix4x4& m, const Rect& r, Vector2 p) {
 }
 
 inline Rect Intersect(const Rect& a, const Rect& b) {
-    float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);
-    float x1 = std::fmin(a.x + a.width, b.x + b.width), y1 = std::fmin(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
+    float x0 = Max(a.x, b.x), y0 = Max(a.y, b.y);
+    float x1 = Min(a.x + a.width, b.x + b.width), y1 = Min(a.y + a.height, b.y + b.height);
+    return {x0, y0, Max(0.0f, x1 - x0), Max(0.0f, y1 - y0)};
 }
 
 inline bool Overlaps(const Rect& a, const Rect& b) {
@@ -117,10 +120,14 @@ inline WalkState InheritedState(const GameObject* canvasObject) {
 // Visitor: void OnGraphic(Graphic&, const Matrix4x4& world, const Rect& local, const WalkState&);
 //          bool EnterClip(const WalkState& stateWithClip);  (false skips the subtree)  void LeaveClip();
 template <class V>
-void WalkNode(GameObject* go, const Rect* parentRect, WalkState s, V& v, bool isRoot) {
+void WalkNode(GameObject* go, const Rect* parentRect, const WalkState& inherited, V& v, bool isRoot) {
     if (!go->activeInHierarchy()) return;
     RectTransform* rt = RectTransform::Of(go);
     Rect myRect;
+    // The state is shared with the parent unless a group or a mask here changes it (taking it by value
+    // costs more than the rest of a node's work).
+    const WalkState* s = &inherited;
+    WalkState changed;
     bool clipped = false;
     if (rt) {
         if (isRoot) {
@@ -130,18 +137,24 @@ void WalkNode(GameObject* go, const Rect* parentRect, WalkState s, V& v, bool is
             if (rt->canvas()) return;  // a canvas of its own: drawn and raycast in its own layer
             myRect = rt->SyncWithParentRect(parentRect);
         }
-        if (const CanvasGroup* g = rt->canvasGroup()) Combine(s, *g);
+        if (const CanvasGroup* g = rt->canvasGroup()) {
+            changed = *s;
+            Combine(changed, *g);
+            s = &changed;
+        }
         const Matrix4x4& m = go->transform().localToWorldMatrix();
-        if (Graphic* graphic = rt->graphic()) v.OnGraphic(*graphic, m, myRect, s);
+        if (Graphic* graphic = rt->graphic()) v.OnGraphic(*graphic, m, myRect, *s);
         if (rt->mask()) {
+            if (s != &changed) changed = *s;
             Rect bounds = Bounds(m, myRect);
-            s.clip = s.clipped ? Intersect(s.clip, bounds) : bounds;
-            s.clipped = true;
-            if (!v.EnterClip(s)) return;
+            changed.clip = changed.clipped ? Intersect(changed.clip, bounds) : bounds;
+            changed.clipped = true;
+            s = &changed;
+            if (!v.EnterClip(changed)) return;
             clipped = true;
         }
     }
-    for (const auto& child : go->children()) WalkNode(child.get(), rt ? &myRect : nullptr, s, v, false);
+    for (const auto& child : go->children()) WalkNode(child.get(), rt ? &myRect : nullptr, *s, v, false);
     if (clipped) v.LeaveClip();
 }
 
