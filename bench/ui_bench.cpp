@@ -34,7 +34,8 @@ struct Scene200 {
         vt::Canvas* canvas = vt::CreateCanvas(engine.scene(), "Canvas");
         for (int row = 0; row < kRows; ++row) {
             for (int col = 0; col < kColumns; ++col) {
-                vt::Vector2 at{-608.0f + 64.0f * static_cast<float>(col), -288.0f + 64.0f * static_cast<float>(row)};
+                vt::Vector2 at{-608.0f + 64.0f * static_cast<float>(col),
+                               -288.0f + 64.0f * static_cast<float>(row)};
                 vt::Button* b = vt::CreateButton(canvas->transform(), "Button", "7", {56, 56}, at);
                 b->onClick.Add([this] { ++clicks; });
             }
@@ -42,7 +43,8 @@ struct Scene200 {
         // A zigzag over the whole grid, 7 pixels a frame: the hovered button changes every few frames,
         // and some frames are over the gaps between buttons.
         for (float y = 40; y < 680; y += 64)
-            for (float x = 10; x < 1270; x += 7) path.push_back({x, y + (static_cast<int>(x) % 2 ? 3.0f : -3.0f)});
+            for (float x = 10; x < 1270; x += 7)
+                path.push_back({x, y + (static_cast<int>(x) % 2 ? 3.0f : -3.0f)});
         engine.StepFrames(3);
         // Once along the path, so that every buffer has grown to its size.
         for (const vt::Vector2& p : path) Frame(p);
@@ -65,7 +67,8 @@ void BM_UIEventSystemFrame(benchmark::State& state) {
         s.Frame(p);
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UIEventSystemFrame);
 
@@ -79,7 +82,8 @@ void BM_EngineFrameWithUI(benchmark::State& state) {
         s.engine.Step(1.0f / 60.0f);
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_EngineFrameWithUI);
 
@@ -103,7 +107,8 @@ void BM_UIDrawCanvas(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ctx.calls);
     state.counters["draws/frame"] = static_cast<double>(ctx.calls) / static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_UIDrawCanvas);
 

@@ -45,18 +45,25 @@ float Canvas::scaleFactor() const {
 
 Vector2 Canvas::size() const {
     float s = scaleFactor();
-    return {static_cast<float>(std::max(1, Screen::width())) / s, static_cast<float>(std::max(1, Screen::height())) / s};
+    return {static_cast<float>(std::max(1, Screen::width())) / s,
+            static_cast<float>(std::max(1, Screen::height())) / s};
 }
 
 bool Canvas::isRootCanvas() const {
     return !gameObject() || !RectTransform::Of(gameObject()->parentObject());
 }
 
-RectTransform& Canvas::rectTransform() { return *RectTransform::Of(gameObject()); }
+RectTransform& Canvas::rectTransform() {
+    return *RectTransform::Of(gameObject());
+}
 
-CanvasRaycaster* Canvas::raycaster() const { return mRt->raycaster; }
+CanvasRaycaster* Canvas::raycaster() const {
+    return mRt->raycaster;
+}
 
-const std::vector<Canvas*>& Canvas::ActiveCanvases() { return List(); }
+const std::vector<Canvas*>& Canvas::ActiveCanvases() {
+    return List();
+}
 
 void Canvas::SetSortingOrder(int order) {
     mSortingOrder = order;
@@ -80,11 +87,14 @@ void Canvas::OnEnable() {
 }
 
 void Canvas::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->canvas == this) rt->mParts->canvas = nullptr;
+    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->canvas == this)
+        rt->mParts->canvas = nullptr;
     Unregister();
 }
 
-Canvas::~Canvas() { Unregister(); }
+Canvas::~Canvas() {
+    Unregister();
+}
 
 void Canvas::Register() {
     mRt->sequence = ++gSequence;

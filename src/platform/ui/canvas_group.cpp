@@ -33,7 +33,8 @@ void CanvasGroup::OnEnable() {
 }
 
 void CanvasGroup::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->group == this) rt->mParts->group = nullptr;
+    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->group == this)
+        rt->mParts->group = nullptr;
     if (!mInteractable && !gameObject()->IsDestroyQueued()) RefreshControls();
 }
 

@@ -5,7 +5,8 @@
 
 namespace vt {
 
-// Lets the event system raycast a canvas; while it is disabled (or missing) the canvas gets no pointer events.
+// Lets the event system raycast a canvas; while it is disabled (or missing) the canvas gets no pointer
+// events.
 class CanvasRaycaster final : public Behaviour<CanvasRaycaster> {
 public:
     void OnEnable() override;

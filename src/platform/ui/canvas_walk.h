@@ -22,10 +22,16 @@ struct WalkState {
     Rect clip;  // screen pixels, when clipped
 };
 
-inline float Min(float a, float b) { return b < a ? b : a; }
-inline float Max(float a, float b) { return a < b ? b : a; }
+inline float Min(float a, float b) {
+    return b < a ? b : a;
+}
+inline float Max(float a, float b) {
+    return a < b ? b : a;
+}
 
-inline bool AxisAligned(const Matrix4x4& m) { return m.m[1][0] == 0.0f && m.m[0][1] == 0.0f; }
+inline bool AxisAligned(const Matrix4x4& m) {
+    return m.m[1][0] == 0.0f && m.m[0][1] == 0.0f;
+}
 
 // The screen bounds of a local rect under a world matrix.
 inline Rect Bounds(const Matrix4x4& m, const Rect& r) {
@@ -35,7 +41,8 @@ inline Rect Bounds(const Matrix4x4& m, const Rect& r) {
         return {Min(x0, x1), Min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
     }
     Vector3 c[4] = {m.MultiplyPoint({r.x, r.y, 0}), m.MultiplyPoint({r.x, r.y + r.height, 0}),
-                    m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}), m.MultiplyPoint({r.x + r.width, r.y, 0})};
+                    m.MultiplyPoint({r.x + r.width, r.y + r.height, 0}),
+                    m.MultiplyPoint({r.x + r.width, r.y, 0})};
     float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
     for (const Vector3& p : c) {
         minX = Min(minX, p.x);
@@ -72,7 +79,8 @@ inline bool Overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
 
-// A local rect as the drawing contract takes it: an unrotated screen rect about the same centre, and the turn.
+// A local rect as the drawing contract takes it: an unrotated screen rect about the same centre, and the
+// turn.
 inline UIDrawItem Place(const Matrix4x4& m, const Rect& r) {
     UIDrawItem item;
     if (AxisAligned(m)) {

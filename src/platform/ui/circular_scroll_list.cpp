@@ -57,7 +57,9 @@ float CircularScrollList::BoxLength() const {
     return axis == RectAxis::Horizontal ? rt->sizeDelta().x : rt->sizeDelta().y;
 }
 
-float CircularScrollList::pitch() const { return std::max(1.0f, BoxLength() + spacing); }
+float CircularScrollList::pitch() const {
+    return std::max(1.0f, BoxLength() + spacing);
+}
 
 float CircularScrollList::ViewportLength() {
     Rect r = RectTransform::Ensure(*gameObject()).rect();
@@ -70,11 +72,14 @@ double CircularScrollList::ClampScroll(double s) const {
     return std::clamp(s, 0.0, n > 1 ? static_cast<double>(n - 1) * pitch() : 0.0);
 }
 
-double CircularScrollList::NearestSnap(double s) const { return ClampScroll(std::round(s / pitch()) * pitch()); }
+double CircularScrollList::NearestSnap(double s) const {
+    return ClampScroll(std::round(s / pitch()) * pitch());
+}
 
 float CircularScrollList::ScreenToLocalAlongAxis(Vector2 d) const {
     const Matrix4x4& m = gameObject()->transform().localToWorldMatrix();
-    float scale = axis == RectAxis::Horizontal ? std::hypot(m.m[0][0], m.m[0][1]) : std::hypot(m.m[1][0], m.m[1][1]);
+    float scale =
+        axis == RectAxis::Horizontal ? std::hypot(m.m[0][0], m.m[0][1]) : std::hypot(m.m[1][0], m.m[1][1]);
     if (scale <= 0.0f) return 0.0f;
     return (axis == RectAxis::Horizontal ? d.x : d.y) / scale;
 }
@@ -83,10 +88,13 @@ int CircularScrollList::selectedIndex() const {
     int n = itemCount();
     if (n == 0) return -1;
     auto slot = static_cast<long long>(std::llround(mScroll / pitch()));
-    return circular ? static_cast<int>(PosMod(slot, n)) : static_cast<int>(std::clamp<long long>(slot, 0, n - 1));
+    return circular ? static_cast<int>(PosMod(slot, n))
+                    : static_cast<int>(std::clamp<long long>(slot, 0, n - 1));
 }
 
-bool CircularScrollList::isMoving() const { return mRun->dragging || mRun->velocity != 0.0f || mRun->snapping; }
+bool CircularScrollList::isMoving() const {
+    return mRun->dragging || mRun->velocity != 0.0f || mRun->snapping;
+}
 
 GameObject* CircularScrollList::GetBox(int i) const {
     return i >= 0 && i < boxCountInUse() ? mBoxes.value[static_cast<size_t>(i)].object.get() : nullptr;
@@ -103,10 +111,12 @@ void CircularScrollList::EnsureBoxes() {
     GameObject* tpl = boxTemplate.get();
     if (!tpl) return;
     const RectTransform* tplRect = RectTransform::Of(tpl);
-    float length = tplRect ? (axis == RectAxis::Horizontal ? tplRect->sizeDelta().x : tplRect->sizeDelta().y) : 0.0f;
+    float length =
+        tplRect ? (axis == RectAxis::Horizontal ? tplRect->sizeDelta().x : tplRect->sizeDelta().y) : 0.0f;
     float step = std::max(1.0f, length + spacing);
     // Enough to cover the viewport even when a box is cut at each end.
-    int count = boxCount > 0 ? boxCount : std::max(3, static_cast<int>(std::ceil(ViewportLength() / step)) + 2);
+    int count =
+        boxCount > 0 ? boxCount : std::max(3, static_cast<int>(std::ceil(ViewportLength() / step)) + 2);
 
     Scene& scene = *gameObject()->scene();
     for (int i = 0; i < count; ++i) {
@@ -146,7 +156,9 @@ void CircularScrollList::Layout(bool refill) {
         if (!object || !rt) continue;
         long long slot = first + PosMod(b - first, count);
         int index = -1;
-        if (n > 0) index = circular ? static_cast<int>(PosMod(slot, n)) : (slot >= 0 && slot < n ? static_cast<int>(slot) : -1);
+        if (n > 0)
+            index = circular ? static_cast<int>(PosMod(slot, n))
+                             : (slot >= 0 && slot < n ? static_cast<int>(slot) : -1);
         bool visible = index >= 0;
         if (object->activeSelf() != visible) object->SetActive(visible);
         if (visible) {

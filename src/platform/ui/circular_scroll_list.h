@@ -98,7 +98,7 @@ private:
     struct Box {
         Ref<GameObject> object;
         Ref<RectTransform> rect;
-        long long slot = 0;     // position index along the axis, before wrapping
+        long long slot = 0;  // position index along the axis, before wrapping
         int content = -1;
         bool placed = false;
     };

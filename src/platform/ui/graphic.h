@@ -15,10 +15,10 @@ class RectTransform;
 
 // Where the canvas pass found a graphic on the screen.
 struct UIDrawItem {
-    Rect rect;                    // screen pixels, before rotation
-    float rotationDegrees = 0.0f; // about the rect's centre, counter-clockwise
-    float pixelScale = 1.0f;      // screen pixels per local unit (vertical), for font sizes
-    float alpha = 1.0f;           // product of the canvas groups above
+    Rect rect;                     // screen pixels, before rotation
+    float rotationDegrees = 0.0f;  // about the rect's centre, counter-clockwise
+    float pixelScale = 1.0f;       // screen pixels per local unit (vertical), for font sizes
+    float alpha = 1.0f;            // product of the canvas groups above
 };
 
 class Graphic : public Component {

@@ -37,7 +37,8 @@ bool InputField::Append(std::string_view typed) {
             bool sign = lead == '-' && mText.empty();
             if (len != 1 || !(digit || sign)) continue;
         } else if (contentType == InputContentType::Alphanumeric) {
-            bool ok = (lead >= '0' && lead <= '9') || (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z');
+            bool ok =
+                (lead >= '0' && lead <= '9') || (lead >= 'a' && lead <= 'z') || (lead >= 'A' && lead <= 'Z');
             if (len != 1 || !ok) continue;
         }
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;

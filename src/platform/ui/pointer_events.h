@@ -19,27 +19,38 @@ class GameObject;
 
 // The kinds of event, in the order a press goes through them.
 enum class PointerEventKind {
-    Enter, Exit, Down, Up, Click, InitializePotentialDrag, BeginDrag, Drag, EndDrag, Scroll, Select, Deselect
+    Enter,
+    Exit,
+    Down,
+    Up,
+    Click,
+    InitializePotentialDrag,
+    BeginDrag,
+    Drag,
+    EndDrag,
+    Scroll,
+    Select,
+    Deselect
 };
 
 struct PointerEventData {
-    int pointerId = -1;          // -1: the mouse; otherwise the touch's finger id
-    Vector2 position;            // screen pixels, (0, 0) at the bottom left
-    Vector2 delta;               // movement since the last frame
-    Vector2 pressPosition;       // where the pointer went down
-    float scrollDelta = 0.0f;    // wheel movement this frame (Scroll)
+    int pointerId = -1;                     // -1: the mouse; otherwise the touch's finger id
+    Vector2 position;                       // screen pixels, (0, 0) at the bottom left
+    Vector2 delta;                          // movement since the last frame
+    Vector2 pressPosition;                  // where the pointer went down
+    float scrollDelta = 0.0f;               // wheel movement this frame (Scroll)
     Ref<GameObject> pointerCurrentRaycast;  // the raycast target under the pointer now
     Ref<GameObject> pointerPressRaycast;    // the raycast target the pointer went down on
     Ref<GameObject> pointerEnter;           // the object the pointer is over (what got Enter last)
     Ref<GameObject> pointerPress;           // the object that handled Down (or would handle Click)
     Ref<GameObject> pointerDrag;            // the object that receives the drag
-    bool eligibleForClick = false;  // still a click when released (no drag has started)
+    bool eligibleForClick = false;          // still a click when released (no drag has started)
     bool dragging = false;
     // Whether a drag starts only after the pointer has moved past the threshold; a handler may clear it in
     // OnInitializePotentialDrag to follow the pointer from the first movement (sliders do).
     bool useDragThreshold = true;
-    int clickCount = 0;          // 1 for a click, 2 for a double click within kDoubleClickSeconds
-    float clickTime = 0.0f;      // unscaled time of the last click
+    int clickCount = 0;      // 1 for a click, 2 for a double click within kDoubleClickSeconds
+    float clickTime = 0.0f;  // unscaled time of the last click
 
     bool IsPointerMoving() const { return delta.SqrMagnitude() > 0.0f; }
 };

@@ -9,10 +9,13 @@ void RectMask::Awake() {
     RectTransform::Ensure(*gameObject());
 }
 
-void RectMask::OnEnable() { RectTransform::Ensure(*gameObject()).mParts->mask = this; }
+void RectMask::OnEnable() {
+    RectTransform::Ensure(*gameObject()).mParts->mask = this;
+}
 
 void RectMask::OnDisable() {
-    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->mask == this) rt->mParts->mask = nullptr;
+    if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->mask == this)
+        rt->mParts->mask = nullptr;
 }
 
 }  // namespace vt

@@ -86,7 +86,8 @@ void RectTransform::SyncChain() {
     constexpr int kMaxDepth = 64;
     RectTransform* chain[kMaxDepth];
     int n = 0;
-    for (RectTransform* rt = this; rt && n < kMaxDepth; rt = Of(rt->gameObject()->parentObject())) chain[n++] = rt;
+    for (RectTransform* rt = this; rt && n < kMaxDepth; rt = Of(rt->gameObject()->parentObject()))
+        chain[n++] = rt;
     RectTransform* top = chain[n - 1];
     if (Canvas* c = top->mParts->canvas) c->UpdateScreenLayout();
     Rect parent;
@@ -111,12 +112,18 @@ void RectTransform::SyncChildren() {
     if (gameObject()) SyncSubtree(rect());
 }
 
-void RectTransform::Awake() { SyncChain(); }
+void RectTransform::Awake() {
+    SyncChain();
+}
 
 // ---- settings ----
 
-void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, mAnchorMax); }
-void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(mAnchorMin, v); }
+void RectTransform::SetAnchorMin(Vector2 v) {
+    SetAnchors(v, mAnchorMax);
+}
+void RectTransform::SetAnchorMax(Vector2 v) {
+    SetAnchors(mAnchorMin, v);
+}
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (!gameObject()) {

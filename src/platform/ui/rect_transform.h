@@ -54,7 +54,10 @@ public:
 
     // The rectangle in local units, relative to the pivot: (-pivot * size, size).
     Rect rect() const;
-    Vector2 size() const { Rect r = rect(); return {r.width, r.height}; }
+    Vector2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
     // Makes the rect this long along one axis, keeping the anchors (changes sizeDelta).
     void SetSizeWithCurrentAnchors(RectAxis axis, float size);
 

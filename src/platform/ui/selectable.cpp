@@ -36,14 +36,23 @@ void Selectable::RefreshState() {
     Color c = colors.normalColor;
     if (isActiveAndEnabled()) {
         switch (currentState()) {
-            case SelectionState::Normal: c = colors.normalColor; break;
-            case SelectionState::Highlighted: c = colors.highlightedColor; break;
-            case SelectionState::Pressed: c = colors.pressedColor; break;
-            case SelectionState::Disabled: c = colors.disabledColor; break;
+            case SelectionState::Normal:
+                c = colors.normalColor;
+                break;
+            case SelectionState::Highlighted:
+                c = colors.highlightedColor;
+                break;
+            case SelectionState::Pressed:
+                c = colors.pressedColor;
+                break;
+            case SelectionState::Disabled:
+                c = colors.disabledColor;
+                break;
         }
     }
     float k = colors.colorMultiplier;
-    g->SetStateTint({Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), Mathf::Clamp01(c.a * k)});
+    g->SetStateTint(
+        {Mathf::Clamp01(c.r * k), Mathf::Clamp01(c.g * k), Mathf::Clamp01(c.b * k), Mathf::Clamp01(c.a * k)});
 }
 
 void Selectable::OnPointerEnter(const PointerEventData&) {
@@ -68,14 +77,20 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     RefreshState();
 }
 
-void Selectable::OnSelect() { mState->selected = true; }
-void Selectable::OnDeselect() { mState->selected = false; }
+void Selectable::OnSelect() {
+    mState->selected = true;
+}
+void Selectable::OnDeselect() {
+    mState->selected = false;
+}
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() { RefreshState(); }
+void Selectable::OnEnable() {
+    RefreshState();
+}
 
 void Selectable::OnDisable() {
     mState.value = State{};

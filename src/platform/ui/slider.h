@@ -16,7 +16,9 @@ class RectTransform;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
-class Slider : public Behaviour<Slider, Selectable>, public IInitializePotentialDragHandler, public IDragHandler {
+class Slider : public Behaviour<Slider, Selectable>,
+               public IInitializePotentialDragHandler,
+               public IDragHandler {
 public:
     Ref<RectTransform> fillRect;    // stretched from the start of its parent to the value
     Ref<RectTransform> handleRect;  // placed at the value along its parent

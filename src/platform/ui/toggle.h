@@ -34,7 +34,8 @@ private:
     bool mIsOn = true;
 };
 
-// Keeps at most one of its enabled toggles on; with allowSwitchOff false, clicking the one that is on keeps it on.
+// Keeps at most one of its enabled toggles on; with allowSwitchOff false, clicking the one that is on keeps
+// it on.
 class ToggleGroup final : public Behaviour<ToggleGroup> {
 public:
     bool allowSwitchOff = false;

@@ -15,19 +15,30 @@ UIEventSystem* gCurrent = nullptr;
 
 bool Implements(Component& c, PointerEventKind kind) {
     switch (kind) {
-        case PointerEventKind::Enter: return dynamic_cast<IPointerEnterHandler*>(&c) != nullptr;
-        case PointerEventKind::Exit: return dynamic_cast<IPointerExitHandler*>(&c) != nullptr;
-        case PointerEventKind::Down: return dynamic_cast<IPointerDownHandler*>(&c) != nullptr;
-        case PointerEventKind::Up: return dynamic_cast<IPointerUpHandler*>(&c) != nullptr;
-        case PointerEventKind::Click: return dynamic_cast<IPointerClickHandler*>(&c) != nullptr;
+        case PointerEventKind::Enter:
+            return dynamic_cast<IPointerEnterHandler*>(&c) != nullptr;
+        case PointerEventKind::Exit:
+            return dynamic_cast<IPointerExitHandler*>(&c) != nullptr;
+        case PointerEventKind::Down:
+            return dynamic_cast<IPointerDownHandler*>(&c) != nullptr;
+        case PointerEventKind::Up:
+            return dynamic_cast<IPointerUpHandler*>(&c) != nullptr;
+        case PointerEventKind::Click:
+            return dynamic_cast<IPointerClickHandler*>(&c) != nullptr;
         case PointerEventKind::InitializePotentialDrag:
             return dynamic_cast<IInitializePotentialDragHandler*>(&c) != nullptr;
-        case PointerEventKind::BeginDrag: return dynamic_cast<IBeginDragHandler*>(&c) != nullptr;
-        case PointerEventKind::Drag: return dynamic_cast<IDragHandler*>(&c) != nullptr;
-        case PointerEventKind::EndDrag: return dynamic_cast<IEndDragHandler*>(&c) != nullptr;
-        case PointerEventKind::Scroll: return dynamic_cast<IScrollHandler*>(&c) != nullptr;
-        case PointerEventKind::Select: return dynamic_cast<ISelectHandler*>(&c) != nullptr;
-        case PointerEventKind::Deselect: return dynamic_cast<IDeselectHandler*>(&c) != nullptr;
+        case PointerEventKind::BeginDrag:
+            return dynamic_cast<IBeginDragHandler*>(&c) != nullptr;
+        case PointerEventKind::Drag:
+            return dynamic_cast<IDragHandler*>(&c) != nullptr;
+        case PointerEventKind::EndDrag:
+            return dynamic_cast<IEndDragHandler*>(&c) != nullptr;
+        case PointerEventKind::Scroll:
+            return dynamic_cast<IScrollHandler*>(&c) != nullptr;
+        case PointerEventKind::Select:
+            return dynamic_cast<ISelectHandler*>(&c) != nullptr;
+        case PointerEventKind::Deselect:
+            return dynamic_cast<IDeselectHandler*>(&c) != nullptr;
     }
     return false;
 }
@@ -40,24 +51,48 @@ bool Accepts(Component& c, PointerEventKind kind) {
 
 void Send(Component& c, PointerEventKind kind, PointerEventData& d) {
     switch (kind) {
-        case PointerEventKind::Enter: dynamic_cast<IPointerEnterHandler&>(c).OnPointerEnter(d); break;
-        case PointerEventKind::Exit: dynamic_cast<IPointerExitHandler&>(c).OnPointerExit(d); break;
-        case PointerEventKind::Down: dynamic_cast<IPointerDownHandler&>(c).OnPointerDown(d); break;
-        case PointerEventKind::Up: dynamic_cast<IPointerUpHandler&>(c).OnPointerUp(d); break;
-        case PointerEventKind::Click: dynamic_cast<IPointerClickHandler&>(c).OnPointerClick(d); break;
+        case PointerEventKind::Enter:
+            dynamic_cast<IPointerEnterHandler&>(c).OnPointerEnter(d);
+            break;
+        case PointerEventKind::Exit:
+            dynamic_cast<IPointerExitHandler&>(c).OnPointerExit(d);
+            break;
+        case PointerEventKind::Down:
+            dynamic_cast<IPointerDownHandler&>(c).OnPointerDown(d);
+            break;
+        case PointerEventKind::Up:
+            dynamic_cast<IPointerUpHandler&>(c).OnPointerUp(d);
+            break;
+        case PointerEventKind::Click:
+            dynamic_cast<IPointerClickHandler&>(c).OnPointerClick(d);
+            break;
         case PointerEventKind::InitializePotentialDrag:
             dynamic_cast<IInitializePotentialDragHandler&>(c).OnInitializePotentialDrag(d);
             break;
-        case PointerEventKind::BeginDrag: dynamic_cast<IBeginDragHandler&>(c).OnBeginDrag(d); break;
-        case PointerEventKind::Drag: dynamic_cast<IDragHandler&>(c).OnDrag(d); break;
-        case PointerEventKind::EndDrag: dynamic_cast<IEndDragHandler&>(c).OnEndDrag(d); break;
-        case PointerEventKind::Scroll: dynamic_cast<IScrollHandler&>(c).OnScroll(d); break;
-        case PointerEventKind::Select: dynamic_cast<ISelectHandler&>(c).OnSelect(); break;
-        case PointerEventKind::Deselect: dynamic_cast<IDeselectHandler&>(c).OnDeselect(); break;
+        case PointerEventKind::BeginDrag:
+            dynamic_cast<IBeginDragHandler&>(c).OnBeginDrag(d);
+            break;
+        case PointerEventKind::Drag:
+            dynamic_cast<IDragHandler&>(c).OnDrag(d);
+            break;
+        case PointerEventKind::EndDrag:
+            dynamic_cast<IEndDragHandler&>(c).OnEndDrag(d);
+            break;
+        case PointerEventKind::Scroll:
+            dynamic_cast<IScrollHandler&>(c).OnScroll(d);
+            break;
+        case PointerEventKind::Select:
+            dynamic_cast<ISelectHandler&>(c).OnSelect();
+            break;
+        case PointerEventKind::Deselect:
+            dynamic_cast<IDeselectHandler&>(c).OnDeselect();
+            break;
     }
 }
 
-bool Receives(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestroyQueued(); }
+bool Receives(const GameObject* o) {
+    return o->activeInHierarchy() && !o->IsDestroyQueued();
+}
 
 struct RaycastVisitor {
     Vector2 point;
@@ -107,13 +142,17 @@ using ExecuteEvents::GetEventHandler;
 
 // ---- the module ----
 
-UIEventSystem::UIEventSystem() { gCurrent = this; }
+UIEventSystem::UIEventSystem() {
+    gCurrent = this;
+}
 
 UIEventSystem::~UIEventSystem() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-UIEventSystem* UIEventSystem::Current() { return gCurrent; }
+UIEventSystem* UIEventSystem::Current() {
+    return gCurrent;
+}
 
 bool UIEventSystem::IsPointerOverUI() {
     if (!gCurrent) return false;
@@ -197,8 +236,8 @@ void UIEventSystem::BeginFrame() {
                    Input::mouseScrollDelta());
 }
 
-void UIEventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressedThisFrame, bool releasedThisFrame,
-                                   float scrollDelta) {
+void UIEventSystem::ProcessPointer(Pointer& p, Vector2 position, bool pressedThisFrame,
+                                   bool releasedThisFrame, float scrollDelta) {
     PointerEventData& d = p.data;
     d.delta = p.hasPosition ? position - d.position : Vector2{};
     d.position = position;

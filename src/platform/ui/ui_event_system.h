@@ -61,7 +61,9 @@ public:
     // An input field is being edited (back ends show the on-screen keyboard while this is true).
     bool wantsTextInput() const { return mTextInputOwners > 0; }
     void AddTextInputOwner() { ++mTextInputOwners; }
-    void RemoveTextInputOwner() { if (mTextInputOwners > 0) --mTextInputOwners; }
+    void RemoveTextInputOwner() {
+        if (mTextInputOwners > 0) --mTextInputOwners;
+    }
 
     void BeginFrame() override;
     void OnSceneUnloading(Scene& scene) override;

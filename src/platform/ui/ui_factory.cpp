@@ -43,14 +43,16 @@ Image* CreateImage(Transform& parent, std::string name, Vector2 size, Vector2 an
     return image;
 }
 
-Text* CreateText(Transform& parent, std::string name, std::string text, Vector2 size, Vector2 anchoredPosition) {
+Text* CreateText(Transform& parent, std::string name, std::string text, Vector2 size,
+                 Vector2 anchoredPosition) {
     RectTransform* rt = CreateRect(parent, std::move(name), size, anchoredPosition);
     auto* label = rt->gameObject()->AddComponent<Text>();
     label->text = std::move(text);
     return label;
 }
 
-Button* CreateButton(Transform& parent, std::string name, std::string label, Vector2 size, Vector2 anchoredPosition) {
+Button* CreateButton(Transform& parent, std::string name, std::string label, Vector2 size,
+                     Vector2 anchoredPosition) {
     Image* image = CreateImage(parent, std::move(name), size, anchoredPosition);
     GameObject* go = image->gameObject();
     auto* button = go->AddComponent<Button>();

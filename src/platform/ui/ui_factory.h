@@ -33,7 +33,8 @@ RectTransform* CreateStretched(Transform& parent, std::string name);
 
 Image* CreateImage(Transform& parent, std::string name, Vector2 size, Vector2 anchoredPosition = {},
                    Color color = Color::white());
-Text* CreateText(Transform& parent, std::string name, std::string text, Vector2 size, Vector2 anchoredPosition = {});
+Text* CreateText(Transform& parent, std::string name, std::string text, Vector2 size,
+                 Vector2 anchoredPosition = {});
 // An image with a button and a label child named "Text".
 Button* CreateButton(Transform& parent, std::string name, std::string label, Vector2 size,
                      Vector2 anchoredPosition = {});

@@ -18,10 +18,18 @@ std::string Names(const RecordingContext& ctx) {
     for (const Call& c : ctx.calls) {
         if (!out.empty()) out += " ";
         switch (c.kind) {
-            case Call::Image: out += "image"; break;
-            case Call::Text: out += "text:" + c.text; break;
-            case Call::PushClip: out += "clip"; break;
-            case Call::PopClip: out += "unclip"; break;
+            case Call::Image:
+                out += "image";
+                break;
+            case Call::Text:
+                out += "text:" + c.text;
+                break;
+            case Call::PushClip:
+                out += "clip";
+                break;
+            case Call::PopClip:
+                out += "unclip";
+                break;
         }
     }
     return out;
@@ -103,7 +111,9 @@ TEST_F(CanvasDraw, GroupsFadeAndMasksClipTheirSubtrees) {
     viewport->gameObject()->AddComponent<vt::RectMask>();
     vt::CreateImage(viewport->transform(), "Inside", {50, 50});
     vt::CreateImage(viewport->transform(), "FarOut", {50, 50}, {400, 0});  // wholly outside: not drawn
-    auto* inner = vt::CreateImage(screen->transform(), "Inner", {10, 10})->gameObject()->AddComponent<vt::CanvasGroup>();
+    auto* inner = vt::CreateImage(screen->transform(), "Inner", {10, 10})
+                      ->gameObject()
+                      ->AddComponent<vt::CanvasGroup>();
     inner->alpha = 0.5f;
 
     RecordingContext ctx;

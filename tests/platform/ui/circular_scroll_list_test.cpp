@@ -1,3 +1,5 @@
+#include "platform/ui/circular_scroll_list.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -6,7 +8,6 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
-#include "platform/ui/circular_scroll_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui_test_support.h"
@@ -74,7 +75,8 @@ TEST_F(CircularList, RecyclesAFixedSetOfBoxesAndTellsEachItsContent) {
     EXPECT_EQ(ContentAt(0), 0);
     EXPECT_EQ(ContentAt(200), 1);
     EXPECT_EQ(list->selectedIndex(), 0);
-    EXPECT_EQ(list->GetBox(1)->GetComponentInChildren<vt::Text>()->text, std::to_string(list->BoxContentIndex(1)));
+    EXPECT_EQ(list->GetBox(1)->GetComponentInChildren<vt::Text>()->text,
+              std::to_string(list->BoxContentIndex(1)));
 
     // One box further: only the box that went out at one end and came back at the other is told anything.
     pages.fills.clear();
@@ -179,4 +181,41 @@ TEST_F(CircularList, FlingKeepsGoingSlowsDownAndStopsOnABox) {
     Drag(At(0, 0), At(-260, 0), 3);
     Settle();
     EXPECT_FLOAT_EQ(list->scrollPosition(), stop + 200);
+}
+
+TEST_F(CircularList, VerticalListRunsTopDownAndTheWheelStepsOneBox) {
+    vt::RectTransform* column = vt::CreateRect(root(), "Column", {200, 600}, {400, 0});
+    auto* vertical = column->gameObject()->AddComponent<vt::CircularScrollList>();
+    vertical->axis = vt::RectAxis::Vertical;
+    vertical->boxTemplate = &tpl.root();
+    vertical->spacing = 20;
+    Pages more;
+    vertical->SetContent(&more);
+    auto contentAtY = [&](float y) {
+        for (int i = 0; i < vertical->boxCountInUse(); ++i) {
+            vt::Rect r = vt::RectTransform::Of(vertical->GetBox(i))->screenRect();
+            if (vertical->GetBox(i)->activeSelf() && std::fabs(r.center().y - (360 + y)) < 0.5f)
+                return vertical->BoxContentIndex(i);
+        }
+        return -1;
+    };
+    EXPECT_EQ(contentAtY(200), 49);  // the previous page is above
+    EXPECT_EQ(contentAtY(-200), 1);
+
+    // Dragged up by one box: the next page comes to the centre.
+    Drag(At(400, 0), At(400, 200), 4, false);
+    Step(60);
+    Up(At(400, 200));
+    Settle();
+    EXPECT_EQ(vertical->selectedIndex(), 1);
+    EXPECT_EQ(contentAtY(0), 1);
+
+    // Each notch of the wheel over the list glides one box; towards the player is further down the list.
+    Move(At(400, 0));
+    vt::Input::InjectScroll(-1);
+    Step();
+    vt::Input::InjectScroll(-1);
+    Step();
+    Settle();
+    EXPECT_EQ(vertical->selectedIndex(), 3);
 }

@@ -93,7 +93,8 @@ TEST_F(SliderTest, PressOnTheTrackJumpsAndDragFollowsThePointer) {
     EXPECT_FLOAT_EQ(slider->fillRect->screenRect().width, 200.0f);
     EXPECT_FLOAT_EQ(slider->handleRect->screenRect().center().x, 640.0f);
 
-    // Taking the handle off-centre keeps the grip: a small move moves the value by as much, not to the pointer.
+    // Taking the handle off-centre keeps the grip: a small move moves the value by as much, not to the
+    // pointer.
     told.clear();
     Down(At(10, 0));
     EXPECT_FLOAT_EQ(slider->value(), 0.5f);
@@ -223,7 +224,9 @@ TEST_F(InputFieldTest, LimitAndContentTypeFilterTheText) {
     Type("-1a2.34567");
     EXPECT_EQ(field->text(), "-123");
     field->contentType = vt::InputContentType::Alphanumeric;
-    field->SetText("ab c-d\xC3\xA9" "ef");
+    field->SetText(
+        "ab c-d\xC3\xA9"
+        "ef");
     EXPECT_EQ(field->text(), "abcd");
     field->characterLimit = 0;
     field->SetTextWithoutNotify("");

@@ -66,9 +66,11 @@ TEST_F(PointerEvents, NothingArrivesWhenTheCanvasCannotBeRaycast) {
         void (*on)(vt::Canvas&);
     };
     const Case cases[] = {
-        {"raycaster disabled", [](vt::Canvas& c) { c.GetComponent<vt::CanvasRaycaster>()->SetEnabled(false); },
+        {"raycaster disabled",
+         [](vt::Canvas& c) { c.GetComponent<vt::CanvasRaycaster>()->SetEnabled(false); },
          [](vt::Canvas& c) { c.GetComponent<vt::CanvasRaycaster>()->SetEnabled(true); }},
-        {"canvas disabled", [](vt::Canvas& c) { c.SetEnabled(false); }, [](vt::Canvas& c) { c.SetEnabled(true); }},
+        {"canvas disabled", [](vt::Canvas& c) { c.SetEnabled(false); },
+         [](vt::Canvas& c) { c.SetEnabled(true); }},
         {"canvas object inactive", [](vt::Canvas& c) { c.gameObject()->SetActive(false); },
          [](vt::Canvas& c) { c.gameObject()->SetActive(true); }},
     };
@@ -156,7 +158,8 @@ TEST_F(PointerEvents, DragStartsPastTheThresholdAndStaysWithThePressedObject) {
     journal.clear();
     Move(At(-400, 0));  // far off every target: the drag stays with the object
     Up(At(-400, 0));
-    EXPECT_EQ(journal, (J{"upper.Exit", "upper.Drag", "upper.Up", "upper.EndDrag"}));  // no click after a drag
+    EXPECT_EQ(journal,
+              (J{"upper.Exit", "upper.Drag", "upper.Up", "upper.EndDrag"}));  // no click after a drag
 }
 
 TEST_F(PointerEvents, DraggingAParentReleasesAButtonUnderThePointer) {
@@ -170,8 +173,8 @@ TEST_F(PointerEvents, DraggingAParentReleasesAButtonUnderThePointer) {
     Drag(At(0, 200), At(60, 200));
     EXPECT_EQ(clicks, 0);
     // The first 12-unit step is past the threshold: the drag begins there and every step is a drag.
-    EXPECT_EQ(journal, (J{"panel.Enter", "panel.BeginDrag", "panel.Drag", "panel.Drag", "panel.Drag", "panel.Drag",
-                          "panel.Drag", "panel.EndDrag"}));
+    EXPECT_EQ(journal, (J{"panel.Enter", "panel.BeginDrag", "panel.Drag", "panel.Drag", "panel.Drag",
+                          "panel.Drag", "panel.Drag", "panel.EndDrag"}));
     EXPECT_EQ(button->currentState(), vt::SelectionState::Normal);
 
     Tap(At(0, 200));

@@ -104,7 +104,8 @@ TEST_F(RectTransformTest, CanvasScalesTheReferenceResolutionToTheScreen) {
         EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
         EXPECT_NEAR(canvas->size().x, c.width / c.scale, 1e-2f);
         EXPECT_NEAR(canvas->size().y, c.height / c.scale, 1e-2f);
-        ExpectRect(canvas->rectTransform().screenRect(), 0, 0, static_cast<float>(c.width), static_cast<float>(c.height));
+        ExpectRect(canvas->rectTransform().screenRect(), 0, 0, static_cast<float>(c.width),
+                   static_cast<float>(c.height));
         // The corner element sits in the screen's corner at its scaled size.
         Rect r = corner->screenRect();
         EXPECT_NEAR(r.x + r.width, static_cast<float>(c.width), 1e-2f);

@@ -33,7 +33,9 @@ struct RecordingContext final : vt::UIDrawContext {
     };
     std::vector<Call> calls;
 
-    void DrawImage(const vt::ImageDraw& image) override { calls.push_back({Call::Image, image, {}, image.rect, {}}); }
+    void DrawImage(const vt::ImageDraw& image) override {
+        calls.push_back({Call::Image, image, {}, image.rect, {}});
+    }
     void DrawText(std::string_view utf8, const vt::Rect& rect, const vt::TextStyle& style) override {
         calls.push_back({Call::Text, {}, std::string(utf8), rect, style});
     }
@@ -93,10 +95,22 @@ protected:
     static vt::Vector2 At(float x, float y) { return {640.0f + x, 360.0f + y}; }
 
     void Step(int frames = 1) { engine.StepFrames(frames, kFrame); }
-    void Down(vt::Vector2 p) { vt::Input::InjectPointerDown(p); Step(); }
-    void Move(vt::Vector2 p) { vt::Input::InjectPointerMove(p); Step(); }
-    void Up(vt::Vector2 p) { vt::Input::InjectPointerUp(p); Step(); }
-    void Tap(vt::Vector2 p) { Down(p); Up(p); }
+    void Down(vt::Vector2 p) {
+        vt::Input::InjectPointerDown(p);
+        Step();
+    }
+    void Move(vt::Vector2 p) {
+        vt::Input::InjectPointerMove(p);
+        Step();
+    }
+    void Up(vt::Vector2 p) {
+        vt::Input::InjectPointerUp(p);
+        Step();
+    }
+    void Tap(vt::Vector2 p) {
+        Down(p);
+        Up(p);
+    }
     // Down at from, then equal steps to to, one frame each, then up there.
     void Drag(vt::Vector2 from, vt::Vector2 to, int steps = 5, bool release = true) {
         Down(from);
