@@ -1,4 +1,5 @@
 // A text label on a canvas: the string, its size in canvas units, colour, alignment, style and wrapping.
+// Labels are drawn upright: a turned label keeps its centre but not the turn.
 #pragma once
 
 #include <string>

@@ -230,8 +230,13 @@ void UIEventSystem::BeginFrame() {
             if (p.inUse && !p.seenThisFrame && !p.finished) ReleasePointer(p, false);
         return;
     }
-    Pointer* mouse = AcquirePointer(-1);
     Vector3 m = Input::mousePosition();
+    // Until the mouse has reported anything, it is nowhere (not hovering whatever is at the origin).
+    if (!mMouseSeen) {
+        mMouseSeen = m.x != 0.0f || m.y != 0.0f || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+        if (!mMouseSeen) return;
+    }
+    Pointer* mouse = AcquirePointer(-1);
     ProcessPointer(*mouse, {m.x, m.y}, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0),
                    Input::mouseScrollDelta());
 }

@@ -99,6 +99,7 @@ private:
     std::array<Pointer, kMaxPointers> mPointers{};
     Ref<GameObject> mSelected;
     int mTextInputOwners = 0;
+    bool mMouseSeen = false;
 };
 
 // Sending events by hand (controls and tests use these too).
