@@ -10,6 +10,7 @@ namespace vantrel {
 
 int RunHeadless(const CommandLine& cl) {
     vt::Engine engine;
+    AddGameModules(engine, false);
     // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
     engine.AddModule<vt::RenderModule>();
     StartServices(cl);

@@ -16,6 +16,16 @@
 #include "platform/render/ui_draw.h"
 #include "platform/screen.h"
 #include "platform/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/circular_scroll_list.h"
+#include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/slider.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_factory.h"
 
 namespace vantrel {
 namespace {
@@ -221,6 +231,114 @@ vt::SpriteRenderer* AddSprite(vt::Scene& scene, const std::string& name, vt::Vec
     return r;
 }
 
+// The circular list's content: numbered boxes, each told its number whenever it is given one.
+class NumberedBoxes : public vt::Behaviour<NumberedBoxes>, public vt::CircularListContent {
+public:
+    int GetItemCount() const override { return 12; }
+    void FillBox(vt::GameObject& box, int index) override {
+        if (auto* label = box.GetComponentInChildren<vt::Text>(true)) label->text = std::to_string(index + 1);
+    }
+};
+
+// Counts presses of the sample button and shows the slider's value.
+class ControlsReadout : public vt::Behaviour<ControlsReadout> {
+public:
+    vt::Ref<vt::Text> buttonLabel;
+    vt::Ref<vt::Text> sliderLabel;
+    int presses = 0;
+    void OnPress() {
+        ++presses;
+        if (buttonLabel) buttonLabel->text = "Pressed " + std::to_string(presses);
+    }
+    void OnSlide(float v) {
+        if (sliderLabel) sliderLabel->text = std::to_string(static_cast<int>(v * 100.0f + 0.5f)) + "%";
+    }
+};
+
+// A panel of working controls in the bottom-right corner: button, toggle, slider, input field and a
+// circular list.
+vt::Image* ImageAt(vt::Transform& root, const char* path) {
+    vt::Transform* t = path[0] ? root.Find(path) : &root;
+    return t ? t->gameObject()->GetComponent<vt::Image>() : nullptr;
+}
+
+void Paint(vt::Image* image, const char* sprite, vt::Color color) {
+    if (!image) return;
+    image->sprite = sprite ? vt::Sprites::Get(sprite) : nullptr;
+    image->color = color;
+}
+
+void BuildControls(vt::Scene& scene) {
+    const vt::Color ink = vt::Color::Hex(0x1D3557);
+    const vt::Color soft = vt::Color::Hex(0xDCE6F5);
+    const vt::Color blue = vt::Color::Hex(0x3A83F1);
+
+    vt::Canvas* canvas = vt::CreateCanvas(scene, "Controls Canvas", 10);
+    auto* panel = vt::CreateImage(canvas->transform(), "Controls Panel", {400, 118}, {}, vt::Color::white());
+    panel->sprite = vt::Sprites::Get("RoundedRect");
+    panel->color = vt::Color::Hex(0xF7F9FD).WithAlpha(0.96f);
+    auto* prt = panel->GetComponent<vt::RectTransform>();
+    prt->SetAnchors({1, 0}, {1, 0});
+    prt->SetPivot({1, 0});
+    prt->SetAnchoredPosition({-42, 42});
+    auto* readout = panel->gameObject()->AddComponent<ControlsReadout>();
+    vt::Transform& p = panel->transform();
+
+    vt::Button* button = vt::CreateButton(p, "Sample Button", "Press me", {120, 40}, {-128, 29});
+    Paint(button->GetComponent<vt::Image>(), "ButtonBlue", vt::Color::white());
+    readout->buttonLabel = button->GetComponentInChildren<vt::Text>();
+    if (readout->buttonLabel) {
+        readout->buttonLabel->fontSize = 17;
+        readout->buttonLabel->color = vt::Color::white();
+        readout->buttonLabel->fontStyle = vt::FontStyle::Bold;
+    }
+    button->onClick.Add(readout, &ControlsReadout::OnPress);
+
+    vt::Toggle* toggle = vt::CreateToggle(p, "Sample Toggle", {30, 30}, {-46, 29});
+    Paint(ImageAt(toggle->transform(), ""), "RoundedRect", soft);
+    Paint(ImageAt(toggle->transform(), "Checkmark"), "Circle", vt::Color::Hex(0x34C164));
+    auto* toggleLabel = vt::CreateText(p, "Toggle Label", "Sound", {60, 30}, {-2, 29});
+    toggleLabel->fontSize = 16;
+    toggleLabel->color = ink;
+
+    vt::Slider* slider = vt::CreateSlider(p, "Sample Slider", {92, 12}, {88, 29});
+    Paint(ImageAt(slider->transform(), ""), "RoundedRect", soft);
+    Paint(ImageAt(slider->transform(), "Fill Area/Fill"), "RoundedRect", blue);
+    Paint(ImageAt(slider->transform(), "Handle Slide Area/Handle"), "Dot", vt::Color::white());
+    readout->sliderLabel = vt::CreateText(p, "Slider Value", "50%", {48, 24}, {166, 29});
+    readout->sliderLabel->fontSize = 15;
+    readout->sliderLabel->color = ink;
+    slider->onValueChanged.Add(readout, &ControlsReadout::OnSlide);
+    slider->SetValueWithoutNotify(0.5f);
+
+    vt::InputField* field = vt::CreateInputField(p, "Sample Field", "Your name", {166, 38}, {-98, -29});
+    Paint(field->GetComponent<vt::Image>(), "RoundedRect", soft);
+    for (const char* part : {"Text", "Placeholder"}) {
+        if (vt::Transform* t = field->transform().Find(part)) {
+            if (auto* label = t->gameObject()->GetComponent<vt::Text>()) {
+                label->fontSize = 16;
+                label->color = std::string(part) == "Text" ? ink : ink.WithAlpha(0.45f);
+            }
+        }
+    }
+
+    // The list's boxes come from an inactive box in the scene.
+    auto* boxTemplate = vt::CreateImage(p, "Number Box", {40, 36}, {}, blue);
+    boxTemplate->sprite = vt::Sprites::Get("RoundedRect");
+    auto* number = vt::CreateText(boxTemplate->transform(), "Number", "1", {40, 36});
+    number->fontSize = 16;
+    number->fontStyle = vt::FontStyle::Bold;
+    number->color = vt::Color::white();
+    boxTemplate->gameObject()->SetActive(false);
+
+    auto* viewport = vt::CreateRect(p, "Number List", {196, 40}, {84, -29});
+    auto* list = viewport->gameObject()->AddComponent<vt::CircularScrollList>();
+    list->boxTemplate = boxTemplate->gameObject();
+    list->spacing = 8;
+    auto* content = viewport->gameObject()->AddComponent<NumberedBoxes>();
+    list->SetContent(content);
+}
+
 void BuildSample(vt::Scene& scene) {
     auto* cam = scene.CreateGameObject("Main Camera");
     cam->tag = "MainCamera";
@@ -410,6 +528,8 @@ void BuildSample(vt::Scene& scene) {
                                             {{0, 0}, {1, 0.15f}, {1, 0.6f}, {0, 1}});
         f->sortingOrder = 2;
     }
+
+    BuildControls(scene);
 }
 
 }  // namespace

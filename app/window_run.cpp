@@ -24,6 +24,7 @@ int RunWindow(const CommandLine& cl) {
                   ", renderer " + window.rendererName());
 
     vt::Engine engine;
+    AddGameModules(engine, true);
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     render.SetArtFollowsScreen(true);
     StartServices(cl);
