@@ -51,8 +51,10 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
 }
 
 TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
-    RunResult run = RunVantrel("--headless --frames 5");
-    EXPECT_EQ(run.status, 0) << run.output;
+    for (const char* scene : {"", "--scene Sample"}) {
+        RunResult run = RunVantrel(std::string("--headless --frames 5 ") + scene);
+        EXPECT_EQ(run.status, 0) << scene << "\n" << run.output;
+    }
     RunResult help = RunVantrel("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* flag : {"--headless", "--frames", "--data-dir", "--screenshot"})
