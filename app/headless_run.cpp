@@ -2,14 +2,18 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/render_module.h"
 #include "scenes.h"
+#include "startup.h"
 
 namespace vantrel {
 
 int RunHeadless(const CommandLine& cl) {
     vt::Engine engine;
-    if (cl.seed) vt::Random::InitState(*cl.seed);
-    RegisterScenes();
+    AddGameModules(engine, false);
+    // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
+    engine.AddModule<vt::RenderModule>();
+    StartServices(cl);
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
     const int frames = cl.frames < 0 ? 600 : cl.frames;

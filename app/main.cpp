@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "headless_run.h"
+#include "window_run.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -19,6 +20,5 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (cl->headless) return vantrel::RunHeadless(*cl);
-    // The window comes with the SDL back end; until then every run is headless.
-    return vantrel::RunHeadless(*cl);
+    return vantrel::RunWindow(*cl);
 }

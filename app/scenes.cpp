@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "sample_scene.h"
 
 namespace vantrel {
 
@@ -13,6 +14,8 @@ void RegisterScenes() {
         cam->transform().SetPosition({0, 0, -10});
         cam->AddComponent<vt::Camera>();
     });
+    // The engine's showcase, the first scene of a windowed run until the game's own scenes exist.
+    RegisterSampleScene();
 }
 
 }  // namespace vantrel

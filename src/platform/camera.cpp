@@ -20,16 +20,30 @@ void Screen::SetSize(int width, int height) {
 }
 void Screen::SetDpiScale(float scale) { gDpi = scale > 0.0f ? scale : 1.0f; }
 
+namespace {
+// Depth-first over active objects without building a list: main() runs several times a frame.
+void FindCameras(const GameObject& o, Camera*& tagged, Camera*& first) {
+    if (tagged || !o.activeInHierarchy()) return;
+    for (const auto& c : o.components()) {
+        auto* cam = dynamic_cast<Camera*>(c.get());
+        if (!cam || !cam->enabled()) continue;
+        if (o.tag == "MainCamera") {
+            tagged = cam;
+            return;
+        }
+        if (!first) first = cam;
+    }
+    for (const auto& child : o.children()) FindCameras(*child, tagged, first);
+}
+}  // namespace
+
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
+    Camera* tagged = nullptr;
     Camera* first = nullptr;
-    for (Camera* c : scene->FindObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (c->gameObject()->tag == "MainCamera") return c;
-        if (!first) first = c;
-    }
-    return first;
+    for (const auto& root : scene->roots()) FindCameras(*root, tagged, first);
+    return tagged ? tagged : first;
 }
 
 float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }

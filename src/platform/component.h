@@ -109,11 +109,11 @@ private:
 
     GameObject* mGameObject = nullptr;
     bool mEnabled = true;
-    bool mActive = false;       // OnEnable has run and OnDisable has not
+    bool mActive = false;  // OnEnable has run and OnDisable has not
     bool mAwoken = false;
     bool mStarted = false;
     bool mStartQueued = false;
-    bool mRemoved = false;      // being destroyed: dropped from the scene's lists before it is freed
+    bool mRemoved = false;  // being destroyed: dropped from the scene's lists before it is freed
     bool mDestroyQueued = false;
 };
 
@@ -127,7 +127,8 @@ public:
     uint8_t PerFrameCallbacks() const override {
         // &Self::X names Component::X unless some class on the way down overrides it.
         uint8_t mask = 0;
-        if constexpr (!std::is_same_v<decltype(&Self::Update), void (Component::*)()>) mask |= CallbackMask::Update;
+        if constexpr (!std::is_same_v<decltype(&Self::Update), void (Component::*)()>)
+            mask |= CallbackMask::Update;
         if constexpr (!std::is_same_v<decltype(&Self::FixedUpdate), void (Component::*)()>)
             mask |= CallbackMask::FixedUpdate;
         if constexpr (!std::is_same_v<decltype(&Self::LateUpdate), void (Component::*)()>)

@@ -129,7 +129,9 @@ bool Engine::LoadSceneNow(const std::string& name) {
 
 // ---- SceneManager ----
 
-void SceneManager::Register(const std::string& name, Assembler assembler) { Assemblers()[name] = std::move(assembler); }
+void SceneManager::Register(const std::string& name, Assembler assembler) {
+    Assemblers()[name] = std::move(assembler);
+}
 bool SceneManager::Has(const std::string& name) { return Assemblers().count(name) != 0; }
 const SceneManager::Assembler* SceneManager::Get(const std::string& name) {
     auto it = Assemblers().find(name);
@@ -169,7 +171,8 @@ bool Application::OpenURL(const std::string& url) {
     std::string scheme;
     size_t colon = url.find("://");
     if (colon != std::string::npos) {
-        for (char ch : url.substr(0, colon)) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        for (char ch : url.substr(0, colon))
+            scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
     }
     bool controlChar = false;
     for (char ch : url) controlChar |= static_cast<unsigned char>(ch) < 0x20;
@@ -184,7 +187,9 @@ bool Application::OpenURL(const std::string& url) {
     return true;
 }
 
-void Application::SetUrlOpener(std::function<void(const std::string&)> opener) { App().opener = std::move(opener); }
+void Application::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    App().opener = std::move(opener);
+}
 
 void Application::NotifyPause(bool paused) {
     App().paused = paused;

@@ -98,7 +98,8 @@ private:
         return k;
     }
     void Push(Entry e) {
-        auto next = mList ? std::make_shared<std::vector<Entry>>(*mList) : std::make_shared<std::vector<Entry>>();
+        auto next =
+            mList ? std::make_shared<std::vector<Entry>>(*mList) : std::make_shared<std::vector<Entry>>();
         next->push_back(std::move(e));
         mList = std::move(next);
     }

@@ -46,7 +46,7 @@ template <class T>
 class Ref {
 public:
     Ref() = default;
-    Ref(std::nullptr_t) {}  // NOLINT
+    Ref(std::nullptr_t) {}                                                    // NOLINT
     Ref(T* p) : mId(p ? static_cast<const Object*>(p)->Id() : ObjectId{}) {}  // NOLINT
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& o) : Ref(o.get()) {}  // NOLINT

@@ -23,15 +23,17 @@ enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame };
 class Routine {
 public:
     struct promise_type {
-        promise_type* root = this;          // the routine the scheduler holds
-        std::coroutine_handle<> leaf;        // innermost routine waiting (set on the root)
+        promise_type* root = this;             // the routine the scheduler holds
+        std::coroutine_handle<> leaf;          // innermost routine waiting (set on the root)
         std::coroutine_handle<> continuation;  // the awaiting parent, for a nested routine
-        WaitKind wait = WaitKind::None;      // set on the root
-        double wakeTime = 0.0;               // scaled game time, for Seconds
-        uint64_t wakeFrame = 0;              // for NextFrame
+        WaitKind wait = WaitKind::None;        // set on the root
+        double wakeTime = 0.0;                 // scaled game time, for Seconds
+        uint64_t wakeFrame = 0;                // for NextFrame
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }

@@ -55,7 +55,9 @@ struct CloneContext final : detail::RefRemapHook {
 
 struct HookScope {
     detail::RefRemapHook* previous;
-    explicit HookScope(detail::RefRemapHook* h) : previous(detail::tRefRemapHook) { detail::tRefRemapHook = h; }
+    explicit HookScope(detail::RefRemapHook* h) : previous(detail::tRefRemapHook) {
+        detail::tRefRemapHook = h;
+    }
     ~HookScope() { detail::tRefRemapHook = previous; }
 };
 }  // namespace
@@ -77,7 +79,8 @@ void Scene::SetActive(Scene* scene) { gActiveScene = scene; }
 GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
     if (parent) {
         if (parent->gameObject()->scene() != this) {
-            Log::Error("CreateGameObject: parent '" + parent->gameObject()->name + "' is not in scene '" + mName + "'");
+            Log::Error("CreateGameObject: parent '" + parent->gameObject()->name + "' is not in scene '" +
+                       mName + "'");
             return nullptr;
         }
         return parent->gameObject()->CreateChild(std::move(name));
@@ -116,14 +119,16 @@ GameObject* Scene::Instantiate(const GameObject& original, Transform* parent, bo
     return Spawn(original, parent, std::nullopt, std::nullopt);
 }
 
-GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                               Transform* parent) {
     return Spawn(original, parent, position, rotation);
 }
 
 GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::optional<Vector3> worldPosition,
                          std::optional<Quaternion> worldRotation) {
     if (parent && parent->gameObject()->scene() != this) {
-        Log::Error("Instantiate: parent '" + parent->gameObject()->name + "' is not in scene '" + mName + "'");
+        Log::Error("Instantiate: parent '" + parent->gameObject()->name + "' is not in scene '" + mName +
+                   "'");
         return nullptr;
     }
     CloneContext ctx;
@@ -162,8 +167,10 @@ GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::opt
     GameObject* raw = root.get();
     // Placement is applied before the copy wakes, so Awake sees where it stands.
     const Transform* pt = parent;
-    if (worldPosition) raw->mTransform.SetLocalPosition(pt ? pt->InverseTransformPoint(*worldPosition) : *worldPosition);
-    if (worldRotation) raw->mTransform.SetLocalRotation(pt ? pt->rotation().Inverse() * *worldRotation : *worldRotation);
+    if (worldPosition)
+        raw->mTransform.SetLocalPosition(pt ? pt->InverseTransformPoint(*worldPosition) : *worldPosition);
+    if (worldRotation)
+        raw->mTransform.SetLocalRotation(pt ? pt->rotation().Inverse() * *worldRotation : *worldRotation);
 
     // Everything in the copy now belongs to this scene; the lifecycle starts when it is attached.
     for (const Pair& p : order) {
@@ -198,7 +205,8 @@ void Scene::RefreshActive(GameObject* object) {
             DeactivateComponent(c);
             StopRoutinesOf(c);
         }
-        if (object->mActiveInHierarchy != now) return;  // a callback flipped it back; that call handled the rest
+        if (object->mActiveInHierarchy != now)
+            return;  // a callback flipped it back; that call handled the rest
     }
     for (size_t i = 0; i < object->mChildren.size(); ++i) RefreshActive(object->mChildren[i].get());
 }
@@ -239,7 +247,8 @@ void Scene::RunStarts() {
     for (Component* c : mStartBatch) {
         if (c->mRemoved) continue;
         c->mStartQueued = false;
-        if (!c->mActive || c->mStarted) continue;  // disabled before its first frame: starts when enabled again
+        if (!c->mActive || c->mStarted)
+            continue;  // disabled before its first frame: starts when enabled again
         c->mStarted = true;
         uint8_t mask = c->PerFrameCallbacks();
         if (mask & CallbackMask::Update) mUpdateList.push_back(c);
@@ -600,7 +609,8 @@ GameObject* Instantiate(const GameObject& original, Transform* parent, bool worl
     Scene* s = Scene::Active();
     return s ? s->Instantiate(original, parent, worldPositionStays) : nullptr;
 }
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent) {
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
     Scene* s = Scene::Active();
     return s ? s->Instantiate(original, position, rotation, parent) : nullptr;
 }

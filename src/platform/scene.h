@@ -31,7 +31,8 @@ public:
     // settings; handles that pointed inside original point into the copy. The copy is named after the
     // original with the suffix "(Clone)". With a parent and worldPositionStays the copy keeps the
     // original's world placement, else its local placement is the original's local placement.
-    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
+    GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                            bool worldPositionStays = false);
     GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                             Transform* parent = nullptr);
 
@@ -140,8 +141,10 @@ private:
 };
 
 // Shortcuts on the active scene, for game code.
-GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);
-GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
+                        Transform* parent = nullptr);
 void Destroy(GameObject* object);
 void Destroy(Component* component);
 void Destroy(GameObject* object, float delaySeconds);

@@ -122,7 +122,8 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
 
 namespace {
 std::vector<std::unique_ptr<GameObject>>* Siblings(GameObject* o) {
-    if (o->parentObject()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o->parentObject()->children());
+    if (o->parentObject())
+        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o->parentObject()->children());
     if (o->scene()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o->scene()->roots());
     return nullptr;
 }
@@ -156,7 +157,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     }
     Scene* scene = me->mScene;
     if (np && np->mScene != scene) {
-        Log::Error("Cannot parent '" + me->name + "' under '" + np->name + "': they are not in the same scene");
+        Log::Error("Cannot parent '" + me->name + "' under '" + np->name +
+                   "': they are not in the same scene");
         return;
     }
     if (!np && !scene) {

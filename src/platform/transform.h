@@ -67,7 +67,8 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
-    void SetAsLastSibling() { SetSiblingIndex(childCount() - 1); }
+    // SetSiblingIndex clamps to the last place among the siblings.
+    void SetAsLastSibling() { SetSiblingIndex(0x7fffffff); }
 
     // Bumped whenever the world placement of this transform may have changed (its own or an ancestor's),
     // so systems that mirror transforms (physics) can tell that somebody else moved it.

@@ -13,8 +13,8 @@ using J = Journal;
 }  // namespace
 
 TEST(Lifecycle, ActiveObjectRunsAwakeEnableThenStartsNextFrame) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     auto* go = engine.scene().CreateGameObject("A");
     go->AddComponent<Recorder>(&j, "a");
     EXPECT_EQ(j, (J{"a.Awake", "a.OnEnable"}));
@@ -23,8 +23,8 @@ TEST(Lifecycle, ActiveObjectRunsAwakeEnableThenStartsNextFrame) {
 }
 
 TEST(Lifecycle, ObjectSpawnedDuringAFrameStartsOnTheNextFrame) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     struct Spawner : vt::Behaviour<Spawner> {
         Journal* j = nullptr;
         bool done = false;
@@ -45,8 +45,8 @@ TEST(Lifecycle, ObjectSpawnedDuringAFrameStartsOnTheNextFrame) {
 }
 
 TEST(Lifecycle, InactiveAtCreationWakesOnFirstActivation) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     auto* parent = engine.scene().CreateGameObject("P");
     parent->SetActive(false);
     auto* child = parent->CreateChild("C");
@@ -64,8 +64,8 @@ TEST(Lifecycle, InactiveAtCreationWakesOnFirstActivation) {
 }
 
 TEST(Lifecycle, DisableAndReenableSkipsPerFrameCallsAndNeverRepeatsAwakeOrStart) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     auto* go = engine.scene().CreateGameObject("A");
     auto* rec = go->AddComponent<Recorder>(&j, "a");
     engine.Step(kFrame);
@@ -87,8 +87,8 @@ TEST(Lifecycle, DisableAndReenableSkipsPerFrameCallsAndNeverRepeatsAwakeOrStart)
 }
 
 TEST(Lifecycle, DisabledBeforeFirstFrameStartsOnlyOnceEnabled) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     auto* rec = engine.scene().CreateGameObject("A")->AddComponent<Recorder>(&j, "a");
     rec->SetEnabled(false);
     engine.StepFrames(2, kFrame);
@@ -100,8 +100,8 @@ TEST(Lifecycle, DisabledBeforeFirstFrameStartsOnlyOnceEnabled) {
 }
 
 TEST(Lifecycle, FixedStepsFollowTheAccumulator) {
+    Journal j;  // outlives the engine, which records teardown into it
     vt::Engine engine;
-    Journal j;
     engine.scene().CreateGameObject("A")->AddComponent<Recorder>(&j, "a");
     auto fixedCount = [&] { return std::count(j.begin(), j.end(), "a.FixedUpdate"); };
     engine.Step(0.01f);  // half a step: none

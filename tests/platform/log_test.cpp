@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/log.h"
+
+#include <gtest/gtest.h>
 
 TEST(Log, CaptureSeesLinesWithTheirLevels) {
     vt::LogCapture capture;

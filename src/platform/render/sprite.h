@@ -10,6 +10,19 @@
 
 namespace vt {
 
+// Identity of one texture object for the back ends' caches: every texture made or copied gets a new one,
+// so a cache never mistakes a new texture for a freed one that had the same address.
+struct TextureId {
+    uint64_t value;
+    TextureId() : value(Next()) {}
+    TextureId(const TextureId&) : value(Next()) {}
+    TextureId& operator=(const TextureId&) { return *this; }
+    static uint64_t Next() {
+        static uint64_t next = 0;
+        return ++next;
+    }
+};
+
 // An RGBA8 image owned by the texture store; back ends upload it on first use.
 struct Texture {
     std::string name;
@@ -17,6 +30,7 @@ struct Texture {
     int height = 0;
     std::vector<uint32_t> pixels;  // row-major, top row first, 0xAABBGGRR (bytes R, G, B, A in memory)
     uint32_t version = 1;          // bumped when the pixels change, so back ends re-upload
+    TextureId id;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -25,8 +39,8 @@ using TexturePtr = std::shared_ptr<Texture>;
 struct Sprite {
     std::string name;
     TexturePtr texture;
-    Rect region;                   // in texture pixels, y down from the top row
-    Vector2 pivot{0.5f, 0.5f};     // 0..1 inside the region, (0, 0) at the bottom left
+    Rect region;                // in texture pixels, y down from the top row
+    Vector2 pivot{0.5f, 0.5f};  // 0..1 inside the region, (0, 0) at the bottom left
     float pixelsPerUnit = 100.0f;
     // Nine-slice borders in pixels (left, bottom, right, top) for images that stretch; all zero: none.
     float border[4] = {0, 0, 0, 0};

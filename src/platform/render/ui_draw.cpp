@@ -21,7 +21,8 @@ TextMetrics* gMetrics = nullptr;
 int UIDrawLayers::Add(int order, DrawFn fn) {
     auto& layers = Layers();
     int handle = ++gNextHandle;
-    auto at = std::upper_bound(layers.begin(), layers.end(), order, [](int o, const Layer& l) { return o < l.order; });
+    auto at = std::upper_bound(layers.begin(), layers.end(), order,
+                               [](int o, const Layer& l) { return o < l.order; });
     layers.insert(at, Layer{order, handle, std::move(fn)});
     return handle;
 }

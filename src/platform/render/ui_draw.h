@@ -13,9 +13,15 @@
 namespace vt {
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 enum class FontStyle { Normal, Bold };
@@ -25,7 +31,7 @@ struct TextStyle {
     Color color = Color::white();
     TextAnchor alignment = TextAnchor::MiddleCenter;
     FontStyle style = FontStyle::Normal;
-    bool wrap = true;        // wrap at the rect's width; otherwise one line per '\n'
+    bool wrap = true;  // wrap at the rect's width; otherwise one line per '\n'
     float lineSpacing = 1.0f;
 };
 
@@ -35,12 +41,12 @@ struct ImageDraw {
     const Sprite* sprite = nullptr;  // nullptr draws a plain rectangle of the tint
     Rect rect;                       // screen pixels
     Color tint = Color::white();
-    float rotationDegrees = 0.0f;    // about the rect's centre
+    float rotationDegrees = 0.0f;  // about the rect's centre
     FillMethod fill = FillMethod::None;
-    float fillAmount = 1.0f;         // 0..1
-    bool fillFromEnd = false;        // horizontal: from the right; radial: counter-clockwise
+    float fillAmount = 1.0f;   // 0..1
+    bool fillFromEnd = false;  // horizontal: from the right; radial: counter-clockwise
     bool preserveAspect = false;
-    bool sliced = false;             // use the sprite's nine-slice borders
+    bool sliced = false;  // use the sprite's nine-slice borders
 };
 
 class UIDrawContext {

@@ -1,0 +1,40 @@
+#include "window_run.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/render_module.h"
+#include "platform/sdl/frame_loop.h"
+#include "platform/sdl/sdl_window.h"
+#include "sample_scene.h"
+#include "scenes.h"
+#include "startup.h"
+
+namespace vantrel {
+
+int RunWindow(const CommandLine& cl) {
+    vt::WindowOptions options;
+    options.title = "Vantrel";
+    vt::SdlWindow window(options);
+    if (!window.isOpen()) {
+        vt::Log::Error("No window could be opened: " + window.error());
+        return 1;
+    }
+    vt::Log::Info("Window open: " + std::to_string(window.pixelWidth()) + " x " +
+                  std::to_string(window.pixelHeight()) + " pixels, video " + window.videoDriver() +
+                  ", renderer " + window.rendererName());
+
+    vt::Engine engine;
+    AddGameModules(engine, true);
+    auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
+    render.SetArtFollowsScreen(true);
+    StartServices(cl);
+    const std::string scene = cl.scene.empty() ? kSampleScene : cl.scene;
+    if (!engine.LoadSceneNow(scene)) return 1;
+
+    vt::FrameLoopOptions loop;
+    loop.frames = cl.frames;
+    loop.screenshotPath = cl.screenshot;
+    return vt::RunFrameLoop(engine, window, render, loop);
+}
+
+}  // namespace vantrel

@@ -1,0 +1,197 @@
+#include "platform/content/content.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+namespace {
+enum class Mode { Slow = 0, Fast = 1 };
+
+struct Spinner : vt::Behaviour<Spinner> {
+    float m_Speed = 10;
+    int m_Count = 1;
+    bool m_Loop = false;
+    std::string m_Label;
+    vt::Vector3 m_Offset;
+    vt::Color m_Tint;
+    Mode m_Mode = Mode::Slow;
+    std::vector<float> m_Steps;
+    vt::Ref<vt::GameObject> m_Pivot;
+    vt::Ref<Spinner> m_Partner;
+    vt::Ref<vt::GameObject> m_Spawn;
+    std::vector<vt::Ref<vt::GameObject>> m_Points;
+};
+
+struct Waypoint {
+    vt::Vector3 _Position;
+    float _Wait = 0;
+};
+
+void RegisterTestTypes() {
+    vt::ComponentRegistry::Register<Spinner>("Spinner", [](Spinner& s, vt::SettingsReader& r) {
+        r.Field("m_Speed", s.m_Speed);
+        r.Field("m_Count", s.m_Count);
+        r.Field("m_Loop", s.m_Loop);
+        r.Field("m_Label", s.m_Label);
+        r.Field("m_Offset", s.m_Offset);
+        r.Field("m_Tint", s.m_Tint);
+        r.Enum("m_Mode", s.m_Mode, {{"Slow", Mode::Slow}, {"Fast", Mode::Fast}});
+        r.Field("m_Steps", s.m_Steps);
+        r.Object("m_Pivot", s.m_Pivot);
+        r.Component("m_Partner", s.m_Partner);
+        r.Template("m_Spawn", s.m_Spawn);
+        r.ObjectList("m_Points", s.m_Points);
+    });
+}
+
+const char* kWheel = R"({
+  "name": "Wheel", "position": [1, 2], "rotation": 30, "scale": 2,
+  "components": [
+    {"type": "Spinner", "m_Speed": 45.5, "m_Count": 3, "m_Loop": true, "m_Label": "hub",
+     "m_Offset": [1, 2, 3], "m_Tint": "#FF8000", "m_Mode": "Fast", "m_Steps": [1, 2.5],
+     "m_Pivot": {"object": "Hub/Axle"}, "m_Partner": {"component": "Hub"},
+     "m_Spawn": {"template": "Spark"}, "m_Points": [{"object": ""}, {"object": "Hub"}]}
+  ],
+  "children": [
+    {"name": "Hub", "active": false, "components": [{"type": "Spinner", "enabled": false}],
+     "children": [{"name": "Axle", "tag": "Bow"}]}
+  ]
+})";
+}  // namespace
+
+TEST(Content, BuildsATemplateWithSettingsAndReferences) {
+    RegisterTestTypes();
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(kWheel, "wheel.json", error)) << error;
+    ASSERT_TRUE(lib.LoadText(R"({"name": "Spark"})", "spark.json", error)) << error;
+    ASSERT_TRUE(lib.Link(error)) << error;
+
+    vt::GameObject* root = lib.Get("Wheel");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->transform().localPosition(), (vt::Vector3{1, 2, 0}));
+    EXPECT_NEAR(root->transform().localEulerAngles().z, 30.0f, 1e-3f);
+    EXPECT_EQ(root->transform().localScale(), (vt::Vector3{2, 2, 2}));
+    auto* s = root->GetComponent<Spinner>();
+    ASSERT_NE(s, nullptr);
+    EXPECT_FLOAT_EQ(s->m_Speed, 45.5f);
+    EXPECT_EQ(s->m_Count, 3);
+    EXPECT_TRUE(s->m_Loop);
+    EXPECT_EQ(s->m_Label, "hub");
+    EXPECT_EQ(s->m_Offset, (vt::Vector3{1, 2, 3}));
+    EXPECT_NEAR(s->m_Tint.g, 128.0f / 255.0f, 1e-6f);
+    EXPECT_EQ(s->m_Mode, Mode::Fast);
+    EXPECT_EQ(s->m_Steps, (std::vector<float>{1, 2.5f}));
+    vt::GameObject* hub = root->transform().Find("Hub")->gameObject();
+    EXPECT_FALSE(hub->activeSelf());
+    EXPECT_FALSE(hub->GetComponent<Spinner>()->enabled());
+    EXPECT_EQ(s->m_Pivot.get(), root->transform().Find("Hub/Axle")->gameObject());
+    EXPECT_EQ(s->m_Pivot->tag, "Bow");
+    EXPECT_EQ(s->m_Partner.get(), hub->GetComponent<Spinner>());
+    EXPECT_EQ(s->m_Spawn.get(), lib.Get("Spark"));
+    ASSERT_EQ(s->m_Points.size(), 2u);
+    EXPECT_EQ(s->m_Points[0].get(), root);
+
+    // A spawned copy points into itself; the template reference still points at the template.
+    vt::Engine engine;
+    auto* copy = engine.scene().Instantiate(*root);
+    auto* cs = copy->GetComponent<Spinner>();
+    EXPECT_EQ(cs->m_Pivot.get(), copy->transform().Find("Hub/Axle")->gameObject());
+    EXPECT_EQ(cs->m_Spawn.get(), lib.Get("Spark"));
+}
+
+TEST(Content, ErrorsNameTheFileThePathAndWhatWasExpected) {
+    RegisterTestTypes();
+    struct Case {
+        const char* text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Speed": "fast"}]})",
+         "bad.json: at components[0].m_Speed: expected a number, got string"},
+        {R"({"name": "A", "components": [{"type": "Nope"}]})",
+         "at components[0].type: unknown component type 'Nope'"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Sped": 1}]})",
+         "at components[0].m_Sped: unknown setting"},
+        {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Spinner", "m_Pivot": {"object": "Gone"}}]}]})",
+         "at children[0].components[0].m_Pivot: no object at path 'Gone'"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Partner": {"component": ""}}], "children": []})",
+         ""},  // the root carries a Spinner itself: resolves fine
+        {R"({"name": "A", "children": [{"name": "B"}], "components": [{"type": "Spinner", "m_Partner": {"component": "B"}}]})",
+         "at components[0].m_Partner: object 'B' has no"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": "Sideways"}]})",
+         "expected one of Slow, Fast"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [1]}]})",
+         "expected [x, y] or [x, y, z]"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Tint": "orange"}]})", "expected a colour"},
+        {R"({"name": "A", "position": [1, "x"]})", "at position: expected [x, y] or [x, y, z]"},
+        {R"({"children": []})", "an object needs a \"name\""},
+        {R"({"name": "A", "colour": 1})", "at colour: unknown setting"},
+        {R"({"name": "A",)", "bad.json: "},
+        {R"([1, 2])", "expected a template object"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vt::TemplateLibrary lib;
+        std::string error;
+        bool ok = lib.LoadText(c.text, "bad.json", error);
+        if (std::string(c.mentions).empty()) {
+            EXPECT_TRUE(ok) << error;
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_TRUE(lib.Names().empty()) << "nothing of a failing file is kept";
+    }
+}
+
+TEST(Content, UnknownTemplateReferencesFailAtLinkAndDuplicatesAreRefused) {
+    RegisterTestTypes();
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(
+        R"({"templates": [{"name": "A", "components": [{"type": "Spinner", "m_Spawn": {"template": "Missing"}}]}, {"name": "B"}]})",
+        "two.json", error))
+        << error;
+    EXPECT_TRUE(lib.Has("A"));
+    EXPECT_TRUE(lib.Has("B"));
+    EXPECT_FALSE(lib.Link(error));
+    EXPECT_NE(error.find("two.json: at templates[0].components[0].m_Spawn: unknown template 'Missing'"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(lib.LoadText(R"({"name": "B"})", "again.json", error));
+    EXPECT_NE(error.find("template 'B' is defined twice"), std::string::npos) << error;
+}
+
+TEST(Content, DataDocumentsReadRecordsAndTemplateReferences) {
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(R"({"name": "Level_01"})", "l.json", error));
+    struct Table {
+        std::vector<Waypoint> points;
+        vt::Ref<vt::GameObject> level;
+    } table;
+    auto read = [&](vt::SettingsReader& r) {
+        r.Records<Waypoint>("points", table.points, [](vt::SettingsReader& p, Waypoint& w) {
+            p.Field("_Position", w._Position);
+            p.Field("_Wait", w._Wait);
+        });
+        r.Template("level", table.level);
+    };
+    ASSERT_TRUE(vt::ReadContentText(
+        R"({"points": [{"_Position": [1, 2]}, {"_Wait": 0.5}], "level": {"template": "Level_01"}})",
+        "table.json", read, error, &lib))
+        << error;
+    ASSERT_EQ(table.points.size(), 2u);
+    EXPECT_EQ(table.points[0]._Position, (vt::Vector3{1, 2, 0}));
+    EXPECT_FLOAT_EQ(table.points[1]._Wait, 0.5f);
+    EXPECT_EQ(table.level.get(), lib.Get("Level_01"));
+
+    EXPECT_FALSE(
+        vt::ReadContentText(R"({"points": [{"_Wait": 1, "_Speed": 2}]})", "table.json", read, error, &lib));
+    EXPECT_NE(error.find("table.json: at points[0]._Speed: unknown setting (known here: _Position, _Wait)"),
+              std::string::npos)
+        << error;
+    EXPECT_FALSE(vt::ReadContentDocument("/nonexistent/levels.json", read, error, &lib));
+    EXPECT_NE(error.find("/nonexistent/levels.json"), std::string::npos);
+}
