@@ -53,9 +53,9 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static constexpr float kStep = 0.02f;
 
+    Journal journal;  // outlives the engine
     vt::Engine engine;
     vt::PhysicsModule& physics = engine.AddModule<vt::PhysicsModule>();
-    Journal journal;
 
     vt::Scene& scene() { return engine.scene(); }
     void Steps(int n) { engine.StepFrames(n, kStep); }
