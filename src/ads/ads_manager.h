@@ -1,0 +1,28 @@
+// The advertisement manager: banner, interstitial and rewarded formats.
+#pragma once
+
+#include "core/level_data.h"
+#include "platform/component.h"
+
+namespace vantrel {
+
+// The banner: shown at the top or bottom edge, or hidden.
+class BannerAdManager {
+public:
+    void Show(eBannerAdPosition position) { mPosition = position; }
+    void Hide() { mPosition = eBannerAdPosition::None; }
+    eBannerAdPosition position() const { return mPosition; }
+
+private:
+    eBannerAdPosition mPosition = eBannerAdPosition::None;
+};
+
+class AdsManager : public vt::Behaviour<AdsManager> {
+public:
+    static inline vt::Ref<AdsManager> instance;
+    BannerAdManager m_BannerAdManager;
+
+    void Awake() override { instance = this; }
+};
+
+}  // namespace vantrel

@@ -1,0 +1,21 @@
+// An arrow's trail: once released it leaves the arrow, stops emitting and is removed after a delay.
+#pragma once
+
+#include "platform/component.h"
+
+namespace vt {
+class ParticleEffect;
+}
+
+namespace vantrel {
+
+class ArrowParticleDestroy : public vt::Behaviour<ArrowParticleDestroy> {
+public:
+    float m_DestroyDelay = 5.0f;
+    vt::Ref<vt::ParticleEffect> m_ParticleSystem;
+
+    void DestroyAfterDelay();
+    void DestroyOnDelayComplete();
+};
+
+}  // namespace vantrel

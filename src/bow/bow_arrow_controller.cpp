@@ -1,0 +1,201 @@
+#include "bow/bow_arrow_controller.h"
+
+#include <cmath>
+
+#include "bow/arrow.h"
+#include "bow/parabola_test.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "platform/camera.h"
+#include "platform/game_object.h"
+#include "platform/input.h"
+#include "platform/log.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/physics.h"
+#include "platform/prefs.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene.h"
+#include "tutorial/tutorial_manager.h"
+
+namespace vantrel {
+namespace {
+constexpr vt::Vector3 kHiddenDot{-1000.0f, -1000.0f, -1000.0f};
+
+bool Running() {
+    GameManager* gm = GameManager::pInstance.get();
+    return gm && gm->_GameState == GameState::Running;
+}
+}  // namespace
+
+vt::SpriteRenderer* BowArrowController::m_SpriteRenderer() {
+    if (!pSpriteRenderer) pSpriteRenderer = GetComponent<vt::SpriteRenderer>();
+    return pSpriteRenderer.get();
+}
+
+void BowArrowController::SetLevelManager(LevelManager* levelManager) { mLevelManager = levelManager; }
+void BowArrowController::SetTutorialManager(TutorialManager* tutorialManager) { mTutorialManager = tutorialManager; }
+
+bool BowArrowController::ShowTrajectory() const { return vt::Prefs::GetInt("ShowTrajectory", 1) == 1; }
+
+bool BowArrowController::ControlsTutorialDue() const {
+    return mTutorialManager && !mTutorialManager->IsTutorialCompleted("Controls") && mLevelManager &&
+           mLevelManager->pLevelData()._ShowControlsTutorial;
+}
+
+vt::Vector3 BowArrowController::PointerWorld() const {
+    vt::Camera* cam = vt::Camera::main();
+    if (!cam) return {};
+    return cam->ScreenToWorldPoint(vt::Input::mousePosition());
+}
+
+void BowArrowController::Start() {
+    if (m_StringLineRenderer && m_StringLineRenderer->positionCount() > 1)
+        mStringResetPosition = m_StringLineRenderer->GetPosition(1);
+    Subscribe(true);
+    mBoxCollider = GetComponent<vt::BoxCollider>();
+    ApplyDragBox();
+}
+
+void BowArrowController::ApplyDragBox() {
+    if (!mBoxCollider) return;
+    mBoxCollider->center = m_AfterTapCenter;
+    mBoxCollider->size = m_AfterTapSize;
+}
+
+void BowArrowController::Subscribe(bool on) {
+    GameManager* gm = GameManager::pInstance.get();
+    if (!gm || on == mSubscribed) return;
+    mSubscribed = on;
+    if (on) {
+        gm->OnArrowsFinish.Add(this, &BowArrowController::StopControls);
+        gm->OnTimeComplete.Add(this, &BowArrowController::StopControls);
+        gm->OnLevelComplete.Add(this, &BowArrowController::OnLevelComplete);
+        gm->OnLevelFailed.Add(this, &BowArrowController::OnLevelFailed);
+    } else {
+        gm->OnArrowsFinish.Remove(this, &BowArrowController::StopControls);
+        gm->OnTimeComplete.Remove(this, &BowArrowController::StopControls);
+        gm->OnLevelComplete.Remove(this, &BowArrowController::OnLevelComplete);
+        gm->OnLevelFailed.Remove(this, &BowArrowController::OnLevelFailed);
+    }
+}
+
+void BowArrowController::OnDestroy() { Subscribe(false); }
+
+void BowArrowController::OnMouseDown() {
+    if (!Running() || !enabled()) return;
+    if (ControlsTutorialDue()) mTutorialManager->CompleteTutorial(0);
+    if (mTutorialManager && mTutorialManager->IsPlayingTutorial(4)) mTutorialManager->CompleteTutorial(4);
+    SoundManager::Play(m_BowStringPull, SoundType::OneShotSFX);
+    if (GameManager* gm = GameManager::pInstance.get()) gm->ShowButtons(false);
+    ApplyDragBox();
+}
+
+void BowArrowController::Update() {
+    if (!Running()) return;
+    if (mArrow && vt::Input::GetMouseButton(0)) AimStep();
+    if (mArrow && mPullingArrow && vt::Input::GetMouseButtonUp(0)) Shoot();
+}
+
+void BowArrowController::AimStep() {
+    const vt::Vector3 p = PointerWorld();
+    if (m_Point) m_Point->transform().SetPosition({p.x - mStartTouchDistanceFromBowPoint, p.y, -2.0f});
+
+    vt::Camera* cam = vt::Camera::main();
+    if (!cam) return;
+    vt::RaycastHit hit;
+    if (!vt::Physics::Raycast(cam->ScreenPointToRay(vt::Input::mousePosition()), 1000.0f, &hit)) return;
+    if (!hit.collider || hit.collider->gameObject()->tag != "Bow") return;
+
+    const vt::Vector3 bow = transform().position();
+    const float dx = bow.x - hit.point.x;
+    const float dy = bow.y - hit.point.y;
+    const float theta = std::atan2(dy, dx) * 57.29578f;
+    transform().SetRotation(vt::Quaternion::Euler(0, 0, theta));
+    mLength = std::min(std::sqrt(dx * dx + dy * dy) / 3.0f, 1.0f);
+
+    vt::Vector3 local = mArrow->transform().localPosition();
+    mArrow->transform().SetLocalPosition({mArrowStartX - mLength, local.y, local.z});
+    if (m_StringLineRenderer) m_StringLineRenderer->SetPosition(1, {-(mLength + 0.46f), 0.0f, 0.0f});
+
+    const float rad = theta * vt::Mathf::Deg2Rad;
+    const vt::Vector3 facing{std::cos(rad), std::sin(rad), 0.0f};
+    if (ShowTrajectory() && mArrowScript) mArrowScript->SetParabola(facing * (m_MaxSpeed * mLength));
+    mPullingArrow = true;
+}
+
+void BowArrowController::Shoot() {
+    vt::GameObject* arrow = mArrow.get();
+    arrow->transform().SetParent(nullptr, true);
+    const float rad = transform().eulerAngles().z * vt::Mathf::Deg2Rad;
+    const vt::Vector3 facing{std::cos(rad), std::sin(rad), 0.0f};
+    if (Arrow* a = arrow->GetComponent<Arrow>()) a->ShootArrow(facing, mLength * m_MaxSpeed);
+    if (m_StringLineRenderer && m_StringLineRenderer->positionCount() > 1)
+        m_StringLineRenderer->SetPosition(1, mStringResetPosition);
+    mArrow = nullptr;
+    mArrowScript = nullptr;
+    HideParabolaPoints();
+    SoundManager::Play(m_ArrowShoot, SoundType::OneShotSFX);
+    if (GameManager* gm = GameManager::pInstance.get()) gm->OnArrowRelease();
+    OnArrowRelease.Invoke();
+    mPullingArrow = false;
+}
+
+void BowArrowController::SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate, bool overrideDefaultTemplate) {
+    if (mArrow) vt::Destroy(mArrow.get());
+    mArrow = nullptr;
+    mArrowScript = nullptr;
+    const vt::Ref<vt::GameObject>& chosen = overrideDefaultTemplate ? arrowTemplate : m_ArrowTemplate;
+    if (!chosen) {
+        vt::Log::Error("The bow '" + gameObject()->name + "' has no arrow template to load");
+        return;
+    }
+    vt::Vector3 at = transform().position();
+    at.z -= 0.001f;  // just in front of the bow
+    mArrow = vt::Instantiate(*chosen, at, transform().rotation(), &transform());
+    mArrowStartX = 0.7f;
+    if (ShowTrajectory() && mArrow) {
+        mArrowScript = mArrow->GetComponent<ParabolaTest>();
+        if (mArrowScript) mArrowScript->Init(m_ParabolaPoints);
+    }
+    const vt::Vector3 p = PointerWorld();
+    const vt::Vector3 point = m_Point ? m_Point->transform().position() : vt::Vector3{};
+    mStartTouchDistanceFromBowPoint = vt::Vector3::Distance({p.x, p.y, -2.0f}, point);
+    OnArrowCreated.Invoke();
+}
+
+void BowArrowController::RemoveArrow() {
+    if (mArrow) vt::Destroy(mArrow.get());
+    mArrow = nullptr;
+    mArrowScript = nullptr;
+}
+
+void BowArrowController::HideParabolaPoints() {
+    for (const auto& dot : m_ParabolaPoints)
+        if (dot) dot->transform().SetPosition(kHiddenDot);
+}
+
+void BowArrowController::OnGameStart() {
+    SetEnabled(true);
+    if (GameManager* gm = GameManager::pInstance.get()) gm->ShowButtons(true);
+    if (ControlsTutorialDue()) mTutorialManager->StartTutorial(0);
+}
+
+void BowArrowController::TearDown(bool hideDots) {
+    SetEnabled(false);
+    if (hideDots) HideParabolaPoints();
+    Subscribe(false);
+    vt::Destroy(gameObject());
+}
+
+void BowArrowController::OnLevelComplete() { TearDown(false); }
+void BowArrowController::OnLevelFailed() { TearDown(true); }
+void BowArrowController::OnGoToMainMenu() { TearDown(true); }
+
+vt::SpritePtr BowArrowController::GetArrowSprite() const {
+    if (!mArrow) return nullptr;
+    auto* r = mArrow->GetComponent<vt::SpriteRenderer>();
+    return r ? r->sprite : nullptr;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,95 @@
+// The bow: holds the loaded arrow, turns a held pointer over the bow into aim and pull, bends the string,
+// draws the dotted flight preview, and on release shoots the arrow and reports the shot.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/math.h"
+#include "platform/render/sprite.h"
+
+namespace vt {
+class BoxCollider;
+class GameObject;
+class LineRenderer;
+class SpriteRenderer;
+class Transform;
+}  // namespace vt
+
+namespace vantrel {
+
+class LevelManager;
+class ParabolaTest;
+class TutorialManager;
+
+class BowArrowController : public vt::Behaviour<BowArrowController> {
+public:
+    // Settings.
+    vt::Ref<vt::GameObject> m_ArrowTemplate;
+    vt::Ref<vt::SpriteRenderer> pSpriteRenderer;
+    vt::Ref<vt::LineRenderer> m_StringLineRenderer;
+    AudioClipRef m_BowStringPull;
+    AudioClipRef m_ArrowShoot;
+    std::vector<vt::Ref<vt::GameObject>> m_ParabolaPoints;
+    float m_MaxSpeed = 12.0f;
+    vt::Ref<vt::GameObject> m_Point;
+    vt::Vector3 m_AfterTapCenter{-8.664732f, 0.0f, 0.0f};
+    vt::Vector3 m_AfterTapSize{19.31946f, 6.62f, 0.2f};
+
+    vt::Event<> OnArrowRelease;
+    vt::Event<> OnArrowCreated;
+
+    // The bow's sprite renderer, fetched from the bow itself when the setting is empty.
+    vt::SpriteRenderer* m_SpriteRenderer();
+
+    void SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate, bool overrideDefaultTemplate);
+    void RemoveArrow();
+    void HideParabolaPoints();
+    void OnGameStart();
+    void StopControls() { SetEnabled(false); }
+    void OnLevelComplete();
+    void OnLevelFailed();
+    void OnGoToMainMenu();
+    void SetParabolaPoints(const std::vector<vt::Ref<vt::GameObject>>& points) { m_ParabolaPoints = points; }
+    void SetBowPointFollow(vt::GameObject* point) { m_Point = point; }
+    void SetLevelManager(LevelManager* levelManager);
+    void SetTutorialManager(TutorialManager* tutorialManager);
+    vt::SpritePtr GetArrowSprite() const;
+
+    // Read by tests and the HUD.
+    vt::GameObject* loadedArrow() const { return mArrow.get(); }
+    float pullLength() const { return mLength; }
+    bool isPulling() const { return mPullingArrow; }
+
+    void Start() override;
+    void Update() override;
+    void OnMouseDown() override;
+    void OnDestroy() override;
+
+private:
+    void Subscribe(bool on);
+    void TearDown(bool hideDots);
+    void AimStep();
+    void Shoot();
+    void ApplyDragBox();
+    vt::Vector3 PointerWorld() const;
+    bool ShowTrajectory() const;
+    bool ControlsTutorialDue() const;
+
+    vt::Ref<vt::GameObject> mArrow;
+    vt::Ref<ParabolaTest> mArrowScript;
+    float mArrowStartX = 0.7f;
+    float mLength = 0.0f;
+    vt::Vector3 mStringResetPosition;
+    float mStartTouchDistanceFromBowPoint = 0.0f;
+    bool mPullingArrow = false;
+    bool mSubscribed = false;
+    vt::Ref<LevelManager> mLevelManager;
+    vt::Ref<TutorialManager> mTutorialManager;
+    vt::Ref<vt::BoxCollider> mBoxCollider;
+};
+
+}  // namespace vantrel

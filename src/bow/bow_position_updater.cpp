@@ -1,0 +1,51 @@
+#include "bow/bow_position_updater.h"
+
+#include "bow/bow_arrow_controller.h"
+#include "platform/game_object.h"
+#include "platform/physics/collider2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene.h"
+
+namespace vantrel {
+
+void BowPositionUpdater::Start() {
+    if (auto* bow = vt::FindObjectOfType<BowArrowController>()) mBow = bow->gameObject();
+    mCollider2d = GetComponent<vt::Collider2D>();
+    mSpriteRenderer = GetComponent<vt::SpriteRenderer>();
+    Hide();
+    StartCoroutine(CollectSpots());
+}
+
+vt::Routine BowPositionUpdater::CollectSpots() {
+    co_await vt::EndOfFrame();
+    mBowPositionUpdaters.clear();
+    for (BowPositionUpdater* spot : vt::FindObjectsOfType<BowPositionUpdater>()) mBowPositionUpdaters.emplace_back(spot);
+}
+
+void BowPositionUpdater::Show() {
+    if (mSpriteRenderer) mSpriteRenderer->SetEnabled(true);
+    if (mCollider2d) mCollider2d->SetEnabled(true);
+}
+
+void BowPositionUpdater::Hide() {
+    if (mSpriteRenderer) mSpriteRenderer->SetEnabled(false);
+    if (mCollider2d) mCollider2d->SetEnabled(false);
+}
+
+bool BowPositionUpdater::isShown() const { return mSpriteRenderer && mSpriteRenderer->enabled(); }
+
+void BowPositionUpdater::Init() {
+    Show();
+    if (mBow && (mBow->transform().position() - transform().position()).SqrMagnitude() < 1e-10f) Hide();
+}
+
+void BowPositionUpdater::OnMouseDown() {
+    for (const auto& spot : mBowPositionUpdaters)
+        if (spot) spot->Show();
+    if (mBow) mBow->transform().SetPosition(transform().position());
+    if (mCollider2d) mCollider2d->SetEnabled(false);
+    if (mSpriteRenderer) mSpriteRenderer->SetEnabled(false);
+    OnBowAreaSelected.Invoke();
+}
+
+}  // namespace vantrel

@@ -1,0 +1,24 @@
+// The split-shot arrow: shooting it also launches extra arrows along fixed direction transforms.
+#pragma once
+
+#include <vector>
+
+#include "bow/arrow.h"
+
+namespace vt {
+class GameObject;
+}
+
+namespace vantrel {
+
+class MultipleArrow : public vt::Behaviour<MultipleArrow, Arrow> {
+public:
+    vt::Ref<vt::GameObject> m_ArrowTemplate;
+    // Launch point and, by its local x axis, direction of each extra arrow, read at the moment of the shot.
+    std::vector<vt::Ref<vt::GameObject>> m_ArrowDirections;
+    vt::Vector3 m_Scale{1.0f, 1.0f, 1.0f};
+
+    void ShootArrow(vt::Vector3 direction, float force) override;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,34 @@
+// The dotted flight preview: places a fixed pool of dots along the curve an arrow will fly and stops the
+// curve at the first solid obstacle.
+#pragma once
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/math.h"
+
+namespace vt {
+class GameObject;
+}
+
+namespace vantrel {
+
+class ParabolaTest : public vt::Behaviour<ParabolaTest> {
+public:
+    float _TimeDiff = 0.01f;
+    bool m_UseLevelManagerTimeDiff = true;
+
+    // Binds the dots; takes the dot spacing from the current level when asked to and a level manager exists.
+    void Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList);
+    // Redraws the preview for a launch with this velocity from the arrow's current position.
+    void SetParabola(vt::Vector3 velocity);
+
+    int VisibleDotCount() const;
+
+private:
+    std::vector<vt::Ref<vt::GameObject>> mPointsList;
+    float _ParabolaTime = 0.0f;
+    vt::Vector3 mInitailPos;
+};
+
+}  // namespace vantrel

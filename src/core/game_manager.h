@@ -1,0 +1,116 @@
+// The game controller: owns the game state and mode, starts levels, replaces the bow at every level start,
+// loads arrows, counts arrows and targets, and raises the game events the bow, power-ups and screens follow.
+#pragma once
+
+#include <vector>
+
+#include "core/game_types.h"
+#include "platform/component.h"
+#include "platform/event.h"
+#include "platform/routine.h"
+
+namespace vt {
+class GameObject;
+}
+
+namespace vantrel {
+
+class BowArrowController;
+class BowManager;
+class LevelManager;
+class RewardManager;
+class Target;
+class TutorialManager;
+class UIPowerUp;
+class UIScoreBoard;
+struct LevelInfo;
+
+class GameManager : public vt::Behaviour<GameManager> {
+public:
+    // The scene singleton: the last one created wins; reads as none once it is destroyed.
+    static inline vt::Ref<GameManager> pInstance;
+
+    // Settings.
+    vt::Ref<LevelManager> m_LevelManager;
+    vt::Ref<RewardManager> m_PowerUpManager;
+    vt::Ref<BowArrowController> m_BowArrowController;
+    vt::Ref<vt::GameObject> m_DefaultArrowTemplate;
+    vt::Ref<TutorialManager> m_TutorialManager;
+    vt::Ref<UIPowerUp> m_UIPowerUp;
+    vt::Ref<UIScoreBoard> m_UIScoreBoard;
+    vt::Ref<BowManager> m_BowManager;
+    std::vector<LevelFailData> m_LevelFailReasonList;
+
+    // Run-time state, public as other parts of the game read and write it.
+    int mTargetsToDestroy = 0;
+    int mNumDestroyedTargets = 0;
+    float mRewardProgress = 0.0f;
+    int mFullScreenAdCounter = 0;
+    int mLevelFailCount = 0;
+    bool mIsNonShootingItemShooted = false;
+    int mLevelFail = -1;  // index of the recorded entry in m_LevelFailReasonList; -1: none
+    GameState _GameState = GameState::None;
+    eGameMode _GameMode = eGameMode::ClassicMode;
+
+    float pTimeLeft() const { return mTimeLeft; }
+    void pTimeLeft(float seconds) { mTimeLeft = seconds; }
+    int pArrowUsed() const { return mArrowUsed; }
+    bool pApplicationPause() const { return mApplicationPause; }
+
+    // Game events (parameterless).
+    vt::Event<> OnGameStart;
+    vt::Event<> OnArrowsFinish;
+    vt::Event<> OnTimeComplete;
+    vt::Event<> OnLevelComplete;
+    vt::Event<> OnLevelFailed;
+    vt::Event<> OnGoToNextLevel;
+    vt::Event<> OnRestartLevel;
+    vt::Event<> OnGotoMainMenu;
+    vt::Event<> OnBowRepositionButtonEvent;
+    vt::Event<> OnBreakableButtonEvent;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override { mApplicationPause = paused; }
+
+    // Level flow.
+    void StartGameLevel();
+    void StartGameLevel(const LevelInfo& levelInfo);
+    void OnLevelReady();
+    void LoadNewBow();
+    void OnArrowRelease();
+    void AddTargetToDestroy(Target* target);
+    void ResetTargetToDestroy() { mTargetsToDestroy = 0; }
+    void OnTargetDestroy();
+    void ShowButtons(bool show);
+    void SetBowArrowController(BowArrowController* controller);
+    void Reset();
+    void RestartLevel();
+    void GoToMainMenu();
+    void GoToLevelSelectionScreen();
+
+    // Outcome.
+    void LevelFailDueTo(eLevelFailReason reason);
+    // The recorded failure entry, or nullptr.
+    const LevelFailData* GetLevelFailReason() const;
+    void UpdateLevelFailBowSprite();
+    void LevelFailed();
+    void LevelComplete();
+    void IncreaseLevelIndex();
+    void GoToNextLevel();
+
+private:
+    void ShowLevelMessage(const std::string& message);
+    void PlaceNewBow();
+    vt::Routine LoadArrowAfterDelay();
+    vt::Routine CheckLevelFailWithDelay();
+    vt::Routine CheckLevelCompleteWthDelay();
+
+    float mTimeLeft = 0.0f;
+    int mArrowUsed = 0;
+    bool mApplicationPause = false;
+};
+
+}  // namespace vantrel

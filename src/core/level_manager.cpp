@@ -1,0 +1,133 @@
+#include "core/level_manager.h"
+
+#include "ads/ads_manager.h"
+#include "bow/bow_arrow_controller.h"
+#include "camera/finger_pinch_gesture.h"
+#include "core/game_manager.h"
+#include "core/level_info.h"
+#include "platform/game_object.h"
+#include "platform/json.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/render/background_renderer.h"
+#include "platform/scene.h"
+#include "platform/time.h"
+
+namespace vantrel {
+
+int LevelManager::RandomReplayIndex() const {
+    // Replays draw from level 21 on: indices 20 to 49 (the upper bound is exclusive).
+    return vt::Random::Range(20, mMaxLevelCount);
+}
+
+void LevelManager::StartGameLevel() {
+    mCurrentLevel = CheckForMaxLevels() ? RandomReplayIndex() : vt::Prefs::GetInt(LEVEL_NUMBER, 0);
+    SetLevel();
+}
+
+void LevelManager::SetLevel() {
+    if (GameManager* gm = GameManager::pInstance.get()) gm->mTargetsToDestroy = 0;
+    if (m_ForceLevelIndex != -1) mCurrentLevel = m_ForceLevelIndex;
+    if (m_StartLevelIndex != -1) {
+        mCurrentLevel = m_StartLevelIndex;
+        m_StartLevelIndex = -1;
+    }
+    RemoveLevelFromScene();
+    if (mCurrentLevel < 0 || mCurrentLevel >= static_cast<int>(m_LevelData.size())) {
+        vt::Log::Error("Cannot build level " + std::to_string(mCurrentLevel + 1) + ": the level table holds " +
+                       std::to_string(m_LevelData.size()) + " levels");
+        return;
+    }
+    mLevelData = m_LevelData[static_cast<size_t>(mCurrentLevel)];
+    mTotalArrows = mLevelData._NumOfArrows;
+    SetGameBackground();
+    if (GameManager* gm = GameManager::pInstance.get())
+        gm->pTimeLeft(m_SetDefaultTimeToComplete ? m_DefaultTimeToComplete : mLevelData._TimeToComplete);
+    for (size_t i = 0; i < mLevelData._ObstacleData.size(); ++i) {
+        const ObstacleData& o = mLevelData._ObstacleData[i];
+        if (!o._ObstacleTemplate) {
+            vt::Log::Error("Cannot build level " + std::to_string(mCurrentLevel + 1) + ": its object " +
+                           std::to_string(i + 1) + " has no template");
+            return;
+        }
+        mPrevLevelObject = vt::Instantiate(*o._ObstacleTemplate, o._ObstaclePosition, vt::Quaternion::identity());
+    }
+    Invoke("SetLevelReady", vt::Time::deltaTime(), [this] { SetLevelReady(); });
+    if (AdsManager* ads = AdsManager::instance.get()) {
+        if (mLevelData._BannerAdPosition != eBannerAdPosition::None)
+            ads->m_BannerAdManager.Show(mLevelData._BannerAdPosition);
+        else
+            ads->m_BannerAdManager.Hide();
+    }
+}
+
+void LevelManager::SetGameBackground() {
+    if (m_BgRenderer && mLevelData._BackgroundMaterial) m_BgRenderer->SetMaterial(*mLevelData._BackgroundMaterial);
+}
+
+void LevelManager::SetPlayerPosition(vt::Transform& player) {
+    player.SetPosition({-10.5f, -1.0f, -2.0f});
+    player.SetLocalScale(mLevelData._PlayerScale);
+}
+
+void LevelManager::SetPlayerPosition(BowArrowController& bow) {
+    bow.transform().SetPosition({-9.0f, -1.0f, -2.0f});
+    bow.transform().SetLocalScale(mLevelData._PlayerScale);
+}
+
+void LevelManager::RemoveLevelFromScene() {
+    if (mPrevLevelObject) vt::Destroy(mPrevLevelObject.get());
+    mPrevLevelObject = nullptr;
+}
+
+void LevelManager::SetLevelReady() {
+    OnLevelReady.Invoke();
+    if (mPrevLevelObject)
+        if (auto* pinch = mPrevLevelObject->GetComponent<FingerPinchGesture>()) pinch->CheckGamePlayUI();
+}
+
+int LevelManager::GetLevelStars(int /*levelNumber*/, int arrowsUsed) const {
+    for (const LevelStarsData& s : mLevelData._LevelStarsData)
+        if (s._ArrowsUsed >= arrowsUsed) return s._Stars;
+    return 0;
+}
+
+int LevelManager::GetMaximumArrowsFor3Star() const {
+    for (const LevelStarsData& s : mLevelData._LevelStarsData)
+        if (s._Stars == 3) return s._ArrowsUsed;
+    return 0;
+}
+
+std::string LevelManager::CreateLevelInfo() const {
+    std::vector<LevelInfo> list;
+    for (size_t i = 0; i < m_LevelData.size(); ++i)
+        list.push_back(LevelInfo(static_cast<int>(i) + 1, i != 0, 0, 0, 0));
+    return vt::Json::ToJson(list);
+}
+
+void LevelManager::IncreaseLevelIndex() {
+    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevelCount)
+        vt::Prefs::SetInt(MAX_LEVEL_REACHED, 1);
+    if (CheckForMaxLevels()) {
+        mCurrentLevel = RandomReplayIndex();
+        return;
+    }
+    ++mCurrentLevel;
+    vt::Prefs::SetInt(LEVEL_NUMBER, mCurrentLevel);
+}
+
+bool LevelManager::CheckForMaxLevels() const { return vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) != 0; }
+
+void LevelManager::SetRandomLevel() { mCurrentLevel = RandomReplayIndex(); }
+
+bool LevelManager::ShowSkipLevelButton() const {
+    return !(mCurrentLevel + 1 == mMaxLevelCount || mCurrentLevel + 2 == mMaxLevelCount);
+}
+
+eBannerAdPosition LevelManager::GetBannerAdPositionForCurrentLevel() const {
+    int stored = vt::Prefs::GetInt(LEVEL_NUMBER, 0);
+    if (stored < 0 || stored >= static_cast<int>(m_LevelData.size())) return eBannerAdPosition::None;
+    return m_LevelData[static_cast<size_t>(stored)]._BannerAdPosition;
+}
+
+}  // namespace vantrel

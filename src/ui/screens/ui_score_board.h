@@ -1,0 +1,10 @@
+// The score panel: score, high score and a leaderboard button; hidden whenever a level is left.
+#pragma once
+
+#include "ui/ui_base.h"
+
+namespace vantrel {
+
+class UIScoreBoard : public vt::Behaviour<UIScoreBoard, UIBase> {};
+
+}  // namespace vantrel
