@@ -13,7 +13,7 @@ int RunHeadless(const CommandLine& cl) {
     AddGameModules(engine, false);
     // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
     engine.AddModule<vt::RenderModule>();
-    StartServices(cl);
+    if (!StartServices(cl)) return 1;
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
     const int frames = cl.frames < 0 ? 600 : cl.frames;

@@ -3,7 +3,8 @@
 
 namespace vantrel {
 
-inline constexpr const char* kFirstScene = "Empty";
+// The scene a run starts in unless --scene names another.
+inline constexpr const char* kFirstScene = "GamePlay";
 
 // Registers every scene assembler with the engine's scene manager (safe to call more than once).
 void RegisterScenes();

@@ -3,24 +3,36 @@
 #include "platform/audio/audio_module.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
+#include "platform/physics/physics_module.h"
+#include "platform/physics/pointer_collider_module.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
 #include "platform/tween/tween_module.h"
 #include "platform/ui/ui_event_system.h"
+#include "game_content.h"
+#include "platform/log.h"
 #include "scenes.h"
 
 namespace vantrel {
 
 void AddGameModules(vt::Engine& engine, bool soundDevice) {
     engine.AddModule<vt::UIEventSystem>();
+    engine.AddModule<vt::PointerColliderModule>();
+    engine.AddModule<vt::PhysicsModule>();
     engine.AddModule<vt::TweenModule>();
     engine.AddModule<vt::AudioModule>(soundDevice ? vt::AudioDevice::SdlMixer : vt::AudioDevice::Silent);
 }
 
-void StartServices(const CommandLine& cl) {
+bool StartServices(const CommandLine& cl) {
     vt::Prefs::Open(vt::ResolveDataDir(cl.dataDir));
     if (cl.seed) vt::Random::InitState(*cl.seed);
+    std::string error;
+    if (!LoadGameContent(ContentDir(), error)) {
+        vt::Log::Error("The game's content could not be loaded: " + error);
+        return false;
+    }
     RegisterScenes();
+    return true;
 }
 
 }  // namespace vantrel

@@ -13,8 +13,9 @@ namespace vantrel {
 // input, so listeners run before Update), tweens and audio (the real device in a window, silent headless).
 void AddGameModules(vt::Engine& engine, bool soundDevice);
 
-// Opens the player's preferences in the data directory, seeds the random source when asked, and registers
-// the scenes. Call it after the engine exists.
-void StartServices(const CommandLine& cl);
+// Opens the player's preferences in the data directory, seeds the random source when asked, loads the
+// game's content and registers the scenes. Call it after the engine exists. A content error is logged
+// (naming the file and what was wrong) and returns false: the game never starts half-loaded.
+bool StartServices(const CommandLine& cl);
 
 }  // namespace vantrel

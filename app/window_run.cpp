@@ -27,8 +27,8 @@ int RunWindow(const CommandLine& cl) {
     AddGameModules(engine, true);
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     render.SetArtFollowsScreen(true);
-    StartServices(cl);
-    const std::string scene = cl.scene.empty() ? kSampleScene : cl.scene;
+    if (!StartServices(cl)) return 1;
+    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
 
     vt::FrameLoopOptions loop;

@@ -30,6 +30,8 @@ void BowManager::HideParabolaPoints() {
         if (dot) dot->transform().SetPosition({-1000.0f, -1000.0f, -1000.0f});
 }
 
+BowArrowController* BowManager::bow() const { return mBowArrowController.get(); }
+
 void BowManager::OnGoToMainMenu() {
     if (mBowArrowController) mBowArrowController->OnGoToMainMenu();
 }

@@ -34,7 +34,7 @@ public:
     void HideParabolaPoints();
     void OnGoToMainMenu();
 
-    BowArrowController* bow() const { return mBowArrowController.get(); }
+    BowArrowController* bow() const;
 
 private:
     vt::Ref<BowArrowController> mBowArrowController;

@@ -1,5 +1,7 @@
 #include "bow/parabola_test.h"
 
+#include <array>
+
 #include "core/level_manager.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
@@ -12,6 +14,18 @@ void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList) 
     mPointsList = pointsList;
     if (!m_UseLevelManagerTimeDiff) return;
     if (LevelManager* lm = vt::FindObjectOfType<LevelManager>()) _TimeDiff = lm->pLevelData()._ParabolaPointsDeltaTime;
+}
+
+bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName) {
+    // Every hit along the segment, nearest first: a target (a trigger) in front of a wall must not hide
+    // the wall from the preview.
+    std::array<vt::RaycastHit2D, 16> hits;
+    const int n = vt::Physics2D::RaycastNonAlloc(from, dir, distance, hits);
+    for (int i = 0; i < n; ++i) {
+        const vt::RaycastHit2D& hit = hits[static_cast<size_t>(i)];
+        if (!hit.collider->isTrigger() && hit.collider->gameObject()->name != ownName) return true;
+    }
+    return false;
 }
 
 void ParabolaTest::SetParabola(vt::Vector3 v) {
@@ -30,8 +44,7 @@ void ParabolaTest::SetParabola(vt::Vector3 v) {
             vt::Vector2 delta = at - previous;
             float distance = delta.Magnitude();
             vt::Vector2 dir = distance <= 1e-5f ? vt::Vector2{} : delta / distance;
-            vt::RaycastHit2D hit = vt::Physics2D::Raycast(previous, dir, distance);
-            if (hit && !hit.collider->isTrigger() && hit.collider->gameObject()->name != ownName) return;
+            if (BlockedBetween(previous, dir, distance, ownName)) return;
         }
         if (dot) {
             dot->SetActive(true);

@@ -2,6 +2,7 @@
 // curve at the first solid obstacle.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
@@ -26,6 +27,8 @@ public:
     int VisibleDotCount() const;
 
 private:
+    static bool BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName);
+
     std::vector<vt::Ref<vt::GameObject>> mPointsList;
     float _ParabolaTime = 0.0f;
     vt::Vector3 mInitailPos;

@@ -6,33 +6,42 @@
 #include "platform/event.h"
 #include "ui/ui_base.h"
 
+namespace vt {
+class GameObject;
+class Text;
+}  // namespace vt
+
 namespace vantrel {
 
 class UIConfirmDB : public vt::Behaviour<UIConfirmDB, UIBase> {
 public:
-    std::string mDescription;
-    bool mShowYes = true, mShowNo = true, mShowOk = false;
+    // The dialog's panel (shown with the dialog), its text and its buttons.
+    vt::Ref<vt::GameObject> m_Panel;
+    vt::Ref<vt::Text> m_TxtDescription;
+    vt::Ref<vt::GameObject> m_BtnYes;
+    vt::Ref<vt::GameObject> m_BtnNo;
+    vt::Ref<vt::GameObject> m_BtnOk;
+
     // One callback per button; setting one replaces the earlier one.
     vt::Action OnOk;
     vt::Action OnYes;
     vt::Action OnNo;
 
-    void SetDescription(const std::string& description) { mDescription = description; }
-    void SetButtonVisibility(bool showYesButton, bool showNoButton, bool showOkButton) {
-        mShowYes = showYesButton;
-        mShowNo = showNoButton;
-        mShowOk = showOkButton;
-    }
+    void SetDescription(const std::string& description);
+    const std::string& description() const { return mDescription; }
+    void SetButtonVisibility(bool showYesButton, bool showNoButton, bool showOkButton);
+    void SetVisibility(bool isVisible) override;
+
     // A button press: hides the dialog, then runs that button's callback.
     void PressOk() { Press(OnOk); }
     void PressYes() { Press(OnYes); }
     void PressNo() { Press(OnNo); }
 
+    void Start() override;
+
 private:
-    void Press(const vt::Action& callback) {
-        SetVisibility(false);
-        if (callback) callback();
-    }
+    void Press(const vt::Action& callback);
+    std::string mDescription;
 };
 
 }  // namespace vantrel

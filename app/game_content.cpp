@@ -1,0 +1,44 @@
+#include "game_content.h"
+
+#include <cstdlib>
+
+#include "bow/bow_content.h"
+#include "core/level_table.h"
+#include "level_objects/level_objects_content.h"
+#include "platform/content/content.h"
+#include "platform/content/engine_components.h"
+
+namespace vantrel {
+namespace {
+std::vector<LevelData>& Table() {
+    static std::vector<LevelData> table;
+    return table;
+}
+bool gLoaded = false;
+}  // namespace
+
+std::filesystem::path ContentDir() {
+    if (const char* env = std::getenv("VANTREL_CONTENT_DIR"); env && *env) return env;
+    return VANTREL_CONTENT_DIR;
+}
+
+bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
+    if (gLoaded) return true;
+    vt::RegisterEngineComponents();
+    RegisterBowComponents();
+    RegisterLevelObjectComponents();
+    vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
+    if (!library.LoadDirectory(dir / "templates", error)) return false;
+    if (!library.Link(error)) return false;
+    if (!LoadLevelTable(dir / "levels.json", Table(), error)) return false;
+    if (Table().empty()) {
+        error = (dir / "levels.json").string() + ": the level table holds no levels";
+        return false;
+    }
+    gLoaded = true;
+    return true;
+}
+
+const std::vector<LevelData>& LevelTable() { return Table(); }
+
+}  // namespace vantrel

@@ -1,0 +1,23 @@
+// Loading the game's content: component types, object templates and the level table.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/level_data.h"
+
+namespace vantrel {
+
+// The content directory: $VANTREL_CONTENT_DIR, else the one the build was made from.
+std::filesystem::path ContentDir();
+
+// Registers every component type content may name, loads every template under <dir>/templates into the
+// main template library and links them, then reads <dir>/levels.json. Loads once per process; on failure
+// returns false with the reason, naming the file and the JSON path.
+bool LoadGameContent(const std::filesystem::path& dir, std::string& error);
+
+// The level table read by LoadGameContent.
+const std::vector<LevelData>& LevelTable();
+
+}  // namespace vantrel

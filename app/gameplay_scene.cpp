@@ -1,0 +1,233 @@
+#include "gameplay_scene.h"
+
+#include <string>
+
+#include "ads/ads_manager.h"
+#include "audio/sound_manager.h"
+#include "bow/bow_manager.h"
+#include "core/currency_manager.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "game_content.h"
+#include "items/skins_manager.h"
+#include "platform/audio/audio_source.h"
+#include "platform/camera.h"
+#include "platform/content/content.h"
+#include "platform/engine.h"
+#include "platform/game_object.h"
+#include "platform/physics/box_collider.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/render/background_renderer.h"
+#include "platform/render/line_renderer.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "powerups/ui_power_up.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/screens/ui_confirm_db.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/screens/ui_score_board.h"
+#include "ui/ui_manager.h"
+
+namespace vantrel {
+namespace {
+
+constexpr int kTrajectoryDots = 30;
+const vt::Color kInk = vt::Color::Hex(0x1D3557);
+
+// Starts the level the player is at on the scene's first frame (until the main menu does it).
+class LevelStarter : public vt::Behaviour<LevelStarter> {
+public:
+    void Start() override {
+        if (GameManager* gm = GameManager::pInstance.get()) gm->StartGameLevel();
+    }
+};
+
+void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(position);
+}
+
+vt::Text* Label(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
+                vt::Vector2 position, float fontSize, vt::Color color, vt::TextAnchor alignment) {
+    vt::Text* t = vt::CreateText(parent, name, text, size, position);
+    t->fontSize = fontSize;
+    t->color = color;
+    t->alignment = alignment;
+    t->fontStyle = vt::FontStyle::Bold;
+    return t;
+}
+
+vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                         const char* sprite, vt::Vector2 size, vt::Vector2 position) {
+    vt::Button* b = vt::CreateButton(parent, name, label, size, position);
+    if (auto* img = b->GetComponent<vt::Image>()) {
+        img->sprite = vt::Sprites::Get(sprite);
+        img->color = vt::Color::white();
+    }
+    if (auto* text = b->GetComponentInChildren<vt::Text>()) {
+        text->fontSize = 22;
+        text->fontStyle = vt::FontStyle::Bold;
+        text->color = vt::Color::white();
+    }
+    return b;
+}
+
+UIGamePlay* BuildHud(vt::Transform& canvas) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, "HUD");
+    auto* hud = root->gameObject()->AddComponent<UIGamePlay>();
+    hud->_Visible = false;
+    hud->m_Panel = root->gameObject();
+
+    // Level number, top left, on a soft pill.
+    auto* levelPill = vt::CreateImage(root->transform(), "LevelPill", {210, 56}, {}, vt::Color::white().WithAlpha(0.85f));
+    levelPill->sprite = vt::Sprites::Get("RoundedRect");
+    Anchor(levelPill->GetComponent<vt::RectTransform>(), {0, 1}, {24, -20});
+    hud->m_TxtLevelNumber = Label(levelPill->transform(), "TxtLevel", "Level: 1", {190, 56}, {}, 28, kInk,
+                                  vt::TextAnchor::MiddleCenter);
+
+    // Arrows left, top centre: an arrow picture and the count.
+    auto* arrowPill = vt::CreateImage(root->transform(), "ArrowPill", {200, 56}, {}, vt::Color::white().WithAlpha(0.85f));
+    arrowPill->sprite = vt::Sprites::Get("RoundedRect");
+    Anchor(arrowPill->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
+    auto* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {96, 16}, {-42, 0});
+    arrowIcon->sprite = vt::Sprites::Get("Arrow");
+    arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
+    hud->m_TxtArrows = Label(arrowPill->transform(), "TxtArrows", " X 0", {90, 56}, {46, 0}, 30, kInk,
+                             vt::TextAnchor::MiddleLeft);
+
+    // The in-level buttons, top right: they hide while aiming.
+    vt::RectTransform* buttons = vt::CreateRect(root->transform(), "Buttons", {180, 60});
+    Anchor(buttons, {1, 1}, {-24, -18});
+    hud->m_Buttons = buttons->gameObject();
+    vt::Button* restart = StyledButton(buttons->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
+    hud->m_BtnRestart = restart->gameObject();
+    return hud;
+}
+
+UIConfirmDB* BuildDialog(vt::Transform& canvas) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, "ConfirmDialog");
+    auto* dialog = root->gameObject()->AddComponent<UIConfirmDB>();
+    dialog->_Visible = false;
+    dialog->m_Panel = root->gameObject();
+
+    // Dim the level behind the dialog and catch the pointer there.
+    vt::Image* shade = vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f));
+    auto* shadeRect = shade->GetComponent<vt::RectTransform>();
+    shadeRect->SetAnchors({0, 0}, {1, 1});
+    shadeRect->SetSizeDelta({0, 0});
+
+    vt::Image* panel = vt::CreateImage(root->transform(), "Panel", {560, 260}, {0, 10});
+    panel->sprite = vt::Sprites::Get("Panel");
+    dialog->m_TxtDescription = Label(panel->transform(), "TxtDescription", "", {480, 130}, {0, 40}, 26, kInk,
+                                     vt::TextAnchor::MiddleCenter);
+    dialog->m_BtnOk = StyledButton(panel->transform(), "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
+    dialog->m_BtnYes = StyledButton(panel->transform(), "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})->gameObject();
+    dialog->m_BtnNo = StyledButton(panel->transform(), "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
+    return dialog;
+}
+
+}  // namespace
+
+void BuildGamePlay(vt::Scene& scene) {
+    vt::TemplateLibrary& templates = vt::TemplateLibrary::Main();
+
+    // Camera and backdrop: the sky fills the view; its object also carries the 3D plane the pointer's ray
+    // meets behind everything.
+    auto* cam = scene.CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<vt::Camera>();
+    camera->orthographicSize = 7.0f;
+    camera->backgroundColor = vt::Color::Hex(0xBFE3F8);
+
+    auto* background = scene.CreateGameObject("Background");
+    background->transform().SetPosition({0, 0, 10});
+    auto* sky = background->AddComponent<vt::BackgroundRenderer>();
+    sky->SetMaterial({vt::Sprites::Get("Sky")->texture, vt::Color::white()});
+    auto* plane = background->AddComponent<vt::BoxCollider>();
+    plane->size = {200, 200, 0.2f};
+
+    // Grass along the bottom: arrows stick in it.
+    auto* ground = scene.CreateGameObject("Ground");
+    ground->transform().SetPosition({0, -6.6f, 5});
+    auto* grass = ground->AddComponent<vt::BackgroundRenderer>();
+    grass->fillView = false;
+    grass->worldRect = {-40, -6, 80, 6.6f};
+    grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, vt::Color::Hex(0x8CCB6A)});
+    auto* lip = ground->AddComponent<vt::LineRenderer>();
+    lip->SetPositions({{-40, -6.0f, 0}, {40, -6.0f, 0}});
+    lip->SetWidth(0.12f);
+    lip->SetColor(vt::Color::Hex(0x6FB24E));
+    ground->AddComponent<vt::BoxCollider2D>()->SetSize({80, 1.2f});
+
+    // The pool of trajectory dots, parked out of sight.
+    auto* dotsRoot = scene.CreateGameObject("TrajectoryDots");
+    std::vector<vt::Ref<vt::GameObject>> dots;
+    for (int i = 0; i < kTrajectoryDots; ++i) {
+        auto* dot = dotsRoot->CreateChild("Dot_" + std::to_string(i));
+        dot->transform().SetPosition({-1000, -1000, -1000});
+        dot->transform().SetLocalScale({0.6f, 0.6f, 1});
+        auto* r = dot->AddComponent<vt::SpriteRenderer>();
+        r->sprite = vt::Sprites::Get("Dot");
+        r->color = vt::Color::white().WithAlpha(1.0f - 0.025f * static_cast<float>(i));
+        r->sortingOrder = 6;
+        dots.emplace_back(dot);
+    }
+    auto* bowPoint = scene.CreateGameObject("BowPoint");
+
+    // Sound: one source per kind.
+    auto* sound = scene.CreateGameObject("SoundManager");
+    auto* soundManager = sound->AddComponent<SoundManager>();
+    auto* music = sound->AddComponent<vt::AudioSource>();
+    music->SetLoop(true);
+    soundManager->m_SoundTypeInfo = {{SoundType::OneShotSFX, sound->AddComponent<vt::AudioSource>()},
+                                     {SoundType::LoopSFX, sound->AddComponent<vt::AudioSource>()},
+                                     {SoundType::Music, music}};
+
+    // Screens.
+    vt::Canvas* canvas = vt::CreateCanvas(scene, "GameCanvas", 0);
+    auto* ui = canvas->gameObject()->AddComponent<UIManager>();
+    UIGamePlay* hud = BuildHud(canvas->transform());
+    ui->_UIGamePlay = hud;
+    BuildDialog(canvas->transform());
+    auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
+    auto* scoreBoard = vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
+
+    // The managers.
+    auto* managers = scene.CreateGameObject("GameManager");
+    auto* tutorials = managers->AddComponent<TutorialManager>();
+    managers->AddComponent<CurrencyManager>();
+    managers->AddComponent<AdsManager>();
+    auto* levels = managers->AddComponent<LevelManager>();
+    levels->m_LevelData = LevelTable();
+    levels->m_BgRenderer = sky;
+    auto* skins = managers->AddComponent<SkinsManager>();
+    skins->m_BowTemplates = {templates.Get("Bow_Default")};
+    auto* bows = managers->AddComponent<BowManager>();
+    bows->m_ParabolaPoints = dots;
+    bows->m_BowPointToFollow = bowPoint;
+    bows->m_LevelManager = levels;
+    bows->m_TutorialManager = tutorials;
+    bows->m_SkinsManager = skins;
+    auto* game = managers->AddComponent<GameManager>();
+    game->m_LevelManager = levels;
+    game->m_BowManager = bows;
+    game->m_TutorialManager = tutorials;
+    game->m_DefaultArrowTemplate = templates.Get("Arrow");
+    game->m_UIPowerUp = powerUps;
+    game->m_UIScoreBoard = scoreBoard;
+    game->m_LevelFailReasonList = {{eLevelFailReason::OutOfArrow, vt::Sprites::Get("Bow")},
+                                   {eLevelFailReason::NonShootingItems, vt::Sprites::Get("Heart")},
+                                   {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
+                                   {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
+    managers->AddComponent<LevelStarter>();
+}
+
+}  // namespace vantrel

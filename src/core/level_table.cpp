@@ -1,0 +1,56 @@
+#include "core/level_table.h"
+
+#include "platform/content/content.h"
+
+namespace vantrel {
+namespace {
+void ReadRecord(vt::SettingsReader& r, LevelData& d) {
+    r.Field("_PlayerPosition", d._PlayerPosition);
+    r.Field("_PlayerScale", d._PlayerScale);
+    r.Records<ObstacleData>("_ObstacleData", d._ObstacleData, [](vt::SettingsReader& o, ObstacleData& e) {
+        o.Field("_ObstaclePosition", e._ObstaclePosition);
+        o.Template("_ObstacleTemplate", e._ObstacleTemplate);
+    });
+    r.Field("_NumOfArrows", d._NumOfArrows);
+    r.Field("_TimeToComplete", d._TimeToComplete);
+    r.Records<LevelStarsData>("_LevelStarsData", d._LevelStarsData, [](vt::SettingsReader& s, LevelStarsData& e) {
+        s.Field("_ArrowsUsed", e._ArrowsUsed);
+        s.Field("_Stars", e._Stars);
+    });
+    r.Field("_ParabolaPointsDeltaTime", d._ParabolaPointsDeltaTime);
+    r.Field("_ShowControlsTutorial", d._ShowControlsTutorial);
+    r.Field("_ShowLongTrajectoryTutorial", d._ShowLongTrajectoryTutorial);
+    r.Field("_ShowBowRepositionTutorial", d._ShowBowRepositionTutorial);
+    r.Field("_ShowRemoveBlockersTutorial", d._ShowRemoveBlockersTutorial);
+    r.Field("_ShowHammerButtonPressTutorial", d._ShowHammerButtonPressTutorial);
+    r.Field("_ShowBannerAd", d._ShowBannerAd);
+    r.Field("_LevelMessage", d._LevelMessage);
+    r.Asset("_BackgroundMaterial", d._BackgroundMaterial);
+    r.Enum("_BannerAdPosition", d._BannerAdPosition,
+           {{"None", eBannerAdPosition::None}, {"Top", eBannerAdPosition::Top}, {"Bottom", eBannerAdPosition::Bottom}});
+}
+
+std::function<void(vt::SettingsReader&)> Reader(std::vector<LevelData>& into) {
+    return [&into](vt::SettingsReader& r) {
+        if (!r.Has("m_LevelData")) r.Fail("m_LevelData", "the level table needs \"m_LevelData\", an array of level records");
+        r.Records<LevelData>("m_LevelData", into, ReadRecord);
+    };
+}
+}  // namespace
+
+bool LoadLevelTable(const std::filesystem::path& file, std::vector<LevelData>& levels, std::string& error) {
+    std::vector<LevelData> read;
+    if (!vt::ReadContentDocument(file, Reader(read), error)) return false;
+    levels = std::move(read);
+    return true;
+}
+
+bool ReadLevelTable(std::string_view text, const std::string& sourceName, std::vector<LevelData>& levels,
+                    std::string& error) {
+    std::vector<LevelData> read;
+    if (!vt::ReadContentText(text, sourceName, Reader(read), error)) return false;
+    levels = std::move(read);
+    return true;
+}
+
+}  // namespace vantrel

@@ -1,0 +1,264 @@
+#include <cmath>
+
+#include "bow/arrow.h"
+#include "bow/parabola_test.h"
+#include "gameplay_fixture.h"
+#include "level_objects/non_shooting_item.h"
+#include "level_objects/object_follow_path.h"
+#include "level_objects/target.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/render/line_renderer.h"
+#include "platform/content/content.h"
+#include "platform/scene.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/ui_manager.h"
+
+using namespace vantrel;
+
+namespace {
+class Gameplay : public test::GameplayFixture {
+protected:
+    UIGamePlay& hud() { return *UIManager::Instance->_UIGamePlay; }
+
+    std::vector<Arrow*> FlyingArrows() {
+        std::vector<Arrow*> out;
+        for (Arrow* a : vt::FindObjectsOfType<Arrow>())
+            if (a->isArrowMoving()) out.push_back(a);
+        return out;
+    }
+};
+}  // namespace
+
+TEST_F(Gameplay, LevelStartShowsTheHudAndTheMessageHoldsTheBowUntilOk) {
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_EQ(hud().levelNumber(), 1);
+    EXPECT_EQ(hud().arrowsLeft(), levels().pTotalArrows());
+    ASSERT_NE(bow(), nullptr);
+    EXPECT_EQ(bow()->transform().position(), (vt::Vector3{-9, -1, -2}));
+    EXPECT_EQ(bow()->gameObject()->tag, "Bow");
+
+    ASSERT_TRUE(dialog()->_Visible) << "the first level shows its message";
+    EXPECT_FALSE(bow()->enabled());
+    engine.Advance(0.9f, kFrame);
+    EXPECT_EQ(bow()->loadedArrow(), nullptr);
+    engine.Advance(0.2f, kFrame);
+    ASSERT_NE(bow()->loadedArrow(), nullptr) << "the first arrow comes 1 s after the start, message or not";
+    EXPECT_NE(bow()->loadedArrow()->name.find("Arrow"), std::string::npos);
+
+    dialog()->PressOk();
+    EXPECT_TRUE(bow()->enabled());
+}
+
+TEST_F(Gameplay, FullPullAimsShowsTheCurveAndShootsAtMaximumSpeed) {
+    PlayLevel(0);
+    vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 3.0f, b.y - 3.0f, 0});  // pull back and down: aims up and right, well past full pull
+
+    EXPECT_FLOAT_EQ(bow()->pullLength(), 1.0f);
+    EXPECT_NEAR(bow()->transform().eulerAngles().z, 45.0f, 0.01f);
+    EXPECT_NEAR(bow()->loadedArrow()->transform().localPosition().x, -0.3f, 1e-4f);
+    EXPECT_NEAR(bow()->m_StringLineRenderer->GetPosition(1).x, -1.46f, 1e-4f);
+    auto* preview = bow()->loadedArrow()->GetComponent<ParabolaTest>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_GT(preview->VisibleDotCount(), 5);
+
+    Release({b.x - 3.0f, b.y - 3.0f, 0});
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_NEAR(flying[0]->m_Rigidbody->velocity().Magnitude(), 12.0f, 0.3f);
+    EXPECT_EQ(bow()->loadedArrow(), nullptr);
+    EXPECT_EQ(game().pArrowUsed(), 1);
+    EXPECT_EQ(hud().arrowsLeft(), levels().pTotalArrows() - 1);
+    EXPECT_EQ(bow()->m_StringLineRenderer->GetPosition(1).x, -0.335f) << "the string springs back";
+
+    engine.Advance(0.9f, kFrame);
+    EXPECT_EQ(bow()->loadedArrow(), nullptr);
+    engine.Advance(0.2f, kFrame);
+    EXPECT_NE(bow()->loadedArrow(), nullptr) << "the next arrow 1 s after the shot";
+}
+
+TEST_F(Gameplay, ATapShootsWithThePullOfItsDistanceFromTheBow) {
+    PlayLevel(0);
+    vt::Vector3 b = bow()->transform().position();
+    vt::Vector3 tap{b.x - 1.5f, b.y, 0};  // 1.5 units behind the bow: half pull
+    Press(tap);
+    Release(tap);
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_NEAR(flying[0]->m_Rigidbody->velocity().Magnitude(), 6.0f, 0.2f);
+    EXPECT_GT(flying[0]->m_Rigidbody->velocity().x, 0.0f);
+}
+
+TEST_F(Gameplay, TheLastArrowOfTheBudgetEndsAimingAndLoadsNoMore) {
+    PlayLevel(0);
+    int finished = 0;
+    game().OnArrowsFinish.Add([&] { ++finished; });
+    vt::Vector3 b = bow()->transform().position();
+    const int budget = levels().pTotalArrows();
+    for (int i = 0; i < budget; ++i) {
+        Shoot({b.x - 2.0f, b.y - 1.0f, 0});
+        engine.Advance(1.1f, kFrame);
+    }
+    EXPECT_EQ(game()._GameState, GameState::Loose);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(bow()->loadedArrow(), nullptr);
+    EXPECT_FALSE(bow()->enabled());
+    EXPECT_EQ(hud().arrowsLeft(), 0);
+}
+
+TEST_F(Gameplay, TimeModeNeverCountsArrows) {
+    game()._GameMode = eGameMode::TimeMode;
+    PlayLevel(0);
+    vt::Vector3 b = bow()->transform().position();
+    for (int i = 0; i < 5; ++i) {
+        Shoot({b.x - 2.0f, b.y, 0});
+        engine.Advance(1.1f, kFrame);
+        EXPECT_NE(bow()->loadedArrow(), nullptr);
+    }
+    EXPECT_EQ(game().pArrowUsed(), 0);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+}
+
+TEST_F(Gameplay, TheCurveStopsAtTheFirstSolidColliderButNotAtTriggers) {
+    PlayLevel(0);
+    // A trigger (a target, say) just in front of the bow, and a solid wall right behind it.
+    auto* sensor = engine.scene().CreateGameObject("Sensor");
+    sensor->transform().SetPosition({-8.85f, -1.0f, 0});
+    auto* trigger = sensor->AddComponent<vt::BoxCollider2D>();
+    trigger->SetSize({0.1f, 8.0f});
+    trigger->SetIsTrigger(true);
+    auto* wall = engine.scene().CreateGameObject("Wall");
+    wall->transform().SetPosition({-8.6f, -1.0f, 0});
+    wall->AddComponent<vt::BoxCollider2D>()->SetSize({0.1f, 8.0f});
+    engine.Step(kFrame);
+
+    vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 3.0f, b.y, 0});  // flat at full pull: the second dot lies past both
+    auto* preview = bow()->loadedArrow()->GetComponent<ParabolaTest>();
+    EXPECT_EQ(preview->VisibleDotCount(), 1) << "only the dot on the arrow itself";
+
+    vt::Destroy(wall);
+    engine.Step(kFrame);
+    Drag({b.x - 3.0f, b.y + 0.01f, 0});
+    EXPECT_GT(preview->VisibleDotCount(), 10) << "a trigger alone does not stop the curve";
+}
+
+TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
+    PlayLevel(0);  // three stacked blocks at x = 5
+    vt::Vector3 b = bow()->transform().position();
+    Shoot({b.x - 3.0f, b.y - 1.09f, 0});  // 20 degrees up at full speed: meets the middle block
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 1u);
+    vt::Ref<Arrow> arrow(flying[0]);
+    for (int i = 0; i < 120 && arrow && arrow->isArrowMoving(); ++i) engine.Step(kFrame);
+    ASSERT_TRUE(arrow);
+    ASSERT_FALSE(arrow->isArrowMoving()) << "the arrow should have hit the blocks";
+    vt::Transform* parent = arrow->transform().parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->gameObject(), levels().levelObject()) << "a static block: the arrow joins the block's parent";
+    EXPECT_FALSE(arrow->m_Rigidbody->simulated());
+    EXPECT_FALSE(arrow->m_Collider->enabled());
+    engine.Advance(1.2f, kFrame);
+    EXPECT_FALSE(arrow) << "faded out and gone in about a second";
+}
+
+TEST_F(Gameplay, ArrowsStuckInAMovingObjectTravelWithIt) {
+    PlayLevel(0);
+    // A tall post sliding up and down just ahead of the bow.
+    auto* top = engine.scene().CreateGameObject("Top");
+    top->transform().SetPosition({-5, 4, 0});
+    auto* bottom = engine.scene().CreateGameObject("Bottom");
+    bottom->transform().SetPosition({-5, -4, 0});
+    auto* post = engine.scene().CreateGameObject("Post");
+    post->transform().SetPosition({-5, 0, 0});
+    post->AddComponent<vt::BoxCollider2D>()->SetSize({0.4f, 6.0f});
+    auto* path = post->AddComponent<ObjectFollowPath>();
+    path->m_PathPoints = {top, bottom};
+    path->m_MoveSpeed = 1.0f;
+    engine.StepFrames(3, kFrame);
+
+    vt::Vector3 b = bow()->transform().position();
+    Shoot({b.x - 3.0f, b.y, 0});  // flat at full speed
+    vt::Ref<Arrow> arrow(FlyingArrows().at(0));
+    for (int i = 0; i < 60 && arrow && arrow->isArrowMoving(); ++i) engine.Step(kFrame);
+    ASSERT_TRUE(arrow);
+    ASSERT_FALSE(arrow->isArrowMoving());
+    EXPECT_EQ(arrow->transform().parent(), &post->transform());
+    const float offset = arrow->transform().position().y - post->transform().position().y;
+    engine.Advance(0.5f, kFrame);
+    ASSERT_TRUE(arrow);
+    EXPECT_NEAR(arrow->transform().position().y - post->transform().position().y, offset, 1e-3f);
+}
+
+TEST_F(Gameplay, AnArrowClimbingToTheCeilingIsRemoved) {
+    PlayLevel(0);
+    vt::Vector3 b = bow()->transform().position();
+    Shoot({b.x, b.y - 3.0f, 0});  // straight up at full speed: the top is about 7.3 above the bow
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 1u);
+    vt::Ref<Arrow> arrow(flying[0]);
+    arrow->m_MaxHeight = 3.0f;
+    float highest = 0;
+    while (arrow && arrow->isArrowMoving()) {
+        highest = std::max(highest, arrow->transform().position().y);
+        engine.Step(kFrame);
+    }
+    engine.Step(kFrame);
+    EXPECT_FALSE(arrow);
+    EXPECT_LT(highest, 3.3f);
+}
+
+TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeed) {
+    PlayLevel(0);
+    bow()->SetArrow(vt::Ref<vt::GameObject>(vt::TemplateLibrary::Main().Get("Arrow_Split")), true);
+    vt::Vector3 b = bow()->transform().position();
+    Shoot({b.x - 3.0f, b.y - 1.0f, 0});
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 4u);
+    for (Arrow* a : flying) EXPECT_NEAR(a->m_Rigidbody->velocity().Magnitude(), 12.0f, 0.3f);
+    EXPECT_EQ(game().pArrowUsed(), 1) << "one shot, however many arrows";
+}
+
+TEST_F(Gameplay, LastTargetCompletesAtOnceOrAfterThreeSecondsWithABird) {
+    struct Case {
+        bool bird;
+        float winsAfter;
+    };
+    for (Case c : {Case{false, 0.0f}, Case{true, 3.0f}}) {
+        SCOPED_TRACE(c.bird ? "with a bird" : "no bird");
+        PlayLevel(1);
+        auto* dot = engine.scene().CreateGameObject("Dot")->AddComponent<Target>();
+        if (c.bird) engine.scene().CreateGameObject("Bird")->AddComponent<NonShootingItem>();
+        engine.Step(kFrame);
+        int completed = 0;
+        uint64_t id = game().OnLevelComplete.Add([&] { ++completed; });
+        dot->OnTargetDestroy.Invoke();
+        if (c.winsAfter > 0) {
+            EXPECT_EQ(completed, 0);
+            engine.Advance(c.winsAfter - 0.1f, kFrame);
+            EXPECT_EQ(completed, 0);
+            engine.Advance(0.2f, kFrame);
+        }
+        EXPECT_EQ(completed, 1);
+        EXPECT_EQ(game()._GameState, GameState::Win);
+        game().OnLevelComplete.Remove(id);
+        if (auto* bird = vt::FindGameObject("Bird")) vt::Destroy(bird);
+        vt::Destroy(dot->gameObject());
+    }
+}
+
+TEST_F(Gameplay, TheBackKeyQuitsOnPhonesOnly) {
+    vt::Application::ClearQuitRequest();
+    vt::Input::InjectBackButton();
+    engine.Step(kFrame);
+    EXPECT_FALSE(vt::Application::quitRequested());
+    vt::Application::SetPlatform(vt::RuntimePlatform::Android);
+    vt::Input::InjectBackButton();
+    engine.Step(kFrame);
+    EXPECT_TRUE(vt::Application::quitRequested());
+    vt::Application::SetPlatform(vt::RuntimePlatform::Desktop);
+    vt::Application::ClearQuitRequest();
+}
