@@ -96,7 +96,7 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     auto* arrowPill = vt::CreateImage(root->transform(), "ArrowPill", {200, 56}, {}, vt::Color::white().WithAlpha(0.85f));
     arrowPill->sprite = vt::Sprites::Get("RoundedRect");
     Anchor(arrowPill->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
-    auto* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {96, 16}, {-42, 0});
+    auto* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {84, 14}, {-38, 0});
     arrowIcon->sprite = vt::Sprites::Get("Arrow");
     arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
     hud->m_TxtArrows = Label(arrowPill->transform(), "TxtArrows", " X 0", {90, 56}, {46, 0}, 30, kInk,
