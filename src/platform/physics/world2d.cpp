@@ -89,19 +89,23 @@ private:
     const b2Body* mSelf;
 };
 
-bool Accept(const ColliderProxy* cp, const b2Fixture* f, const RaycastOptions& o) {
-    if (!cp) return false;
+// The record is looked at only when a filter needs it: a plain cast touches nothing but Box2D's data.
+bool Accept(b2Fixture* f, const RaycastOptions& o) {
     if (!o.includeTriggers && f->IsSensor()) return false;
-    if (o.ignoreCollider && o.ignoreCollider == cp->collider) return false;
+    if (!o.ignoreCollider && !o.ignoreBody) return true;
+    const ColliderProxy* cp = ProxyOfFixture(f);
+    if (!cp) return false;
+    if (o.ignoreCollider == cp->collider) return false;
     if (o.ignoreBody && cp->owner && cp->owner->rb == o.ignoreBody) return false;
     return true;
 }
 
-RaycastHit2D MakeHit(const ColliderProxy& cp, const b2Vec2& point, const b2Vec2& normal, float fraction,
-                     float length) {
+RaycastHit2D MakeHit(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction, float length) {
+    const ColliderProxy* cp = ProxyOfFixture(f);
     RaycastHit2D h;
-    h.collider = cp.collider;
-    h.rigidbody = cp.owner ? cp.owner->rb : nullptr;
+    if (!cp) return h;
+    h.collider = cp->collider;
+    h.rigidbody = cp->owner ? cp->owner->rb : nullptr;
     h.point = V(point);
     h.normal = V(normal);
     h.fraction = fraction;
@@ -111,18 +115,21 @@ RaycastHit2D MakeHit(const ColliderProxy& cp, const b2Vec2& point, const b2Vec2&
 
 class ClosestRay : public b2RayCastCallback {
 public:
-    ClosestRay(const RaycastOptions& o, float length) : mOptions(o), mLength(length) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions)) return -1.0f;
-        hit = MakeHit(*cp, point, normal, fraction, mLength);
+    explicit ClosestRay(const RaycastOptions& o) : mOptions(o) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+        if (!Accept(f, mOptions)) return -1.0f;
+        fixture = f;
+        point = p;
+        normal = n;
+        this->fraction = fraction;
         return fraction;
     }
-    RaycastHit2D hit;
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1.0f;
 
 private:
     const RaycastOptions& mOptions;
-    float mLength;
 };
 
 // Every hit along the ray, either into a fixed buffer (the closest ones, sorted) or into a vector.
@@ -132,9 +139,9 @@ public:
         : mOptions(o), mLength(length), mOut(out), mAll(all) {}
 
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions)) return -1.0f;
-        RaycastHit2D h = MakeHit(*cp, point, normal, fraction, mLength);
+        if (!Accept(f, mOptions)) return -1.0f;
+        RaycastHit2D h = MakeHit(f, point, normal, fraction, mLength);
+        if (!h) return -1.0f;
         if (mAll) {
             mAll->push_back(h);
             return 1.0f;
@@ -180,7 +187,7 @@ public:
 
     bool ReportFixture(b2Fixture* f) override {
         const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions) || !f->TestPoint(mPoint)) return true;
+        if (!cp || !Accept(f, mOptions) || !f->TestPoint(mPoint)) return true;
         Collider2D* c = cp->collider;
         if (mAll) {
             if (std::find(mAll->begin(), mAll->end(), c) == mAll->end()) mAll->push_back(c);
@@ -898,10 +905,10 @@ RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance,
         return h;
     }
     float length = std::min(distance, 1e6f);
-    Vector2 end = origin + direction / len * length;
-    ClosestRay cb(options, length);
+    Vector2 end = origin + direction * (length / len);
+    ClosestRay cb(options);
     mWorld->RayCast(&cb, B(origin), B(end));
-    return cb.hit;
+    return cb.fixture ? MakeHit(cb.fixture, cb.point, cb.normal, cb.fraction, length) : RaycastHit2D{};
 }
 
 int World2D::RaycastInto(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> out,
@@ -921,7 +928,7 @@ int World2D::RaycastInto(Vector2 origin, Vector2 direction, float distance, std:
         return 1;
     }
     float length = std::min(distance, 1e6f);
-    Vector2 end = origin + direction / len * length;
+    Vector2 end = origin + direction * (length / len);
     AllRay cb(options, length, out, all);
     size_t before = all ? all->size() : 0;
     mWorld->RayCast(&cb, B(origin), B(end));
