@@ -6,7 +6,6 @@
 // allocations (expected: none through the engine either).
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -213,20 +212,23 @@ void BM_StepEngine(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     Scenario s(static_cast<int>(state.range(0)));
     EngineWorld w(s);
-    RunSteps(state, w, [&] { w.Step(); }, w.hits);
+    RunSteps(
+        state, w, [&] { w.Step(); }, w.hits);
 }
 
 void BM_StepModule(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     Scenario s(static_cast<int>(state.range(0)));
     EngineWorld w(s);
-    RunSteps(state, w, [&] { w.StepModuleOnly(); }, w.hits);
+    RunSteps(
+        state, w, [&] { w.StepModuleOnly(); }, w.hits);
 }
 
 void BM_StepRaw(benchmark::State& state) {
     Scenario s(static_cast<int>(state.range(0)));
     RawWorld w(s);
-    RunSteps(state, w, [&] { w.Step(); }, w.listener.hits);
+    RunSteps(
+        state, w, [&] { w.Step(); }, w.listener.hits);
 }
 
 BENCHMARK(BM_StepEngine)->Arg(10)->Arg(100)->Arg(1000);
@@ -311,7 +313,8 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration) times[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()] = r.GetAdjustedCPUTime();
     }
     void Finalize() override {
         ConsoleReporter::Finalize();

@@ -121,7 +121,9 @@ struct ButtonState {
     bool down, held, up;
     bool operator==(const ButtonState&) const = default;
 };
-ButtonState Primary() { return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)}; }
+ButtonState Primary() {
+    return {Input::GetMouseButtonDown(0), Input::GetMouseButton(0), Input::GetMouseButtonUp(0)};
+}
 std::ostream& operator<<(std::ostream& os, const ButtonState& b) {
     return os << "{down " << b.down << ", held " << b.held << ", up " << b.up << "}";
 }

@@ -31,9 +31,12 @@ ColliderProxy* ProxyOfFixture(b2Fixture* f) {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -73,7 +76,9 @@ bool UsablePolygon(const ShapePiece& p) {
     return std::fabs(area) * 0.5f > 1e-5f;
 }
 
-bool UsableCircle(const ShapePiece& p) { return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f; }
+bool UsableCircle(const ShapePiece& p) {
+    return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f;
+}
 
 // Wakes every dynamic body whose shapes' boxes overlap the given body's shapes.
 class WakeQuery : public b2QueryCallback {
@@ -157,7 +162,8 @@ private:
         for (int i = 0; i < count; ++i) {
             if (mOut[static_cast<size_t>(i)].collider != h.collider) continue;
             if (mOut[static_cast<size_t>(i)].fraction <= h.fraction) return;
-            for (int j = i; j + 1 < count; ++j) mOut[static_cast<size_t>(j)] = mOut[static_cast<size_t>(j) + 1];
+            for (int j = i; j + 1 < count; ++j)
+                mOut[static_cast<size_t>(j)] = mOut[static_cast<size_t>(j) + 1];
             --count;
             break;
         }
@@ -251,7 +257,8 @@ World2D* World2D::Current(bool warnIfMissing) {
         static bool warned = false;
         if (!warned) {
             warned = true;
-            Log::Warning("2D physics components need a PhysicsModule on the engine; without one they do nothing");
+            Log::Warning(
+                "2D physics components need a PhysicsModule on the engine; without one they do nothing");
         }
     }
     return nullptr;
@@ -318,6 +325,15 @@ void World2D::AddBody(Rigidbody2D& rb) {
     if (mWorld->IsLocked()) {
         Log::Error("A Rigidbody2D cannot enter the physics world during the step");
         return;
+    }
+    // Two bodies would fight over one transform.
+    for (const auto& comp : rb.gameObject()->components()) {
+        auto* other = dynamic_cast<Rigidbody2D*>(comp.get());
+        if (other && other != &rb && other->mProxy.p) {
+            Log::Warning("'" + rb.gameObject()->name +
+                         "' has more than one Rigidbody2D; only the first is simulated");
+            return;
+        }
     }
     auto* bp = new BodyProxy;
     bp->world = this;
@@ -395,8 +411,9 @@ void World2D::ApplyMass(BodyProxy& bp) {
     // The shape's inertia about its centre scales with the mass; Box2D takes it about the body origin.
     float centreSq = b2Dot(auto_.center, auto_.center);
     float inertiaAtCentre = auto_.I - auto_.mass * centreSq;
-    md.I = (auto_.mass > 0.0f && inertiaAtCentre > 0.0f) ? inertiaAtCentre * (mass / auto_.mass) + mass * centreSq
-                                                          : 0.0f;
+    md.I = (auto_.mass > 0.0f && inertiaAtCentre > 0.0f)
+               ? inertiaAtCentre * (mass / auto_.mass) + mass * centreSq
+               : 0.0f;
     bp.body->SetMassData(&md);
 }
 
@@ -418,7 +435,8 @@ void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
     Teleport(bp, pose);
     Transform& t = *bp.transform;
     float z = t.position().z;
-    t.SetPositionAndRotation({pose.position.x, pose.position.y, z}, Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
+                             Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
     RecordVersion(mBodyScan, bp.index, t);
     for (ColliderProxy* cp : bp.colliders)
         if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, t);
@@ -889,7 +907,8 @@ void World2D::Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e
 
 // ---- queries ----
 
-RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance, const RaycastOptions& options) {
+RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                              const RaycastOptions& options) {
     Flush();
     if (!Finite(origin) || !Finite(direction)) return {};
     float len = direction.Magnitude();

@@ -160,12 +160,14 @@ TEST_P(Leaving, ExitAfterTheNextStepAndEnterAgainOnReturn) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, Leaving,
     ::testing::Values(
-        LeaveCase{"DisableCollider",
-                  [](vt::Rigidbody2D* rb, bool back) { rb->GetComponent<vt::Collider2D>()->SetEnabled(back); }},
+        LeaveCase{"DisableCollider", [](vt::Rigidbody2D* rb,
+                                        bool back) { rb->GetComponent<vt::Collider2D>()->SetEnabled(back); }},
         LeaveCase{"Deactivate", [](vt::Rigidbody2D* rb, bool back) { rb->gameObject()->SetActive(back); }},
         LeaveCase{"NotSimulated", [](vt::Rigidbody2D* rb, bool back) { rb->SetSimulated(back); }},
         LeaveCase{"MovedAway",
-                  [](vt::Rigidbody2D* rb, bool back) { rb->transform().SetPosition({back ? 0.0f : 10.0f, 0, 0}); }}),
+                  [](vt::Rigidbody2D* rb, bool back) {
+                      rb->transform().SetPosition({back ? 0.0f : 10.0f, 0, 0});
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DestroyedColliderLeavesSilently) {

@@ -51,11 +51,11 @@ struct ColliderProxy {
     World2D* world = nullptr;
     Collider2D* collider = nullptr;
     Transform* transform = nullptr;
-    BodyProxy* owner = nullptr;    // the body the fixtures are on; nullptr on the collider's own static body
-    b2Body* ownStatic = nullptr;   // a static body at the collider's object, when it has no Rigidbody2D
+    BodyProxy* owner = nullptr;   // the body the fixtures are on; nullptr on the collider's own static body
+    b2Body* ownStatic = nullptr;  // a static body at the collider's object, when it has no Rigidbody2D
     std::vector<b2Fixture*> fixtures;
-    Affine2 rel;                   // the collider's local space in its body's frame, as last built
-    uint32_t index = 0;            // in World2D::mColliders
+    Affine2 rel;         // the collider's local space in its body's frame, as last built
+    uint32_t index = 0;  // in World2D::mColliders
     bool dirty = false;
     b2Body* body() const;
 };
