@@ -153,6 +153,7 @@ void Collider2D::ShapeChanged() {
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
+    if (mOffset == offset) return;
     mOffset = offset;
     ShapeChanged();
 }
@@ -164,16 +165,19 @@ void Collider2D::SetIsTrigger(bool trigger) {
 }
 
 void Collider2D::SetDensity(float density) {
+    if (mDensity == density) return;
     mDensity = density;
     ShapeChanged();
 }
 
 void Collider2D::SetFriction(float friction) {
+    if (mFriction == friction) return;
     mFriction = friction;
     ShapeChanged();
 }
 
 void Collider2D::SetBounciness(float bounciness) {
+    if (mBounciness == bounciness) return;
     mBounciness = bounciness;
     ShapeChanged();
 }
@@ -221,6 +225,7 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 // ---- shapes ----
 
 void BoxCollider2D::SetSize(Vector2 size) {
+    if (mSize == size) return;
     mSize = size;
     ShapeChanged();
 }
@@ -235,6 +240,7 @@ void BoxCollider2D::AppendPieces(const Affine2& m, std::vector<ShapePiece>& out)
 }
 
 void CircleCollider2D::SetRadius(float radius) {
+    if (mRadius == radius) return;
     mRadius = radius;
     ShapeChanged();
 }
@@ -273,11 +279,13 @@ void PolygonCollider2D::AppendPieces(const Affine2& m, std::vector<ShapePiece>& 
 }
 
 void CapsuleCollider2D::SetSize(Vector2 size) {
+    if (mSize == size) return;
     mSize = size;
     ShapeChanged();
 }
 
 void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
+    if (mDirection == direction) return;
     mDirection = direction;
     ShapeChanged();
 }

@@ -25,7 +25,8 @@ class Transform;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 // Discrete bodies are still kept from tunnelling through static colliders; Continuous ones (arrows)
-// also sweep against moving bodies (Box2D's bullet mode).
+// also sweep against moving bodies (Box2D's bullet mode), and a trigger they pass clean through within
+// one step still reports its entry and exit.
 enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 // Force: newtons, applied over the next step. Impulse: an instant change of momentum (newton seconds).

@@ -244,6 +244,7 @@ World2D::World2D()
     mTouching.reserve(256);
     mNextTouching.reserve(256);
     mBegun.reserve(64);
+    mSwept.reserve(16);
     mEvents.reserve(64);
     mRecipients.reserve(32);
     mPieces.reserve(16);
@@ -698,8 +699,10 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
     Flush();
 
     for (BodyProxy* bp : mBodies) {
-        if (!bp->moveQueued && !bp->rotateQueued) continue;
         b2Body* b = bp->body;
+        bp->sweeping = b->IsBullet() && b->GetType() == b2_dynamicBody && b->IsEnabled() && b->IsAwake();
+        if (bp->sweeping) bp->sweepFrom = {V(b->GetPosition()), b->GetAngle()};
+        if (!bp->moveQueued && !bp->rotateQueued) continue;
         bp->savedVelocity = V(b->GetLinearVelocity());
         bp->savedAngularVelocity = b->GetAngularVelocity();
         if (bp->moveQueued) b->SetLinearVelocity(B((bp->moveTarget - V(b->GetPosition())) / dt));
@@ -723,7 +726,97 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
     // queries and getters between steps see them where they are drawn.
     SyncBodies(true);
     CollectContacts();
+    SweepTriggers();
     Dispatch();
+}
+
+namespace {
+bool Overlaps(const ColliderProxy& a, const ColliderProxy& b) {
+    for (const b2Fixture* fa : a.fixtures)
+        for (const b2Fixture* fb : b.fixtures)
+            if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                              fb->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+
+// The triggers a fast collider's centre crossed during the step.
+class SweepQuery : public b2RayCastCallback {
+public:
+    SweepQuery(const b2Body* self, bool selfIsTrigger, std::vector<std::pair<float, ColliderProxy*>>& out)
+        : mSelf(self), mSelfIsTrigger(selfIsTrigger), mOut(out) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+        ColliderProxy* cp = ProxyOfFixture(f);
+        if (cp && f->GetBody() != mSelf && (mSelfIsTrigger || f->IsSensor())) mOut.emplace_back(fraction, cp);
+        return 1.0f;
+    }
+
+private:
+    const b2Body* mSelf;
+    bool mSelfIsTrigger;
+    std::vector<std::pair<float, ColliderProxy*>>& mOut;
+};
+}  // namespace
+
+void World2D::SweepTriggers() {
+    // Box2D's continuous collision ignores triggers, so a fast arrow can jump clean over a small one
+    // between two steps. For Continuous bodies that moved farther than their own length, the path of
+    // each collider's centre is cast; triggers it crossed without touching at either end of the step
+    // get an entry and an exit now.
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->sweeping) continue;
+        bp->sweeping = false;
+        const b2Body* body = bp->body;
+        b2Transform from;
+        from.Set(B(bp->sweepFrom.position), bp->sweepFrom.angle);
+        const b2Transform& to = body->GetTransform();
+        for (ColliderProxy* cp : bp->colliders) {
+            if (cp->fixtures.empty()) continue;
+            b2AABB box;
+            cp->fixtures.front()->GetShape()->ComputeAABB(&box, to, 0);
+            for (size_t i = 1; i < cp->fixtures.size(); ++i) {
+                b2AABB more;
+                cp->fixtures[i]->GetShape()->ComputeAABB(&more, to, 0);
+                box.Combine(more);
+            }
+            b2Vec2 end = box.GetCenter();
+            b2Vec2 start = b2Mul(from, b2MulT(to, end));
+            b2Vec2 d = end - start;
+            float len = d.Length();
+            if (len < 1e-6f) continue;
+            b2Vec2 half = box.GetExtents();
+            float reach = 2.0f * (std::fabs(d.x) * half.x + std::fabs(d.y) * half.y) / len;
+            if (len <= reach) continue;  // the poses at both ends overlap along the path
+
+            mSwept.clear();
+            SweepQuery q(body, cp->collider->mIsTrigger, mSwept);
+            mWorld->RayCast(&q, start, end);
+            std::sort(mSwept.begin(), mSwept.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            uint64_t self = KeyOf(*cp->collider);
+            for (size_t i = 0; i < mSwept.size(); ++i) {
+                ColliderProxy* other = mSwept[i].second;
+                bool seen = false;
+                for (size_t k = 0; k < i; ++k) seen |= mSwept[k].second == other;
+                if (seen) continue;
+                uint64_t o = KeyOf(*other->collider);
+                PairKey key = self < o ? PairKey{self, o, true} : PairKey{o, self, true};
+                // Box2D refreshes its contacts at the start of a step, so the touching pairs after it
+                // are those of the pose before it; a trigger overlapped at the new pose is reported by
+                // the next step. Either way the usual entry or exit covers it.
+                if (std::binary_search(mTouching.begin(), mTouching.end(), key) ||
+                    std::binary_search(mNextTouching.begin(), mNextTouching.end(), key) ||
+                    Overlaps(*cp, *other))
+                    continue;
+                ContactEvent e;
+                e.key = key;
+                e.enter = true;
+                mEvents.push_back(e);
+                e.enter = false;
+                mEvents.push_back(e);
+            }
+        }
+    }
 }
 
 void World2D::WriteBack() {

@@ -45,6 +45,8 @@ struct BodyProxy {
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
     bool massDirty = false;  // a manual mass to apply again once the fixtures are rebuilt
+    bool sweeping = false;   // a fast body whose path through triggers is checked after the step
+    Pose2 sweepFrom;
 };
 
 struct ColliderProxy {
@@ -162,6 +164,7 @@ private:
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
     void CollectContacts();
+    void SweepTriggers();
     void Dispatch();
     void Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, bool selfIsA);
 
@@ -179,6 +182,7 @@ private:
     std::vector<PairKey> mNextTouching;
     std::vector<Touch> mNow;
     std::vector<Begun> mBegun;
+    std::vector<std::pair<float, ColliderProxy*>> mSwept;
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
