@@ -37,9 +37,11 @@ struct HandleTable {
     }
 };
 
+// Never destroyed: objects held by other statics (the template library) are released during exit, after
+// function-local statics such as this one would already be gone.
 HandleTable& Table() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable;
+    return *table;
 }
 }  // namespace
 
