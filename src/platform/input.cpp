@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 namespace vt {
@@ -45,6 +46,7 @@ struct State {
     std::vector<TouchState> touches;
     std::string text;
     bool touchSeen = false;
+    std::optional<int> primaryFinger;  // the touch that drives the primary pointer
 };
 
 State& S() {
@@ -142,13 +144,21 @@ void Input::BeginFrame() {
                 break;
             case EventKind::TouchDown: {
                 s.touchSeen = true;
-                if (TouchState* t = FindTouch(e.id)) {
+                TouchState* t = FindTouch(e.id);
+                if (t && !t->endedThisFrame) {
                     t->position = e.pos;
                     break;
                 }
-                s.touches.push_back({e.id, e.pos, e.pos, TouchPhase::Began, false, false, true});
-                // The first touch is also the primary pointer.
-                if (s.touches.size() == 1) {
+                if (t) {
+                    // The same finger lifted and went down again within one frame (the back end reuses
+                    // finger ids): this frame reports the new touch, which has only just begun.
+                    *t = {e.id, e.pos, e.pos, TouchPhase::Began, false, false, true};
+                } else {
+                    s.touches.push_back({e.id, e.pos, e.pos, TouchPhase::Began, false, false, true});
+                }
+                // A touch that goes down while no other is held is the primary pointer until it ends.
+                if (!s.primaryFinger) {
+                    s.primaryFinger = e.id;
                     s.pointer = e.pos;
                     if (!s.held[0]) s.down[0] = true;
                     s.held[0] = true;
@@ -156,17 +166,18 @@ void Input::BeginFrame() {
                 break;
             }
             case EventKind::TouchMove:
-                if (TouchState* t = FindTouch(e.id)) {
+                if (TouchState* t = FindTouch(e.id); t && !t->endedThisFrame) {
                     t->position = e.pos;
                     t->movedThisFrame = true;
-                    if (!s.touches.empty() && s.touches.front().fingerId == e.id) s.pointer = e.pos;
+                    if (s.primaryFinger == e.id) s.pointer = e.pos;
                 }
                 break;
             case EventKind::TouchUp:
-                if (TouchState* t = FindTouch(e.id)) {
+                if (TouchState* t = FindTouch(e.id); t && !t->endedThisFrame) {
                     t->position = e.pos;
                     t->endedThisFrame = true;
-                    if (s.touches.front().fingerId == e.id) {
+                    if (s.primaryFinger == e.id) {
+                        s.primaryFinger.reset();
                         s.pointer = e.pos;
                         if (s.held[0]) s.up[0] = true;
                         s.held[0] = false;

@@ -76,7 +76,8 @@ bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) co
         hit->distance = tEnter;
         hit->point = ray.GetPoint(tEnter);
         // Normals go through the inverse transpose.
-        hit->normal = Vector3{inv.m[0][enterAxis], inv.m[1][enterAxis], inv.m[2][enterAxis]}.Normalized() * enterSign;
+        hit->normal =
+            Vector3{inv.m[0][enterAxis], inv.m[1][enterAxis], inv.m[2][enterAxis]}.Normalized() * enterSign;
     }
     return true;
 }

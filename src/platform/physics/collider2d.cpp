@@ -83,7 +83,8 @@ bool EarClip(std::vector<Vector2> poly, std::vector<ShapePiece>& out) {
 
 // The convex hull (counter-clockwise), for outlines that cross themselves.
 std::vector<Vector2> Hull(std::vector<Vector2> p) {
-    std::sort(p.begin(), p.end(), [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    std::sort(p.begin(), p.end(),
+              [](Vector2 a, Vector2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     std::vector<Vector2> h(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
@@ -118,7 +119,8 @@ void AddConvex(const std::vector<Vector2>& p, std::vector<ShapePiece>& out) {
 }
 
 bool Contains(const ShapePiece& piece, Vector2 p) {
-    if (piece.kind == ShapePiece::Kind::Circle) return (p - piece.center).SqrMagnitude() <= piece.radius * piece.radius;
+    if (piece.kind == ShapePiece::Kind::Circle)
+        return (p - piece.center).SqrMagnitude() <= piece.radius * piece.radius;
     bool pos = false, neg = false;
     for (int i = 0; i < piece.count; ++i) {
         float c = Cross(piece.points[(i + 1) % piece.count] - piece.points[i], p - piece.points[i]);
@@ -151,6 +153,7 @@ void Collider2D::ShapeChanged() {
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
+    if (mOffset == offset) return;
     mOffset = offset;
     ShapeChanged();
 }
@@ -162,16 +165,19 @@ void Collider2D::SetIsTrigger(bool trigger) {
 }
 
 void Collider2D::SetDensity(float density) {
+    if (mDensity == density) return;
     mDensity = density;
     ShapeChanged();
 }
 
 void Collider2D::SetFriction(float friction) {
+    if (mFriction == friction) return;
     mFriction = friction;
     ShapeChanged();
 }
 
 void Collider2D::SetBounciness(float bounciness) {
+    if (mBounciness == bounciness) return;
     mBounciness = bounciness;
     ShapeChanged();
 }
@@ -219,20 +225,22 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
 // ---- shapes ----
 
 void BoxCollider2D::SetSize(Vector2 size) {
+    if (mSize == size) return;
     mSize = size;
     ShapeChanged();
 }
 
 void BoxCollider2D::AppendPieces(const Affine2& m, std::vector<ShapePiece>& out) const {
     Vector2 h = mSize * 0.5f, o = offset();
-    Vector2 pts[4] = {m.Apply(o + Vector2{-h.x, -h.y}), m.Apply(o + Vector2{h.x, -h.y}), m.Apply(o + Vector2{h.x, h.y}),
-                      m.Apply(o + Vector2{-h.x, h.y})};
+    Vector2 pts[4] = {m.Apply(o + Vector2{-h.x, -h.y}), m.Apply(o + Vector2{h.x, -h.y}),
+                      m.Apply(o + Vector2{h.x, h.y}), m.Apply(o + Vector2{-h.x, h.y})};
     // A mirrored transform turns the outline clockwise; Box2D wants it counter-clockwise.
     if (Cross(pts[1] - pts[0], pts[2] - pts[1]) < 0.0f) std::swap(pts[1], pts[3]);
     AddPolygon(pts, 4, out);
 }
 
 void CircleCollider2D::SetRadius(float radius) {
+    if (mRadius == radius) return;
     mRadius = radius;
     ShapeChanged();
 }
@@ -271,11 +279,13 @@ void PolygonCollider2D::AppendPieces(const Affine2& m, std::vector<ShapePiece>& 
 }
 
 void CapsuleCollider2D::SetSize(Vector2 size) {
+    if (mSize == size) return;
     mSize = size;
     ShapeChanged();
 }
 
 void CapsuleCollider2D::SetDirection(CapsuleDirection2D direction) {
+    if (mDirection == direction) return;
     mDirection = direction;
     ShapeChanged();
 }

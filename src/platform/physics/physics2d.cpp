@@ -18,7 +18,8 @@ void Physics2D::SetGravity(Vector2 gravity) {
     if (World2D* w = World2D::Current()) w->SetGravity(gravity);
 }
 
-RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance, const RaycastOptions& options) {
+RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                                const RaycastOptions& options) {
     World2D* w = World2D::Current();
     return w ? w->Raycast(origin, direction, distance, options) : RaycastHit2D{};
 }
@@ -34,15 +35,16 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     return hits;
 }
 
-int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> results,
-                               const RaycastOptions& options) {
+int Physics2D::RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance,
+                               std::span<RaycastHit2D> results, const RaycastOptions& options) {
     World2D* w = World2D::Current();
     return w ? w->RaycastInto(origin, direction, distance, results, options, nullptr) : 0;
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, const RaycastOptions& options) {
     Collider2D* c = nullptr;
-    if (World2D* w = World2D::Current()) w->OverlapPointInto(point, std::span<Collider2D*>(&c, 1), options, nullptr);
+    if (World2D* w = World2D::Current())
+        w->OverlapPointInto(point, std::span<Collider2D*>(&c, 1), options, nullptr);
     return c;
 }
 
@@ -52,7 +54,8 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, const Raycast
     return out;
 }
 
-int Physics2D::OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> results, const RaycastOptions& options) {
+int Physics2D::OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> results,
+                                    const RaycastOptions& options) {
     World2D* w = World2D::Current();
     return w ? w->OverlapPointInto(point, results, options, nullptr) : 0;
 }

@@ -25,7 +25,8 @@ class Transform;
 enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 
 // Discrete bodies are still kept from tunnelling through static colliders; Continuous ones (arrows)
-// also sweep against moving bodies (Box2D's bullet mode).
+// also sweep against moving bodies (Box2D's bullet mode), and a trigger they pass clean through within
+// one step still reports its entry and exit.
 enum class CollisionDetectionMode2D { Discrete, Continuous };
 
 // Force: newtons, applied over the next step. Impulse: an instant change of momentum (newton seconds).
@@ -95,13 +96,14 @@ public:
                                                 const RaycastOptions& options = {});
     // As RaycastAll, into the caller's buffer without allocating: the closest results.size() hits, closest
     // first. Returns how many were written.
-    static int RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> results,
-                               const RaycastOptions& options = {});
+    static int RaycastNonAlloc(Vector2 origin, Vector2 direction, float distance,
+                               std::span<RaycastHit2D> results, const RaycastOptions& options = {});
 
     // A collider containing the point (nullptr if none), and all of them.
     static Collider2D* OverlapPoint(Vector2 point, const RaycastOptions& options = {});
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, const RaycastOptions& options = {});
-    static int OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> results, const RaycastOptions& options = {});
+    static int OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> results,
+                                    const RaycastOptions& options = {});
 
     // Moves bodies and colliders to where their transforms are now, without stepping the world.
     static void SyncTransforms();

@@ -41,7 +41,9 @@ PhysicsModule* PhysicsModule::Current() {
     return gLookup.module;
 }
 
-void PhysicsModule::FixedStep(float fixedDelta) { mWorld->Step(fixedDelta, kVelocityIterations, kPositionIterations); }
+void PhysicsModule::FixedStep(float fixedDelta) {
+    mWorld->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+}
 
 void PhysicsModule::OnSceneUnloading(Scene& scene) {
     (void)scene;

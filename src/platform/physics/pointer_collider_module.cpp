@@ -17,7 +17,8 @@ void PointerColliderModule::BeginFrame() {
         }
         Camera* cam = Camera::main();
         RaycastHit hit;
-        if (cam && Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition()), Physics::kInfinity, &hit)) {
+        if (cam &&
+            Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition()), Physics::kInfinity, &hit)) {
             mPressed = hit.collider->gameObject();
             Send(mPressed.get(), Message::Down);
         }
@@ -45,9 +46,15 @@ void PointerColliderModule::Send(GameObject* target, Message message) {
         Component* c = mRecipients[i].get();
         if (!c || !c->isActiveAndEnabled()) continue;
         switch (message) {
-            case Message::Down: c->OnMouseDown(); break;
-            case Message::Drag: c->OnMouseDrag(); break;
-            case Message::Up: c->OnMouseUp(); break;
+            case Message::Down:
+                c->OnMouseDown();
+                break;
+            case Message::Drag:
+                c->OnMouseDrag();
+                break;
+            case Message::Up:
+                c->OnMouseUp();
+                break;
         }
     }
 }

@@ -18,9 +18,12 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -51,7 +54,9 @@ void Rigidbody2D::SetSimulated(bool on) {
     if (BodyProxy* bp = mProxy.p) bp->body->SetEnabled(on);
 }
 
-Vector2 Rigidbody2D::velocity() const { return mProxy.p ? V(mProxy.p->body->GetLinearVelocity()) : mVelocity; }
+Vector2 Rigidbody2D::velocity() const {
+    return mProxy.p ? V(mProxy.p->body->GetLinearVelocity()) : mVelocity;
+}
 
 void Rigidbody2D::SetVelocity(Vector2 v) {
     if (!Finite(v)) return;

@@ -31,9 +31,12 @@ ColliderProxy* ProxyOfFixture(b2Fixture* f) {
 
 b2BodyType ToB2(RigidbodyType2D t) {
     switch (t) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
+        case RigidbodyType2D::Dynamic:
+            return b2_dynamicBody;
+        case RigidbodyType2D::Kinematic:
+            return b2_kinematicBody;
+        case RigidbodyType2D::Static:
+            return b2_staticBody;
     }
     return b2_dynamicBody;
 }
@@ -73,7 +76,9 @@ bool UsablePolygon(const ShapePiece& p) {
     return std::fabs(area) * 0.5f > 1e-5f;
 }
 
-bool UsableCircle(const ShapePiece& p) { return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f; }
+bool UsableCircle(const ShapePiece& p) {
+    return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f;
+}
 
 // Wakes every dynamic body whose shapes' boxes overlap the given body's shapes.
 class WakeQuery : public b2QueryCallback {
@@ -89,19 +94,23 @@ private:
     const b2Body* mSelf;
 };
 
-bool Accept(const ColliderProxy* cp, const b2Fixture* f, const RaycastOptions& o) {
-    if (!cp) return false;
+// The record is looked at only when a filter needs it: a plain cast touches nothing but Box2D's data.
+bool Accept(b2Fixture* f, const RaycastOptions& o) {
     if (!o.includeTriggers && f->IsSensor()) return false;
-    if (o.ignoreCollider && o.ignoreCollider == cp->collider) return false;
+    if (!o.ignoreCollider && !o.ignoreBody) return true;
+    const ColliderProxy* cp = ProxyOfFixture(f);
+    if (!cp) return false;
+    if (o.ignoreCollider == cp->collider) return false;
     if (o.ignoreBody && cp->owner && cp->owner->rb == o.ignoreBody) return false;
     return true;
 }
 
-RaycastHit2D MakeHit(const ColliderProxy& cp, const b2Vec2& point, const b2Vec2& normal, float fraction,
-                     float length) {
+RaycastHit2D MakeHit(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction, float length) {
+    const ColliderProxy* cp = ProxyOfFixture(f);
     RaycastHit2D h;
-    h.collider = cp.collider;
-    h.rigidbody = cp.owner ? cp.owner->rb : nullptr;
+    if (!cp) return h;
+    h.collider = cp->collider;
+    h.rigidbody = cp->owner ? cp->owner->rb : nullptr;
     h.point = V(point);
     h.normal = V(normal);
     h.fraction = fraction;
@@ -111,18 +120,21 @@ RaycastHit2D MakeHit(const ColliderProxy& cp, const b2Vec2& point, const b2Vec2&
 
 class ClosestRay : public b2RayCastCallback {
 public:
-    ClosestRay(const RaycastOptions& o, float length) : mOptions(o), mLength(length) {}
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions)) return -1.0f;
-        hit = MakeHit(*cp, point, normal, fraction, mLength);
+    explicit ClosestRay(const RaycastOptions& o) : mOptions(o) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fraction) override {
+        if (!Accept(f, mOptions)) return -1.0f;
+        fixture = f;
+        point = p;
+        normal = n;
+        this->fraction = fraction;
         return fraction;
     }
-    RaycastHit2D hit;
+    b2Fixture* fixture = nullptr;
+    b2Vec2 point, normal;
+    float fraction = 1.0f;
 
 private:
     const RaycastOptions& mOptions;
-    float mLength;
 };
 
 // Every hit along the ray, either into a fixed buffer (the closest ones, sorted) or into a vector.
@@ -132,9 +144,9 @@ public:
         : mOptions(o), mLength(length), mOut(out), mAll(all) {}
 
     float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions)) return -1.0f;
-        RaycastHit2D h = MakeHit(*cp, point, normal, fraction, mLength);
+        if (!Accept(f, mOptions)) return -1.0f;
+        RaycastHit2D h = MakeHit(f, point, normal, fraction, mLength);
+        if (!h) return -1.0f;
         if (mAll) {
             mAll->push_back(h);
             return 1.0f;
@@ -150,7 +162,8 @@ private:
         for (int i = 0; i < count; ++i) {
             if (mOut[static_cast<size_t>(i)].collider != h.collider) continue;
             if (mOut[static_cast<size_t>(i)].fraction <= h.fraction) return;
-            for (int j = i; j + 1 < count; ++j) mOut[static_cast<size_t>(j)] = mOut[static_cast<size_t>(j) + 1];
+            for (int j = i; j + 1 < count; ++j)
+                mOut[static_cast<size_t>(j)] = mOut[static_cast<size_t>(j) + 1];
             --count;
             break;
         }
@@ -180,7 +193,7 @@ public:
 
     bool ReportFixture(b2Fixture* f) override {
         const ColliderProxy* cp = ProxyOfFixture(f);
-        if (!Accept(cp, f, mOptions) || !f->TestPoint(mPoint)) return true;
+        if (!cp || !Accept(f, mOptions) || !f->TestPoint(mPoint)) return true;
         Collider2D* c = cp->collider;
         if (mAll) {
             if (std::find(mAll->begin(), mAll->end(), c) == mAll->end()) mAll->push_back(c);
@@ -231,6 +244,7 @@ World2D::World2D()
     mTouching.reserve(256);
     mNextTouching.reserve(256);
     mBegun.reserve(64);
+    mSwept.reserve(16);
     mEvents.reserve(64);
     mRecipients.reserve(32);
     mPieces.reserve(16);
@@ -244,7 +258,8 @@ World2D* World2D::Current(bool warnIfMissing) {
         static bool warned = false;
         if (!warned) {
             warned = true;
-            Log::Warning("2D physics components need a PhysicsModule on the engine; without one they do nothing");
+            Log::Warning(
+                "2D physics components need a PhysicsModule on the engine; without one they do nothing");
         }
     }
     return nullptr;
@@ -311,6 +326,15 @@ void World2D::AddBody(Rigidbody2D& rb) {
     if (mWorld->IsLocked()) {
         Log::Error("A Rigidbody2D cannot enter the physics world during the step");
         return;
+    }
+    // Two bodies would fight over one transform.
+    for (const auto& comp : rb.gameObject()->components()) {
+        auto* other = dynamic_cast<Rigidbody2D*>(comp.get());
+        if (other && other != &rb && other->mProxy.p) {
+            Log::Warning("'" + rb.gameObject()->name +
+                         "' has more than one Rigidbody2D; only the first is simulated");
+            return;
+        }
     }
     auto* bp = new BodyProxy;
     bp->world = this;
@@ -388,8 +412,9 @@ void World2D::ApplyMass(BodyProxy& bp) {
     // The shape's inertia about its centre scales with the mass; Box2D takes it about the body origin.
     float centreSq = b2Dot(auto_.center, auto_.center);
     float inertiaAtCentre = auto_.I - auto_.mass * centreSq;
-    md.I = (auto_.mass > 0.0f && inertiaAtCentre > 0.0f) ? inertiaAtCentre * (mass / auto_.mass) + mass * centreSq
-                                                          : 0.0f;
+    md.I = (auto_.mass > 0.0f && inertiaAtCentre > 0.0f)
+               ? inertiaAtCentre * (mass / auto_.mass) + mass * centreSq
+               : 0.0f;
     bp.body->SetMassData(&md);
 }
 
@@ -411,7 +436,8 @@ void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
     Teleport(bp, pose);
     Transform& t = *bp.transform;
     float z = t.position().z;
-    t.SetPositionAndRotation({pose.position.x, pose.position.y, z}, Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
+                             Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
     RecordVersion(mBodyScan, bp.index, t);
     for (ColliderProxy* cp : bp.colliders)
         if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, t);
@@ -673,8 +699,10 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
     Flush();
 
     for (BodyProxy* bp : mBodies) {
-        if (!bp->moveQueued && !bp->rotateQueued) continue;
         b2Body* b = bp->body;
+        bp->sweeping = b->IsBullet() && b->GetType() == b2_dynamicBody && b->IsEnabled() && b->IsAwake();
+        if (bp->sweeping) bp->sweepFrom = {V(b->GetPosition()), b->GetAngle()};
+        if (!bp->moveQueued && !bp->rotateQueued) continue;
         bp->savedVelocity = V(b->GetLinearVelocity());
         bp->savedAngularVelocity = b->GetAngularVelocity();
         if (bp->moveQueued) b->SetLinearVelocity(B((bp->moveTarget - V(b->GetPosition())) / dt));
@@ -698,7 +726,97 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
     // queries and getters between steps see them where they are drawn.
     SyncBodies(true);
     CollectContacts();
+    SweepTriggers();
     Dispatch();
+}
+
+namespace {
+bool Overlaps(const ColliderProxy& a, const ColliderProxy& b) {
+    for (const b2Fixture* fa : a.fixtures)
+        for (const b2Fixture* fb : b.fixtures)
+            if (b2TestOverlap(fa->GetShape(), 0, fb->GetShape(), 0, fa->GetBody()->GetTransform(),
+                              fb->GetBody()->GetTransform()))
+                return true;
+    return false;
+}
+
+// The triggers a fast collider's centre crossed during the step.
+class SweepQuery : public b2RayCastCallback {
+public:
+    SweepQuery(const b2Body* self, bool selfIsTrigger, std::vector<std::pair<float, ColliderProxy*>>& out)
+        : mSelf(self), mSelfIsTrigger(selfIsTrigger), mOut(out) {}
+    float ReportFixture(b2Fixture* f, const b2Vec2&, const b2Vec2&, float fraction) override {
+        ColliderProxy* cp = ProxyOfFixture(f);
+        if (cp && f->GetBody() != mSelf && (mSelfIsTrigger || f->IsSensor())) mOut.emplace_back(fraction, cp);
+        return 1.0f;
+    }
+
+private:
+    const b2Body* mSelf;
+    bool mSelfIsTrigger;
+    std::vector<std::pair<float, ColliderProxy*>>& mOut;
+};
+}  // namespace
+
+void World2D::SweepTriggers() {
+    // Box2D's continuous collision ignores triggers, so a fast arrow can jump clean over a small one
+    // between two steps. For Continuous bodies that moved farther than their own length, the path of
+    // each collider's centre is cast; triggers it crossed without touching at either end of the step
+    // get an entry and an exit now.
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->sweeping) continue;
+        bp->sweeping = false;
+        const b2Body* body = bp->body;
+        b2Transform from;
+        from.Set(B(bp->sweepFrom.position), bp->sweepFrom.angle);
+        const b2Transform& to = body->GetTransform();
+        for (ColliderProxy* cp : bp->colliders) {
+            if (cp->fixtures.empty()) continue;
+            b2AABB box;
+            cp->fixtures.front()->GetShape()->ComputeAABB(&box, to, 0);
+            for (size_t i = 1; i < cp->fixtures.size(); ++i) {
+                b2AABB more;
+                cp->fixtures[i]->GetShape()->ComputeAABB(&more, to, 0);
+                box.Combine(more);
+            }
+            b2Vec2 end = box.GetCenter();
+            b2Vec2 start = b2Mul(from, b2MulT(to, end));
+            b2Vec2 d = end - start;
+            float len = d.Length();
+            if (len < 1e-6f) continue;
+            b2Vec2 half = box.GetExtents();
+            float reach = 2.0f * (std::fabs(d.x) * half.x + std::fabs(d.y) * half.y) / len;
+            if (len <= reach) continue;  // the poses at both ends overlap along the path
+
+            mSwept.clear();
+            SweepQuery q(body, cp->collider->mIsTrigger, mSwept);
+            mWorld->RayCast(&q, start, end);
+            std::sort(mSwept.begin(), mSwept.end(),
+                      [](const auto& x, const auto& y) { return x.first < y.first; });
+            uint64_t self = KeyOf(*cp->collider);
+            for (size_t i = 0; i < mSwept.size(); ++i) {
+                ColliderProxy* other = mSwept[i].second;
+                bool seen = false;
+                for (size_t k = 0; k < i; ++k) seen |= mSwept[k].second == other;
+                if (seen) continue;
+                uint64_t o = KeyOf(*other->collider);
+                PairKey key = self < o ? PairKey{self, o, true} : PairKey{o, self, true};
+                // Box2D refreshes its contacts at the start of a step, so the touching pairs after it
+                // are those of the pose before it; a trigger overlapped at the new pose is reported by
+                // the next step. Either way the usual entry or exit covers it.
+                if (std::binary_search(mTouching.begin(), mTouching.end(), key) ||
+                    std::binary_search(mNextTouching.begin(), mNextTouching.end(), key) ||
+                    Overlaps(*cp, *other))
+                    continue;
+                ContactEvent e;
+                e.key = key;
+                e.enter = true;
+                mEvents.push_back(e);
+                e.enter = false;
+                mEvents.push_back(e);
+            }
+        }
+    }
 }
 
 void World2D::WriteBack() {
@@ -882,7 +1000,8 @@ void World2D::Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e
 
 // ---- queries ----
 
-RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance, const RaycastOptions& options) {
+RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance,
+                              const RaycastOptions& options) {
     Flush();
     if (!Finite(origin) || !Finite(direction)) return {};
     float len = direction.Magnitude();
@@ -898,10 +1017,10 @@ RaycastHit2D World2D::Raycast(Vector2 origin, Vector2 direction, float distance,
         return h;
     }
     float length = std::min(distance, 1e6f);
-    Vector2 end = origin + direction / len * length;
-    ClosestRay cb(options, length);
+    Vector2 end = origin + direction * (length / len);
+    ClosestRay cb(options);
     mWorld->RayCast(&cb, B(origin), B(end));
-    return cb.hit;
+    return cb.fixture ? MakeHit(cb.fixture, cb.point, cb.normal, cb.fraction, length) : RaycastHit2D{};
 }
 
 int World2D::RaycastInto(Vector2 origin, Vector2 direction, float distance, std::span<RaycastHit2D> out,
@@ -921,7 +1040,7 @@ int World2D::RaycastInto(Vector2 origin, Vector2 direction, float distance, std:
         return 1;
     }
     float length = std::min(distance, 1e6f);
-    Vector2 end = origin + direction / len * length;
+    Vector2 end = origin + direction * (length / len);
     AllRay cb(options, length, out, all);
     size_t before = all ? all->size() : 0;
     mWorld->RayCast(&cb, B(origin), B(end));

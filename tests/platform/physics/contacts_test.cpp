@@ -85,6 +85,30 @@ TEST_P(Detection, FastArrowAgainstAThinMovingPlank) {
     EXPECT_EQ(rb->velocity().x < 30.0f, GetParam().hits);
 }
 
+// The same arrow as a small dart at 1 m per step through two thin triggers: the first lies between two
+// step positions, the second is touched at one. Continuous detection reports both, once each.
+TEST_P(Detection, FastDartThroughThinTriggers) {
+    vt::GameObject* dart = Object("Dart", {0, 0});
+    auto* rb = dart->AddComponent<vt::Rigidbody2D>();
+    rb->SetGravityScale(0.0f);
+    rb->SetVelocity({50, 0});
+    rb->SetCollisionDetectionMode(GetParam().mode);
+    dart->AddComponent<vt::CircleCollider2D>()->SetRadius(0.05f);
+    Log(dart, "dart");
+    Log(Box("Between", {2.5f, 0}, {0.3f, 1}, true)->gameObject(), "between");
+    Box("OnAStep", {4.0f, 0}, {0.3f, 1}, true);
+
+    Steps(8);
+    if (GetParam().hits) {
+        EXPECT_EQ(Of("dart"), (J{"TriggerEnter:Between", "TriggerExit:Between", "TriggerEnter:OnAStep",
+                                 "TriggerExit:OnAStep"}));
+        EXPECT_EQ(Of("between"), (J{"TriggerEnter:Dart", "TriggerExit:Dart"}));
+    } else {
+        EXPECT_EQ(Of("dart"), (J{"TriggerEnter:OnAStep", "TriggerExit:OnAStep"}));
+    }
+    EXPECT_EQ(rb->velocity(), (Vector2{50, 0}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Modes, Detection,
                          ::testing::Values(DetectionCase{vt::CollisionDetectionMode2D::Discrete, false},
                                            DetectionCase{vt::CollisionDetectionMode2D::Continuous, true}));
@@ -160,12 +184,14 @@ TEST_P(Leaving, ExitAfterTheNextStepAndEnterAgainOnReturn) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, Leaving,
     ::testing::Values(
-        LeaveCase{"DisableCollider",
-                  [](vt::Rigidbody2D* rb, bool back) { rb->GetComponent<vt::Collider2D>()->SetEnabled(back); }},
+        LeaveCase{"DisableCollider", [](vt::Rigidbody2D* rb,
+                                        bool back) { rb->GetComponent<vt::Collider2D>()->SetEnabled(back); }},
         LeaveCase{"Deactivate", [](vt::Rigidbody2D* rb, bool back) { rb->gameObject()->SetActive(back); }},
         LeaveCase{"NotSimulated", [](vt::Rigidbody2D* rb, bool back) { rb->SetSimulated(back); }},
         LeaveCase{"MovedAway",
-                  [](vt::Rigidbody2D* rb, bool back) { rb->transform().SetPosition({back ? 0.0f : 10.0f, 0, 0}); }}),
+                  [](vt::Rigidbody2D* rb, bool back) {
+                      rb->transform().SetPosition({back ? 0.0f : 10.0f, 0, 0});
+                  }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PhysicsTest, DestroyedColliderLeavesSilently) {

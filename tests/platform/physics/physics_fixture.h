@@ -29,7 +29,8 @@ public:
 
     Journal* journal = nullptr;
     std::string label;
-    std::function<void(ContactLog&, const std::string& what, vt::Collider2D* other, const vt::Collision2D*)> hook;
+    std::function<void(ContactLog&, const std::string& what, vt::Collider2D* other, const vt::Collision2D*)>
+        hook;
     vt::Collision2D lastCollision;
     int collisionEnters = 0;
 
@@ -66,15 +67,16 @@ protected:
         return go;
     }
     // A static box (no body).
-    vt::BoxCollider2D* Box(const std::string& name, vt::Vector2 position, vt::Vector2 size, bool trigger = false) {
+    vt::BoxCollider2D* Box(const std::string& name, vt::Vector2 position, vt::Vector2 size,
+                           bool trigger = false) {
         auto* c = Object(name, position)->AddComponent<vt::BoxCollider2D>();
         c->SetSize(size);
         c->SetIsTrigger(trigger);
         return c;
     }
     // A dynamic circle body.
-    vt::Rigidbody2D* Ball(const std::string& name, vt::Vector2 position, vt::Vector2 velocity, float radius = 0.25f,
-                          float gravityScale = 0.0f) {
+    vt::Rigidbody2D* Ball(const std::string& name, vt::Vector2 position, vt::Vector2 velocity,
+                          float radius = 0.25f, float gravityScale = 0.0f) {
         vt::GameObject* go = Object(name, position);
         auto* rb = go->AddComponent<vt::Rigidbody2D>();
         rb->SetVelocity(velocity);

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "platform/log.h"
 #include "physics_fixture.h"
+#include "platform/log.h"
 
 using test::PhysicsTest;
 using vt::Vector2;
@@ -222,7 +222,7 @@ TEST_F(PhysicsTest, CollidersFindTheirBodyAsObjectsComeAndGo) {
     EXPECT_EQ(physics.bodyCount(), 0);
 }
 
-TEST(PhysicsWithoutModule, ComponentsWarnAndDoNothing) {
+TEST(PhysicsWithoutModule, ComponentsWarnAndDoNothingUntilAModuleArrives) {
     vt::LogCapture log;
     vt::Engine engine;
     vt::GameObject* go = engine.scene().CreateGameObject("Ball");
@@ -235,6 +235,36 @@ TEST(PhysicsWithoutModule, ComponentsWarnAndDoNothing) {
     EXPECT_EQ(rb->position(), (Vector2{0, 0}));
     EXPECT_FALSE(vt::Physics2D::Raycast({-5, 0}, {1, 0}));
     EXPECT_LE(log.Count("need a PhysicsModule"), 1);
+
+    // A module added later takes in what is already enabled.
+    auto& physics = engine.AddModule<vt::PhysicsModule>();
+    EXPECT_EQ(physics.bodyCount(), 1);
+    EXPECT_EQ(physics.colliderCount(), 2);
+    engine.StepFrames(10, 0.02f);
+    EXPECT_NEAR(rb->position().x, 0.2f, 1e-4f);
+    EXPECT_LT(rb->position().y, 0.0f);
+}
+
+TEST_F(PhysicsTest, GravityIsTheWorldsAndChangingItWakesSleepers) {
+    EXPECT_EQ(vt::Physics2D::gravity(), (Vector2{0, -9.81f}));
+    Box("Floor", {0, 0}, {4, 1});
+    auto* ball = Ball("Ball", {0, 0.8f}, {0, 0}, 0.25f, 1.0f);
+    engine.Advance(3.0f, kStep);
+    ASSERT_TRUE(ball->IsSleeping());
+    vt::Physics2D::SetGravity({0, 5});
+    EXPECT_EQ(physics.gravity(), (Vector2{0, 5}));
+    engine.Advance(1.0f, kStep);
+    EXPECT_GT(ball->position().y, 2.0f);
+}
+
+TEST_F(PhysicsTest, SecondBodyOnAnObjectIsRefused) {
+    vt::LogCapture log;
+    vt::GameObject* go = Object("Twice", {0, 0});
+    auto* first = go->AddComponent<vt::Rigidbody2D>();
+    auto* second = go->AddComponent<vt::Rigidbody2D>();
+    EXPECT_TRUE(first->IsInWorld());
+    EXPECT_FALSE(second->IsInWorld());
+    EXPECT_TRUE(log.Contains(vt::LogLevel::Warning, "more than one Rigidbody2D"));
 }
 
 TEST_F(PhysicsTest, SceneLoadClearsTheWorldAndTheNextSceneSimulates) {

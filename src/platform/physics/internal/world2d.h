@@ -45,17 +45,19 @@ struct BodyProxy {
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
     bool massDirty = false;  // a manual mass to apply again once the fixtures are rebuilt
+    bool sweeping = false;   // a fast body whose path through triggers is checked after the step
+    Pose2 sweepFrom;
 };
 
 struct ColliderProxy {
     World2D* world = nullptr;
     Collider2D* collider = nullptr;
     Transform* transform = nullptr;
-    BodyProxy* owner = nullptr;    // the body the fixtures are on; nullptr on the collider's own static body
-    b2Body* ownStatic = nullptr;   // a static body at the collider's object, when it has no Rigidbody2D
+    BodyProxy* owner = nullptr;   // the body the fixtures are on; nullptr on the collider's own static body
+    b2Body* ownStatic = nullptr;  // a static body at the collider's object, when it has no Rigidbody2D
     std::vector<b2Fixture*> fixtures;
-    Affine2 rel;                   // the collider's local space in its body's frame, as last built
-    uint32_t index = 0;            // in World2D::mColliders
+    Affine2 rel;         // the collider's local space in its body's frame, as last built
+    uint32_t index = 0;  // in World2D::mColliders
     bool dirty = false;
     b2Body* body() const;
 };
@@ -162,6 +164,7 @@ private:
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
     void CollectContacts();
+    void SweepTriggers();
     void Dispatch();
     void Deliver(Collider2D& self, Collider2D& other, const ContactEvent& e, bool selfIsA);
 
@@ -179,6 +182,7 @@ private:
     std::vector<PairKey> mNextTouching;
     std::vector<Touch> mNow;
     std::vector<Begun> mBegun;
+    std::vector<std::pair<float, ColliderProxy*>> mSwept;
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
