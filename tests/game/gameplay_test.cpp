@@ -1,12 +1,16 @@
 #include <cmath>
 
 #include "bow/arrow.h"
+#include "bow/bow_position_updater.h"
 #include "bow/parabola_test.h"
 #include "gameplay_fixture.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/target.h"
 #include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/content/content.h"
@@ -261,4 +265,47 @@ TEST_F(Gameplay, TheBackKeyQuitsOnPhonesOnly) {
     EXPECT_TRUE(vt::Application::quitRequested());
     vt::Application::SetPlatform(vt::RuntimePlatform::Desktop);
     vt::Application::ClearQuitRequest();
+}
+
+TEST_F(Gameplay, BowSpotsMoveTheBowWithItsArrowAndSwapWhichSpotsShow) {
+    PlayLevel(0);
+    std::vector<BowPositionUpdater*> spots;
+    for (vt::Vector3 at : {vt::Vector3{-9, 3, -2}, vt::Vector3{-6, 4, -2}, vt::Vector3{-3, 3, -2}}) {
+        auto* go = engine.scene().CreateGameObject("Spot");
+        go->transform().SetPosition(at);
+        go->AddComponent<vt::SpriteRenderer>()->sprite = vt::Sprites::Get("Ring");
+        go->AddComponent<vt::CircleCollider2D>()->SetRadius(0.5f);
+        spots.push_back(go->AddComponent<BowPositionUpdater>());
+    }
+    engine.StepFrames(2, kFrame);  // spots start hidden and find each other at the end of their first frame
+    for (auto* s : spots) EXPECT_FALSE(s->isShown());
+    for (auto* s : spots) s->Init();
+    for (auto* s : spots) EXPECT_TRUE(s->isShown());
+
+    // The bow keeps its angle and its loaded arrow when it moves. Spots work in any state; with the game
+    // paused the press cannot also aim the bow that lands under the pointer.
+    game()._GameState = GameState::Paused;
+    bow()->transform().SetEulerAngles({0, 0, 20});
+    const float angle = 20.0f;
+    vt::Ref<vt::GameObject> arrow(bow()->loadedArrow());
+
+    auto pressSpot = [&](BowPositionUpdater* spot) {
+        vt::Vector3 p = spot->transform().position();
+        Press(p);
+        Release(p);
+    };
+    pressSpot(spots[0]);
+    EXPECT_EQ(bow()->transform().position(), spots[0]->transform().position());
+    EXPECT_NEAR(bow()->transform().eulerAngles().z, angle, 1e-3f);
+    EXPECT_EQ(bow()->loadedArrow(), arrow.get());
+    EXPECT_EQ(arrow->transform().parent(), &bow()->transform());
+    EXPECT_FALSE(spots[0]->isShown());
+    EXPECT_TRUE(spots[1]->isShown());
+    EXPECT_TRUE(spots[2]->isShown());
+
+    pressSpot(spots[1]);
+    EXPECT_EQ(bow()->transform().position(), spots[1]->transform().position());
+    EXPECT_TRUE(spots[0]->isShown());
+    EXPECT_FALSE(spots[1]->isShown());
+    EXPECT_TRUE(spots[2]->isShown());
 }

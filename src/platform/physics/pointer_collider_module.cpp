@@ -3,7 +3,9 @@
 #include "platform/camera.h"
 #include "platform/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/physics.h"
+#include "platform/physics/physics2d.h"
 
 namespace vt {
 
@@ -15,11 +17,8 @@ void PointerColliderModule::BeginFrame() {
             mPressed = nullptr;
             Send(old, Message::Up);
         }
-        Camera* cam = Camera::main();
-        RaycastHit hit;
-        if (cam &&
-            Physics::Raycast(cam->ScreenPointToRay(Input::mousePosition()), Physics::kInfinity, &hit)) {
-            mPressed = hit.collider->gameObject();
+        if (Camera* cam = Camera::main()) {
+            mPressed = PickUnderPointer(*cam);
             Send(mPressed.get(), Message::Down);
         }
     } else if (!Input::GetMouseButton(0)) {
@@ -30,6 +29,23 @@ void PointerColliderModule::BeginFrame() {
     } else if (GameObject* held = mPressed.get()) {
         Send(held, Message::Drag);
     }
+}
+
+GameObject* PointerColliderModule::PickUnderPointer(const Camera& cam) const {
+    // The 3D box the ray meets first, or a 2D collider under the pointer if that stands nearer the camera.
+    GameObject* picked = nullptr;
+    float nearest = Physics::kInfinity;
+    RaycastHit hit;
+    if (Physics::Raycast(cam.ScreenPointToRay(Input::mousePosition()), Physics::kInfinity, &hit)) {
+        picked = hit.collider->gameObject();
+        nearest = hit.distance;
+    }
+    const Vector3 world = cam.ScreenToWorldPoint(Input::mousePosition());
+    if (Collider2D* c = Physics2D::OverlapPoint({world.x, world.y})) {
+        const float depth = c->transform().position().z - cam.transform().position().z;
+        if (depth < nearest) picked = c->gameObject();
+    }
+    return picked;
 }
 
 void PointerColliderModule::OnSceneUnloading(Scene& scene) {

@@ -6,6 +6,8 @@
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics/box_collider.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/physics_module.h"
 #include "platform/physics/physics.h"
 #include "platform/physics/pointer_collider_module.h"
 #include "platform/scene.h"
@@ -167,6 +169,31 @@ TEST_F(PointerTest, PressOnNothingOrOnDisabledOrDestroyedHandlers) {
     engine.Step(0.02f);
     EXPECT_FALSE(bowRef);
     EXPECT_EQ(journal, (J{"bow.Down"}));
+}
+
+TEST_F(PointerTest, A2DColliderIsPressedUnlessABoxStandsNearerTheCamera) {
+    engine.AddModule<vt::PhysicsModule>();
+    auto* spot = engine.scene().CreateGameObject("Spot");
+    spot->transform().SetPosition({-4, -3, 0});
+    spot->AddComponent<vt::CircleCollider2D>()->SetRadius(0.5f);
+    spot->AddComponent<MouseLog>(&journal, "spot");
+    // A second spot behind the bow's box: the box is nearer the camera and wins.
+    auto* hidden = engine.scene().CreateGameObject("Hidden");
+    hidden->transform().SetPosition({2, 1, 1});
+    hidden->AddComponent<vt::CircleCollider2D>()->SetRadius(0.5f);
+    hidden->AddComponent<MouseLog>(&journal, "hidden");
+    engine.Step(0.02f);
+
+    for (Vector3 at : {Vector3{-4, -3, 0}, Vector3{2, 1, 0}}) {
+        vt::Input::InjectPointerDown(ScreenOf(at));
+        engine.Step(0.02f);
+        vt::Input::InjectPointerUp(ScreenOf(at));
+        engine.Step(0.02f);
+    }
+    EXPECT_EQ(Only(journal, "spot"), (J{"Down", "Up"}));
+    EXPECT_EQ(Only(journal, "bow"), (J{"Down", "Up"}));
+    EXPECT_TRUE(Only(journal, "hidden").empty());
+    EXPECT_TRUE(Only(journal, "bg").empty()) << "the 2D spot stands in front of the background plane";
 }
 
 TEST(PointerWithoutCamera, NothingIsPressed) {
