@@ -65,6 +65,7 @@ Engine::~Engine() {
 Engine* Engine::Current() { return gEngine; }
 
 void Engine::Step(float realSeconds) {
+    mInFrame = true;
     Time::BeginFrame(realSeconds);
     Scene& scene = *mScene;
     for (auto& m : mModules) m->BeginFrame();
@@ -91,6 +92,7 @@ void Engine::Step(float realSeconds) {
     scene.RunEndOfFrameRoutines();
     scene.RunDestruction();
 
+    mInFrame = false;
     if (!mPendingScene.empty()) {
         std::string name = std::move(mPendingScene);
         mPendingScene.clear();
@@ -117,6 +119,10 @@ bool Engine::LoadSceneNow(const std::string& name) {
     if (!assembler) {
         Log::Error("Scene '" + name + "' is not registered");
         return false;
+    }
+    if (mInFrame) {
+        RequestSceneLoad(name);
+        return true;
     }
     for (auto& m : mModules) m->OnSceneUnloading(*mScene);
     mScene.reset();

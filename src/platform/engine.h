@@ -80,8 +80,8 @@ public:
     // Scene loading: takes effect at the end of the current frame.
     void RequestSceneLoad(const std::string& name) { mPendingScene = name; }
     // Tears the current scene down and builds the named one at once; false if no assembler has that name.
-    // Only between frames (start-up, tests): during a frame use SceneManager::LoadScene, which waits for
-    // the end of the frame, since the frame still holds the scene being replaced.
+    // Called during a frame (from a component), it waits for the end of that frame instead, as
+    // SceneManager::LoadScene does, since the frame still holds the scene being replaced.
     bool LoadSceneNow(const std::string& name);
 
     float fixedAccumulator() const { return mAccumulator; }
@@ -91,6 +91,7 @@ private:
     std::vector<std::unique_ptr<EngineModule>> mModules;
     float mAccumulator = 0.0f;
     std::string mPendingScene;
+    bool mInFrame = false;
 };
 
 // Named scene assemblers (registered by the application) and loading by name.

@@ -88,6 +88,23 @@ TEST(Application, ScenesLoadByNameAtTheEndOfTheFrame) {
     EXPECT_EQ(vt::SceneManager::ActiveSceneName(), "TestScene");
 }
 
+TEST(Application, ASceneLoadAskedForFromInsideAFrameWaitsForItsEnd) {
+    vt::Engine engine;
+    vt::SceneManager::Register("Next", [](vt::Scene& s) { s.CreateGameObject("NextMarker"); });
+    struct Loader : vt::Behaviour<Loader> {
+        void Update() override {
+            // The rest of this frame still runs on the old scene; freeing it here would leave it dangling.
+            vt::Engine::Current()->LoadSceneNow("Next");
+            transform().Translate({1, 0, 0});
+        }
+    };
+    engine.scene().CreateGameObject("Loader")->AddComponent<Loader>();
+    engine.Step(0.02f);  // Start
+    engine.Step(0.02f);  // Update asks for the load
+    EXPECT_EQ(vt::SceneManager::ActiveSceneName(), "Next");
+    EXPECT_NE(vt::FindGameObject("NextMarker"), nullptr);
+}
+
 TEST(Application, VersionComesFromTheBuild) {
     EXPECT_FALSE(vt::Application::version().empty());
     EXPECT_NE(vt::Application::version(), "0.0.0");
