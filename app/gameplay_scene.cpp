@@ -29,7 +29,14 @@
 #include "platform/ui/ui_factory.h"
 #include "powerups/ui_power_up.h"
 #include "tutorial/tutorial_manager.h"
+#include "platform/render/gradient.h"
+#include "platform/render/particle_effect.h"
+#include "powerups/reward_manager.h"
 #include "ui/screens/ui_confirm_db.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_score_board.h"
 #include "ui/ui_manager.h"
@@ -133,6 +140,32 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     return dialog;
 }
 
+// A centred end-of-level panel: a caption, a line under it and one button.
+struct EndPanel {
+    vt::GameObject* root;
+    vt::Text* caption;
+    vt::Text* detail;
+    vt::Button* button;
+};
+
+EndPanel BuildEndPanel(vt::Transform& canvas, const std::string& name, const std::string& caption,
+                       vt::Color captionColor, const std::string& buttonLabel, const char* buttonSprite) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, name);
+    vt::Image* shade = vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.35f));
+    auto* shadeRect = shade->GetComponent<vt::RectTransform>();
+    shadeRect->SetAnchors({0, 0}, {1, 1});
+    shadeRect->SetSizeDelta({0, 0});
+    vt::Image* panel = vt::CreateImage(root->transform(), "Panel", {520, 300}, {0, 10});
+    panel->sprite = vt::Sprites::Get("Panel");
+    EndPanel out;
+    out.root = root->gameObject();
+    out.caption = Label(panel->transform(), "TxtCaption", caption, {480, 70}, {0, 82}, 40, captionColor,
+                        vt::TextAnchor::MiddleCenter);
+    out.detail = Label(panel->transform(), "TxtDetail", "", {480, 50}, {0, 18}, 26, kInk, vt::TextAnchor::MiddleCenter);
+    out.button = StyledButton(panel->transform(), "Btn" + buttonLabel, buttonLabel, buttonSprite, {200, 64}, {0, -80});
+    return out;
+}
+
 }  // namespace
 
 void BuildGamePlay(vt::Scene& scene) {
@@ -196,6 +229,29 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* ui = canvas->gameObject()->AddComponent<UIManager>();
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
+    EndPanel lost = BuildEndPanel(canvas->transform(), "GameOver", "LEVEL FAILED", vt::Color::Hex(0xD33F37), "Restart",
+                                  "ButtonBlue");
+    auto* gameOver = lost.root->AddComponent<UIGameOver>();
+    gameOver->_Visible = false;
+    gameOver->m_Panel = lost.root;
+    gameOver->m_TxtLevelFailReason = lost.detail;
+    gameOver->m_BtnRestart = lost.button->gameObject();
+    ui->_UIGameOver = gameOver;
+    EndPanel won = BuildEndPanel(canvas->transform(), "LevelComplete", "LEVEL COMPLETE!", vt::Color::Hex(0x1F8A45),
+                                 "Next", "ButtonGreen");
+    won.detail->text = "Every dot burst.";
+    auto* complete = won.root->AddComponent<UILevelCompleteV2>();
+    complete->_Visible = false;
+    complete->m_Panel = won.root;
+    complete->m_BtnNext = won.button->gameObject();
+    ui->_UILevelCompleteV2 = complete;
+    auto* rewardProgress = vt::CreateRect(canvas->transform(), "RewardProgress")->gameObject()->AddComponent<UIRewardProgress>();
+    rewardProgress->_Visible = false;
+    ui->_UIRewardProgress = rewardProgress;
+    auto* rewardDialog =
+        vt::CreateRect(canvas->transform(), "RewardClaim")->gameObject()->AddComponent<UIPowerupRewardClaimDb>();
+    rewardDialog->_Visible = false;
+    ui->_UIPowerupRewardClaimDb = rewardDialog;
     BuildDialog(canvas->transform());
     auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard = vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
@@ -227,6 +283,30 @@ void BuildGamePlay(vt::Scene& scene) {
                                    {eLevelFailReason::NonShootingItems, vt::Sprites::Get("Heart")},
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
+    game->m_PowerUpManager = managers->AddComponent<RewardManager>();
+    // Confetti from both top corners when a level is won.
+    for (float side : {-1.0f, 1.0f}) {
+        auto* confetti = scene.CreateGameObject(side < 0 ? "ConfettiLeft" : "ConfettiRight");
+        confetti->transform().SetPosition({11.5f * side, 7.2f, 0});
+        auto* fx = confetti->AddComponent<vt::ParticleEffect>();
+        fx->playOnAwake = false;
+        fx->loop = false;
+        fx->duration = 0.6f;
+        fx->emissionRate = 90;
+        fx->direction = side < 0 ? -60.0f : -120.0f;
+        fx->spread = 50;
+        fx->startSpeedMin = 5, fx->startSpeedMax = 11;
+        fx->startLifetimeMin = 1.4f, fx->startLifetimeMax = 2.2f;
+        fx->startSizeMin = 0.12f, fx->startSizeMax = 0.24f;
+        fx->gravity = {0, -6};
+        fx->drag = 0.6f;
+        fx->sprite = vt::Sprites::Get("RoundedRect");
+        fx->colorOverLifetime = vt::Gradient({{vt::Color::Hex(0xFFD75E), 0}, {vt::Color::Hex(0xF0524A), 0.5f},
+                                              {vt::Color::Hex(0x3A83F1), 1}},
+                                             {{1, 0}, {1, 0.8f}, {0, 1}});
+        fx->sortingOrder = 20;
+        game->m_LevelCompleteParticles.emplace_back(fx);
+    }
     managers->AddComponent<LevelStarter>();
 }
 

@@ -17,10 +17,21 @@ private:
     eBannerAdPosition mPosition = eBannerAdPosition::None;
 };
 
+// Full-screen advertisements between levels; counts the requests until the ads network comes.
+class InterstitialAdManager {
+public:
+    void ShowInterstitialAd() { ++mRequests; }
+    int requests() const { return mRequests; }
+
+private:
+    int mRequests = 0;
+};
+
 class AdsManager : public vt::Behaviour<AdsManager> {
 public:
     static inline vt::Ref<AdsManager> instance;
     BannerAdManager m_BannerAdManager;
+    InterstitialAdManager m_InterstitialAdManager;
 
     void Awake() override { instance = this; }
 };

@@ -1,5 +1,7 @@
 #include "core/game_manager.h"
 
+#include "ads/ads_manager.h"
+#include "ads/reward.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -10,8 +12,14 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/log.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_play.h"
@@ -23,6 +31,15 @@
 
 namespace vantrel {
 namespace {
+// The amount as the log line shows it: a whole number without decimals, otherwise as it is.
+std::string FormatAmount(double amount) {
+    if (amount == static_cast<double>(static_cast<long long>(amount))) return std::to_string(static_cast<long long>(amount));
+    std::string s = std::to_string(amount);
+    s.erase(s.find_last_not_of('0') + 1);
+    if (!s.empty() && s.back() == '.') s.pop_back();
+    return s;
+}
+
 UIGamePlay* Hud() {
     UIManager* ui = UIManager::Instance.get();
     return ui ? ui->_UIGamePlay.get() : nullptr;
@@ -240,19 +257,73 @@ vt::Routine GameManager::CheckLevelCompleteWthDelay() {
 void GameManager::LevelFailed() {
     _GameState = GameState::Loose;
     if (m_TutorialManager) m_TutorialManager->StopTutorial();
+    UIManager* ui = UIManager::Instance.get();
+    if (ui && ui->_UIGameOver) ui->_UIGameOver->SetVisibility(true);
     ++mLevelFailCount;
+    // The skip offer from the second failure in a row (the screen also withholds it on the last levels).
+    if (ui && ui->_UIGameOver) ui->_UIGameOver->ShowSkipLevel(mLevelFailCount > 1);
     if (UIGamePlay* hud = Hud()) hud->SetVisibility(false);
     ++mFullScreenAdCounter;
+    if (mFullScreenAdCounter % 10 == 0)
+        if (AdsManager* ads = AdsManager::instance.get()) ads->m_InterstitialAdManager.ShowInterstitialAd();
     OnLevelFailed.Invoke();
     ShowButtons(false);
+}
+
+void GameManager::OnNonShootingItemShooted() {
+    if (m_BowArrowController) m_BowArrowController->SetEnabled(false);
+    mIsNonShootingItemShooted = true;
+    LevelFailDueTo(eLevelFailReason::NonShootingItems);
+    StartCoroutine(FailAfterForbiddenHit());
+}
+
+vt::Routine GameManager::FailAfterForbiddenHit() {
+    co_await vt::WaitForSeconds(3.0f);
+    LevelFailed();
 }
 
 void GameManager::LevelComplete() {
     _GameState = GameState::Win;
     if (m_TutorialManager) m_TutorialManager->StopTutorial();
     if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
+    StartCoroutine(ShowLevelCompleteUIV2());
+    if (AdsManager* ads = AdsManager::instance.get()) ads->m_BannerAdManager.Hide();
+    StartCoroutine(PlayLevelCompleteParticles());
     OnLevelComplete.Invoke();
     ShowButtons(false);
+}
+
+vt::Routine GameManager::PlayLevelCompleteParticles() {
+    co_await vt::WaitForSeconds(0.5f);
+    for (const auto& fx : m_LevelCompleteParticles)
+        if (fx) fx->Play();
+    SoundManager::Play(m_LevelCompleteSFX, SoundType::OneShotSFX);
+}
+
+vt::Routine GameManager::ShowLevelCompleteUIV2() {
+    co_await vt::WaitForSeconds(2.0f);
+    UIManager* ui = UIManager::Instance.get();
+    // A level failed in the meantime keeps its game-over screen and does not move the index.
+    if (ui && ui->_UIGameOver && ui->_UIGameOver->_Visible) co_return;
+    if (ui && ui->_UILevelCompleteV2) ui->_UILevelCompleteV2->SetVisibility(true);
+    if (m_LevelManager) m_LevelManager->IncreaseLevelIndex();
+}
+
+void GameManager::OnRewardProgressVideoComplete(const Reward& reward) {
+    vt::Log::Info("Rewarded ad rewarded the user. Type: " + reward.Type + ", amount: " + FormatAmount(reward.Amount) +
+                  ".");
+    UIRewardProgress* screen = UIManager::Instance ? UIManager::Instance->_UIRewardProgress.get() : nullptr;
+    if (screen) screen->SetSavedAmount(mRewardProgress);
+    mRewardProgress = std::min(mRewardProgress + 0.1f, 1.0f);
+    if (screen) screen->AnimateTo(mRewardProgress, [this] { OnRewardProgressComplete(); });
+    if (mRewardProgress >= 1.0f) mRewardProgress = 0.0f;
+    vt::Prefs::SetFloat("RewardProgress", mRewardProgress);
+}
+
+void GameManager::OnRewardProgressComplete() {
+    RewardInfo info = m_PowerUpManager ? m_PowerUpManager->GetRandomPowerUpInfo() : RewardInfo{};
+    UIManager* ui = UIManager::Instance.get();
+    if (ui && ui->_UIPowerupRewardClaimDb) ui->_UIPowerupRewardClaimDb->Show(info);
 }
 
 void GameManager::IncreaseLevelIndex() {

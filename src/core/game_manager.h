@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "audio/sound_manager.h"
 #include "core/game_types.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -11,7 +12,8 @@
 
 namespace vt {
 class GameObject;
-}
+class ParticleEffect;
+}  // namespace vt
 
 namespace vantrel {
 
@@ -24,6 +26,7 @@ class TutorialManager;
 class UIPowerUp;
 class UIScoreBoard;
 struct LevelInfo;
+struct Reward;
 
 class GameManager : public vt::Behaviour<GameManager> {
 public:
@@ -40,6 +43,8 @@ public:
     vt::Ref<UIScoreBoard> m_UIScoreBoard;
     vt::Ref<BowManager> m_BowManager;
     std::vector<LevelFailData> m_LevelFailReasonList;
+    std::vector<vt::Ref<vt::ParticleEffect>> m_LevelCompleteParticles;
+    AudioClipRef m_LevelCompleteSFX;
 
     // Run-time state, public as other parts of the game read and write it.
     int mTargetsToDestroy = 0;
@@ -97,9 +102,16 @@ public:
     const LevelFailData* GetLevelFailReason() const;
     void UpdateLevelFailBowSprite();
     void LevelFailed();
+    // A forbidden object was hit: the bow stops at once and the level fails 3 s later, whatever happens.
+    void OnNonShootingItemShooted();
     void LevelComplete();
     void IncreaseLevelIndex();
     void GoToNextLevel();
+    // The reward bar: a rewarded video from the reward-progress screen adds a tenth; a full bar draws a
+    // random power-up for the reward dialog.
+    void OnRewardProgressVideoComplete(const Reward& reward);
+    void OnRewardProgressWatchVideo() {}
+    void OnRewardProgressComplete();
 
 private:
     void ShowLevelMessage(const std::string& message);
@@ -107,6 +119,9 @@ private:
     vt::Routine LoadArrowAfterDelay();
     vt::Routine CheckLevelFailWithDelay();
     vt::Routine CheckLevelCompleteWthDelay();
+    vt::Routine FailAfterForbiddenHit();
+    vt::Routine PlayLevelCompleteParticles();
+    vt::Routine ShowLevelCompleteUIV2();
 
     float mTimeLeft = 0.0f;
     int mArrowUsed = 0;

@@ -1,16 +1,87 @@
-// A counted target: registers with the game controller on its first frame and announces its burst.
+// A counted target: registers with the game controller on its first frame; an arrow passing through it
+// bursts it: a pooled coloured burst effect, a sound, and its pieces thrown apart.
 #pragma once
 
+#include <vector>
+
+#include "audio/sound_manager.h"
 #include "platform/component.h"
 #include "platform/event.h"
+#include "platform/math.h"
+
+namespace vt {
+class Animator;
+class Collider2D;
+class GameObject;
+class Rigidbody2D;
+class Transform;
+}  // namespace vt
 
 namespace vantrel {
 
-class Target : public vt::Behaviour<Target> {
+class SequenceManager;
+
+// What a target and a props target share: settings, the burst and the break.
+class BurstableBase : public vt::Component {
 public:
+    vt::Ref<vt::GameObject> m_Particle;  // burst effect template, spawned when the pool is empty
+    std::vector<vt::Color> m_Colors{vt::Color::white()};
+    AudioClipRef m_DestroyClip;
+    std::vector<vt::Ref<vt::Rigidbody2D>> m_RigidBodies;  // the pieces, thrown apart when it breaks
+    vt::Ref<vt::Animator> m_Animator;
+    vt::Ref<vt::Collider2D> m_Collider;
+    vt::Ref<vt::GameObject> m_StandingPlatform;
+
+    // Raised once when the target bursts; cleared when the target is destroyed.
     vt::Event<> OnTargetDestroy;
 
-    void Start() override;
+    bool IsBursted() const { return m_IsBursted; }
+    int colorIndex() const { return mColorIndex; }
+
+    virtual void KillTarget() = 0;
+    // Bursts the target (once): effect, sound, OnTargetDestroy, pieces. Power-ups call it directly.
+    virtual void BurstTarget();
+
+    void OnDestroy() override { OnTargetDestroy.Clear(); }
+
+protected:
+    void PickColour();
+    // Detaches from any moving parent, keeping the world placement.
+    void DetachToRoot();
+    void Break();
+
+    int mColorIndex = 0;
+    bool m_IsBursted = false;
 };
+
+class Target : public vt::Behaviour<Target, BurstableBase> {
+public:
+    vt::Ref<SequenceManager> m_SequenceManagerBase;
+    vt::Ref<vt::GameObject> m_SequenceNumber;
+
+    void Start() override;
+    void OnTriggerEnter2D(vt::Collider2D* other) override;
+    void KillTarget() override;
+};
+
+// Needs several hits: every collider entering takes m_Damage off m_Health.
+class DamageTarget : public vt::Behaviour<DamageTarget, Target> {
+public:
+    float m_Damage = 0.5f;
+    float m_Health = 1.0f;
+
+    void OnTriggerEnter2D(vt::Collider2D* other) override;
+};
+
+// Decoration that bursts like a target on any contact but does not count towards completion.
+class PropsTarget : public vt::Behaviour<PropsTarget, BurstableBase> {
+public:
+    void Start() override { PickColour(); }
+    void OnTriggerEnter2D(vt::Collider2D* other) override;
+    void KillTarget() override;
+};
+
+// Whether a collider entering a target is an arrow: its object's name says "Arrow" but not "ArrowDivert".
+bool IsArrowName(const std::string& name);
 
 }  // namespace vantrel

@@ -11,6 +11,7 @@ class UILevelCompleteV2;
 class UIRewardProgress;
 class UIMainMenu;
 class UILevelSelection;
+class UIPowerupRewardClaimDb;
 
 class UIManager : public vt::Behaviour<UIManager> {
 public:
@@ -22,6 +23,7 @@ public:
     vt::Ref<UIRewardProgress> _UIRewardProgress;
     vt::Ref<UIMainMenu> _UIMainMenu;
     vt::Ref<UILevelSelection> _UILevelSelection;
+    vt::Ref<UIPowerupRewardClaimDb> _UIPowerupRewardClaimDb;
 
     void Awake() override { Instance = this; }
 };

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
+
 #include "bow/bow_arrow_controller.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -11,6 +14,8 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/physics2d.h"
 #include "scenes.h"
 #include "startup.h"
 #include "support/temp_prefs.h"
@@ -64,6 +69,52 @@ protected:
         vt::Input::InjectPointerUp(Screen(world));
         engine.Step(kFrame);
     }
+    // The pull point that sends an arrow through `target`: searches angle and pull on the flight curve
+    // (gravity only, as the preview draws it) for the smallest miss.
+    vt::Vector3 PullPointFor(vt::Vector3 target) {
+        const vt::Vector3 b = bow()->transform().position();
+        const float g = -9.81f;
+        float bestMiss = 1e9f;
+        vt::Vector3 best{b.x - 3, b.y, 0};
+        for (int a = -60; a <= 80; ++a) {
+            const float theta = static_cast<float>(a) * vt::Mathf::Deg2Rad;
+            for (int p = 20; p <= 100; ++p) {
+                const float pull = static_cast<float>(p) / 100.0f;
+                const float vx = std::cos(theta) * 12.0f * pull, vy = std::sin(theta) * 12.0f * pull;
+                if (vx <= 0.1f) continue;
+                // The arrow leaves from where it rests on the drawn bow.
+                const float ox = b.x + std::cos(theta) * (0.7f - pull), oy = b.y + std::sin(theta) * (0.7f - pull);
+                const float t = (target.x - ox) / vx;
+                const float y = oy + vy * t + 0.5f * g * t * t;
+                const float miss = std::fabs(y - target.y);
+                if (miss < bestMiss && Clear(ox, oy, vx, vy, t)) {
+                    bestMiss = miss;
+                    best = {b.x - std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
+                }
+            }
+        }
+        return best;
+    }
+    void ShootAt(vt::Vector3 target) { Shoot(PullPointFor(target)); }
+
+    // Whether the flight until time t meets no solid collider (triggers and arrows do not count).
+    static bool Clear(float ox, float oy, float vx, float vy, float t) {
+        vt::Vector2 previous{ox, oy};
+        for (float s = 0.05f; s <= t + 1e-4f; s += 0.05f) {
+            vt::Vector2 at{ox + vx * s, oy + vy * s - 0.5f * 9.81f * s * s};
+            vt::Vector2 d = at - previous;
+            std::array<vt::RaycastHit2D, 8> hits;
+            const int n = vt::Physics2D::RaycastNonAlloc(previous, d.Normalized(), d.Magnitude(), hits);
+            for (int i = 0; i < n; ++i) {
+                const auto& h = hits[static_cast<size_t>(i)];
+                if (!h.collider->isTrigger() && h.collider->gameObject()->name.find("Arrow") == std::string::npos)
+                    return false;
+            }
+            previous = at;
+        }
+        return true;
+    }
+
     // A full shot: press at the bow's left, pull to `to`, release there.
     void Shoot(vt::Vector3 to) {
         vt::Vector3 b = bow()->transform().position();

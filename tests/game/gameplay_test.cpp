@@ -234,12 +234,11 @@ TEST_F(Gameplay, LastTargetCompletesAtOnceOrAfterThreeSecondsWithABird) {
     for (Case c : {Case{false, 0.0f}, Case{true, 3.0f}}) {
         SCOPED_TRACE(c.bird ? "with a bird" : "no bird");
         PlayLevel(1);
-        auto* dot = engine.scene().CreateGameObject("Dot")->AddComponent<Target>();
         if (c.bird) engine.scene().CreateGameObject("Bird")->AddComponent<NonShootingItem>();
         engine.Step(kFrame);
         int completed = 0;
         uint64_t id = game().OnLevelComplete.Add([&] { ++completed; });
-        dot->OnTargetDestroy.Invoke();
+        for (Target* t : vt::FindObjectsOfType<Target>()) t->BurstTarget();
         if (c.winsAfter > 0) {
             EXPECT_EQ(completed, 0);
             engine.Advance(c.winsAfter - 0.1f, kFrame);
@@ -250,7 +249,6 @@ TEST_F(Gameplay, LastTargetCompletesAtOnceOrAfterThreeSecondsWithABird) {
         EXPECT_EQ(game()._GameState, GameState::Win);
         game().OnLevelComplete.Remove(id);
         if (auto* bird = vt::FindGameObject("Bird")) vt::Destroy(bird);
-        vt::Destroy(dot->gameObject());
     }
 }
 

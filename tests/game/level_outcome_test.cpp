@@ -1,0 +1,276 @@
+#include "ads/ads_manager.h"
+#include "ads/reward.h"
+#include "bow/arrow.h"
+#include "effects/pool_manager.h"
+#include "gameplay_fixture.h"
+#include "level_objects/burst_particles.h"
+#include "level_objects/non_shooting_item.h"
+#include "level_objects/object_follow_path.h"
+#include "level_objects/target.h"
+#include "platform/content/content.h"
+#include "platform/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
+#include "platform/physics/rigidbody2d.h"
+#include "platform/prefs.h"
+#include "platform/render/particle_effect.h"
+#include "platform/ui/text.h"
+#include "platform/scene.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "ui/ui_manager.h"
+
+using namespace vantrel;
+
+namespace {
+class Outcome : public test::GameplayFixture {
+protected:
+    UIGameOver& gameOver() { return *UIManager::Instance->_UIGameOver; }
+    UILevelCompleteV2& levelComplete() { return *UIManager::Instance->_UILevelCompleteV2; }
+
+    std::vector<Target*> LevelTargets() {
+        std::vector<Target*> out;
+        for (Target* t : vt::FindObjectsOfType<Target>())
+            if (!t->IsBursted()) out.push_back(t);
+        return out;
+    }
+    void BurstAll() {
+        for (Target* t : LevelTargets()) t->BurstTarget();
+    }
+    // Spends every arrow of the level into the ground.
+    void SpendArrows() {
+        const vt::Vector3 b = bow()->transform().position();
+        const int left = levels().pTotalArrows() - game().pArrowUsed();
+        for (int i = 0; i < left; ++i) {
+            Shoot({b.x - 1.0f, b.y + 2.5f, 0});  // steeply down, into the grass
+            if (i + 1 < left) engine.Advance(1.1f, kFrame);
+        }
+    }
+    vt::GameObject* AddBird() {
+        auto* bird = engine.scene().CreateGameObject("Bird");
+        bird->AddComponent<NonShootingItem>();
+        return bird;
+    }
+};
+}  // namespace
+
+TEST_F(Outcome, LastArrowThenABurstASecondLaterWinsAndTheFailureCheckDoesNothing) {
+    PlayLevel(0);
+    auto targets = LevelTargets();
+    ASSERT_EQ(game().mTargetsToDestroy, static_cast<int>(targets.size()));
+    for (size_t i = 1; i < targets.size(); ++i) targets[i]->BurstTarget();
+    SpendArrows();
+    EXPECT_EQ(game()._GameState, GameState::Loose);
+    engine.Advance(1.0f, kFrame);
+    targets[0]->BurstTarget();
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    engine.Advance(3.0f, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Win);
+}
+
+TEST_F(Outcome, LastArrowWithATargetLeftFailsOutOfArrowsThreeSecondsLater) {
+    PlayLevel(0);
+    SpendArrows();
+    engine.Advance(2.9f, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    engine.Advance(0.2f, kFrame);
+    ASSERT_TRUE(gameOver()._Visible);
+    ASSERT_NE(game().GetLevelFailReason(), nullptr);
+    EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::OutOfArrow);
+    EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "OUT OF ARROWS");
+    EXPECT_FALSE(gameOver().mShowSkipLevel) << "no skip offer on the first failure";
+
+    game().RestartLevel();
+    gameOver().SetVisibility(false);
+    engine.StepFrames(3, kFrame);
+    if (dialog()->_Visible) dialog()->PressOk();
+    engine.Advance(1.1f, kFrame);
+    SpendArrows();
+    engine.Advance(3.1f, kFrame);
+    EXPECT_TRUE(gameOver().mShowSkipLevel) << "the second failure in a row offers the skip";
+}
+
+TEST_F(Outcome, ABirdHitFailsThreeSecondsLaterWhateverHappensMeanwhile) {
+    PlayLevel(0);
+    AddBird();
+    game().OnNonShootingItemShooted();
+    EXPECT_FALSE(bow()->enabled()) << "the bow stops at once";
+    BurstAll();  // even a cleared level does not save it
+    engine.Advance(2.9f, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    engine.Advance(0.2f, kFrame);
+    EXPECT_TRUE(gameOver()._Visible);
+    EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::NonShootingItems);
+    engine.Advance(3.0f, kFrame);
+    EXPECT_FALSE(levelComplete()._Visible);
+}
+
+TEST_F(Outcome, TheLastBurstWithABirdAroundThenTheBirdHitShowsNoCompletion) {
+    PlayLevel(0);
+    AddBird();
+    engine.Step(kFrame);
+    BurstAll();
+    EXPECT_NE(game()._GameState, GameState::Win) << "completion waits 3 s while a bird is in the level";
+    engine.Advance(1.5f, kFrame);
+    game().OnNonShootingItemShooted();
+    engine.Advance(2.0f, kFrame);  // the completion check passes: the bird was hit
+    EXPECT_NE(game()._GameState, GameState::Win);
+    engine.Advance(1.2f, kFrame);  // 3 s after the bird
+    EXPECT_TRUE(gameOver()._Visible);
+    EXPECT_FALSE(levelComplete()._Visible);
+}
+
+TEST_F(Outcome, EveryTenthFailureAsksForAnInterstitial) {
+    PlayLevel(0);
+    InterstitialAdManager& ads = AdsManager::instance->m_InterstitialAdManager;
+    std::vector<int> askedAt;
+    for (int failure = 1; failure <= 20; ++failure) {
+        const int before = ads.requests();
+        game().LevelFailed();
+        if (ads.requests() != before) askedAt.push_back(failure);
+    }
+    EXPECT_EQ(askedAt, (std::vector<int>{10, 20}));
+}
+
+TEST_F(Outcome, TheTenthTenthFillsTheRewardBarAndStoresZero) {
+    vt::LogCapture log;
+    int rewardsShown = 0;
+    for (int i = 1; i <= 10; ++i) {
+        game().OnRewardProgressVideoComplete(Reward{"coins", 1});
+        rewardsShown = UIManager::Instance->_UIPowerupRewardClaimDb->mShowCount;
+        if (i < 10) {
+            EXPECT_EQ(rewardsShown, 0) << i;
+            EXPECT_NEAR(vt::Prefs::GetFloat("RewardProgress"), 0.1f * static_cast<float>(i), 1e-5f);
+        }
+    }
+    EXPECT_EQ(rewardsShown, 1);
+    EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("RewardProgress", -1.0f), 0.0f);
+    EXPECT_EQ(log.Count("Rewarded ad rewarded the user. Type: coins, amount: 1."), 10);
+}
+
+TEST_F(Outcome, WinningShowsTheCompleteScreenAndStoresTheNextLevelTwoSecondsLater) {
+    PlayLevel(0);
+    int completed = 0;
+    game().OnLevelComplete.Add([&] { ++completed; });
+    BurstAll();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 0);
+    engine.Advance(1.9f, kFrame);
+    EXPECT_FALSE(levelComplete()._Visible);
+    engine.Advance(0.2f, kFrame);
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 1);
+    for (const auto& fx : game().m_LevelCompleteParticles) EXPECT_GT(fx->particleCount(), 0);
+
+    // Next builds level 2.
+    game().GoToNextLevel();
+    engine.StepFrames(3, kFrame);
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_EQ(game().mLevelFailCount, 0);
+}
+
+TEST_F(Outcome, AnArrowBurstsTargetsOnItsWayAndBurstEffectsComeFromThePool) {
+    PoolManager<BurstParticles>::pInstance().Clear();
+    PlayLevel(0);
+    auto targets = LevelTargets();
+    ASSERT_GE(targets.size(), 3u);
+    vt::Ref<Target> first(targets[0]);
+    const int colourBefore = first->colorIndex();
+    ShootAt(first->transform().position());
+    for (int i = 0; i < 150 && !first->IsBursted(); ++i) engine.Step(kFrame);
+    ASSERT_TRUE(first->IsBursted()) << "the aimed shot should pass through the target";
+    EXPECT_EQ(first->colorIndex(), colourBefore) << "the colour is chosen once, at the first frame";
+    EXPECT_FALSE(first->m_Collider->enabled());
+    EXPECT_EQ(game().mNumDestroyedTargets, 1);
+    for (const auto& piece : first->m_RigidBodies) {
+        EXPECT_EQ(piece->bodyType(), vt::RigidbodyType2D::Dynamic);
+        EXPECT_NEAR(piece->velocity().Magnitude(), 5.0f, 0.5f);
+    }
+
+    // Two bursts within 2 s use two effects; a burst 2 s later takes the first one returned.
+    engine.Advance(2.1f, kFrame);
+    auto& pool = PoolManager<BurstParticles>::pInstance();
+    pool.Clear();
+    auto spawnDot = [&](float x) {
+        auto* go = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"), {x, 5, 0}, vt::Quaternion::identity());
+        return go->GetComponent<Target>();
+    };
+    Target* a = spawnDot(-4);
+    Target* b = spawnDot(-2);
+    Target* c = spawnDot(0);
+    engine.Step(kFrame);
+    a->BurstTarget();
+    engine.Advance(0.5f, kFrame);
+    b->BurstTarget();
+    const size_t effects = vt::FindObjectsOfType<BurstParticles>(true).size();
+    engine.Advance(1.6f, kFrame);  // a's effect is back, b's still showing
+    ASSERT_EQ(pool.Count(), 1u);
+    c->BurstTarget();
+    EXPECT_EQ(vt::FindObjectsOfType<BurstParticles>(true).size(), effects) << "no new effect spawned";
+    EXPECT_EQ(pool.Count(), 0u);
+}
+
+TEST_F(Outcome, TargetsTellArrowsFromOtherThingsAndDetachFromMovingParents) {
+    PlayLevel(1);
+    auto* level = engine.scene().CreateGameObject("Level");
+    auto* carrier = level->CreateChild("Carrier");
+    auto* path = carrier->AddComponent<ObjectFollowPath>();
+    auto* far = engine.scene().CreateGameObject("Far");
+    far->transform().SetPosition({0, 10, 0});
+    path->m_PathPoints = {far};
+    path->m_MoveSpeed = 1.0f;
+    auto* dotObject = carrier->CreateChild("Dot");
+    auto* trigger = dotObject->AddComponent<vt::CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    auto* dot = dotObject->AddComponent<Target>();
+    dot->m_Collider = trigger;
+    engine.Advance(0.5f, kFrame);
+
+    struct Entry {
+        const char* name;
+        bool bursts;
+    };
+    for (Entry e : {Entry{"Pebble", false}, Entry{"ArrowDivert(Clone)", false}, Entry{"Arrow(Clone)", true}}) {
+        SCOPED_TRACE(e.name);
+        auto* visitor = engine.scene().CreateGameObject(e.name);
+        visitor->AddComponent<vt::CircleCollider2D>()->SetRadius(0.1f);
+        dot->OnTriggerEnter2D(visitor->GetComponent<vt::Collider2D>());
+        EXPECT_EQ(dot->IsBursted(), e.bursts);
+    }
+    EXPECT_EQ(dot->transform().parent(), &level->transform()) << "out of its moving carrier, onto the root";
+}
+
+TEST_F(Outcome, DamageTargetsNeedTheirHitsAndPropsNeverCount) {
+    PlayLevel(4);  // holds an armoured target and a props star
+    auto* armored = vt::FindObjectOfType<DamageTarget>();
+    auto* props = vt::FindObjectOfType<PropsTarget>();
+    ASSERT_TRUE(armored && props);
+    const int counted = game().mTargetsToDestroy;
+    auto* pebble = engine.scene().CreateGameObject("Pebble")->AddComponent<vt::CircleCollider2D>();
+    armored->OnTriggerEnter2D(pebble);
+    EXPECT_FALSE(armored->IsBursted()) << "0.5 damage of 1 health";
+    armored->OnTriggerEnter2D(pebble);
+    EXPECT_TRUE(armored->IsBursted());
+    props->OnTriggerEnter2D(pebble);
+    EXPECT_TRUE(props->IsBursted()) << "any collider bursts a props target";
+    EXPECT_EQ(game().mNumDestroyedTargets, 1) << "props do not count";
+    EXPECT_EQ(counted, 4) << "three dots and the armoured one";
+}
+
+TEST_F(Outcome, Level1IsWonByAimedShots) {
+    PlayLevel(0);
+    for (int shot = 0; shot < levels().pTotalArrows() && game()._GameState != GameState::Win; ++shot) {
+        auto targets = LevelTargets();
+        if (targets.empty()) break;
+        ShootAt(targets[0]->transform().position());
+        engine.Advance(2.5f, kFrame);  // the arrow lands, the next one is loaded
+    }
+    ASSERT_EQ(game()._GameState, GameState::Win);
+    engine.Advance(2.5f, kFrame);
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 1);
+}
