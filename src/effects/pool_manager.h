@@ -1,7 +1,18 @@
-// A first-in, first-out pool with one shared instance per element type, kept for the life of the game.
+// First-in-first-out pools of reusable components, one shared pool per component type.
+//
+//   BurstParticles* p = PoolManager<BurstParticles>::pInstance().GetObjectFromPool();
+//   if (!p) p = SpawnNewBurst();   // empty pool, or the pooled one went with its scene
+//   ...
+//   PoolManager<BurstParticles>::pInstance().SetObjectInPool(p);
+//
+// The pool holds weak handles, so it never keeps a destroyed object alive or hands out a dangling
+// pointer: an element destroyed while pooled (say by a scene load) comes back as nullptr, and the
+// caller makes a fresh one. The pools live for the whole run and survive scene loads.
 #pragma once
 
+#include <cstddef>
 #include <deque>
+#include <type_traits>
 
 #include "platform/object.h"
 
@@ -9,19 +20,30 @@ namespace vantrel {
 
 template <class T>
 class PoolManager {
+    static_assert(std::is_base_of_v<vt::Object, T>, "pooled elements are scene objects or components");
+
 public:
+    // The pool for T, created empty on first use.
     static PoolManager& pInstance() {
-        static PoolManager instance;
-        return instance;
+        static PoolManager pool;
+        return pool;
     }
-    // The oldest returned element, or nullptr when the pool is empty or that element is gone.
+
+    // Takes the element returned longest ago out of the pool. nullptr when the pool is empty, and also
+    // when that element has been destroyed since it was returned (it is dropped either way).
     T* GetObjectFromPool() {
         if (mQueue.empty()) return nullptr;
-        T* t = mQueue.front().get();
+        T* obj = mQueue.front().get();
         mQueue.pop_front();
-        return t;
+        return obj;
     }
-    void SetObjectInPool(T* obj) { mQueue.emplace_back(obj); }
+
+    // Returns an element to the back of the queue; nullptr is ignored.
+    void SetObjectInPool(T* obj) {
+        if (obj) mQueue.emplace_back(obj);
+    }
+
+    // Elements held, counting any destroyed since they were returned.
     size_t Count() const { return mQueue.size(); }
     void Clear() { mQueue.clear(); }
 

@@ -1,0 +1,82 @@
+#include "effects/pool_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+
+using vantrel::PoolManager;
+
+namespace {
+struct Burst : vt::Behaviour<Burst> {};
+struct Spark : vt::Behaviour<Spark> {};
+
+struct Pools : ::testing::Test {
+    vt::Engine engine;
+    PoolManager<Burst>& bursts = PoolManager<Burst>::pInstance();
+    PoolManager<Spark>& sparks = PoolManager<Spark>::pInstance();
+
+    void SetUp() override {
+        bursts.Clear();
+        sparks.Clear();
+    }
+    void TearDown() override {
+        bursts.Clear();
+        sparks.Clear();
+    }
+    template <class T>
+    T* Make(const char* name) {
+        return engine.scene().CreateGameObject(name)->AddComponent<T>();
+    }
+};
+}  // namespace
+
+TEST_F(Pools, GiveBackTheOldestFirstAndNoneWhenEmpty) {
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
+
+    Burst* a = Make<Burst>("a");
+    Burst* b = Make<Burst>("b");
+    Burst* c = Make<Burst>("c");
+    bursts.SetObjectInPool(a);
+    bursts.SetObjectInPool(b);
+    bursts.SetObjectInPool(c);
+    EXPECT_EQ(bursts.Count(), 3u);
+    EXPECT_EQ(bursts.GetObjectFromPool(), a);
+    bursts.SetObjectInPool(a);  // a goes to the back, behind c
+    EXPECT_EQ(bursts.GetObjectFromPool(), b);
+    EXPECT_EQ(bursts.GetObjectFromPool(), c);
+    EXPECT_EQ(bursts.GetObjectFromPool(), a);
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
+    EXPECT_EQ(bursts.Count(), 0u);
+}
+
+TEST_F(Pools, EachElementTypeHasItsOwnSharedPool) {
+    EXPECT_EQ(&PoolManager<Burst>::pInstance(), &bursts);
+    sparks.SetObjectInPool(Make<Spark>("spark"));
+    EXPECT_EQ(bursts.Count(), 0u);
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
+    EXPECT_NE(sparks.GetObjectFromPool(), nullptr);
+}
+
+TEST_F(Pools, AnElementDestroyedWhilePooledComesBackAsNone) {
+    Burst* gone = Make<Burst>("gone");
+    Burst* kept = Make<Burst>("kept");
+    bursts.SetObjectInPool(gone);
+    bursts.SetObjectInPool(kept);
+    vt::Destroy(gone->gameObject());
+    engine.Step(0.02f);
+
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);  // its slot is used up: the caller makes a new one
+    EXPECT_EQ(bursts.GetObjectFromPool(), kept);
+}
+
+TEST_F(Pools, OutliveASceneLoadWhoseObjectsTheyHeld) {
+    vt::SceneManager::Register("PoolsNextScene", [](vt::Scene&) {});
+    bursts.SetObjectInPool(Make<Burst>("old scene"));
+    ASSERT_TRUE(engine.LoadSceneNow("PoolsNextScene"));
+
+    EXPECT_EQ(bursts.Count(), 1u);
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
+    Burst* fresh = Make<Burst>("new scene");
+    bursts.SetObjectInPool(fresh);
+    EXPECT_EQ(bursts.GetObjectFromPool(), fresh);
+}
