@@ -4,6 +4,7 @@
 
 #include "bow/bow_content.h"
 #include "core/level_table.h"
+#include "effects/effects_content.h"
 #include "level_objects/level_objects_content.h"
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
@@ -26,6 +27,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     if (gLoaded) return true;
     vt::RegisterEngineComponents();
     RegisterBowComponents();
+    RegisterEffectsComponents();
     RegisterLevelObjectComponents();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
     if (!library.LoadDirectory(dir / "templates", error)) return false;

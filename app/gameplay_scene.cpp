@@ -31,6 +31,7 @@
 #include "tutorial/tutorial_manager.h"
 #include "platform/render/gradient.h"
 #include "platform/render/particle_effect.h"
+#include "effects/vfx_manager.h"
 #include "powerups/reward_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
@@ -284,6 +285,7 @@ void BuildGamePlay(vt::Scene& scene) {
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
     game->m_PowerUpManager = managers->AddComponent<RewardManager>();
+    managers->AddComponent<VfxManager>()->birdHitVfx = templates.Get("BirdHitEffect");
     // Confetti from both top corners when a level is won.
     for (float side : {-1.0f, 1.0f}) {
         auto* confetti = scene.CreateGameObject(side < 0 ? "ConfettiLeft" : "ConfettiRight");
