@@ -10,6 +10,11 @@ Quaternion Quaternion::AngleAxis(float degrees, Vector3 axis) {
 }
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // A turn about z alone (every 2D rotation) without the two other axis products.
+    if (xDeg == 0.0f && yDeg == 0.0f) {
+        const float half = zDeg * Mathf::Deg2Rad * 0.5f;
+        return {0.0f, 0.0f, std::sin(half), std::cos(half)};
+    }
     // Applied z first, then x, then y: q = qy * qx * qz.
     return AngleAxis(yDeg, Vector3::up()) * AngleAxis(xDeg, Vector3::right()) *
            AngleAxis(zDeg, Vector3::forward());
