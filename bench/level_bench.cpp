@@ -92,6 +92,10 @@ struct BusyLevel {
 struct RawWorld {
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::vector<b2Body*> arrows;
+    std::vector<b2Body*> pieces;  // two per target
+    std::vector<bool> burst;
+    int frame = 0;
+    int nextBurst = 0;
     RawWorld() {
         for (int i = 0; i < kTargets; ++i) {
             b2BodyDef def;
@@ -109,9 +113,10 @@ struct RawWorld {
                 b2BodyDef piece;
                 piece.type = b2_kinematicBody;
                 piece.position.Set(p.x + dx, p.y);
-                world.CreateBody(&piece);
+                pieces.push_back(world.CreateBody(&piece));
             }
         }
+        burst.assign(kTargets, false);
         for (int i = 0; i < kArrows; ++i) {
             b2BodyDef def;
             def.type = b2_dynamicBody;
@@ -133,6 +138,25 @@ struct RawWorld {
         for (int i = 0; i < kArrows; ++i) {
             b2Vec2 p = arrows[static_cast<size_t>(i)]->GetPosition();
             if (p.x > 15.0f || p.y < -8.0f) Launch(i);
+        }
+        // The same bursts as the game: the halves fly apart and fall; a later turn puts the target back.
+        if (++frame % 5 == 0) {
+            const int i = nextBurst++ % kTargets;
+            for (int k = 0; k < 2; ++k) {
+                b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
+                if (!burst[static_cast<size_t>(i)]) {
+                    piece->SetType(b2_dynamicBody);
+                    piece->SetLinearVelocity(b2Vec2(k == 0 ? -5.0f : 5.0f, 0));
+                    piece->SetAngularVelocity(15.0f * b2_pi / 180.0f);
+                } else {
+                    piece->SetType(b2_kinematicBody);
+                    vt::Vector3 p = TargetSpot(i);
+                    piece->SetTransform(b2Vec2(p.x + (k == 0 ? -0.04f : 0.04f), p.y), 0);
+                    piece->SetLinearVelocity(b2Vec2(0, 0));
+                    piece->SetAngularVelocity(0);
+                }
+            }
+            burst[static_cast<size_t>(i)] = !burst[static_cast<size_t>(i)];
         }
         world.Step(kStep, 8, 3);
     }
