@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "audio/sound_bank.h"
 #include "bow/bow_content.h"
 #include "core/level_table.h"
 #include "level_objects/level_objects_content.h"
@@ -25,6 +26,7 @@ std::filesystem::path ContentDir() {
 bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     if (gLoaded) return true;
     vt::RegisterEngineComponents();
+    RegisterSoundAssets();
     RegisterBowComponents();
     RegisterLevelObjectComponents();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
