@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "audio/sound_bank.h"
 #include "bow/bow_content.h"
 #include "core/level_table.h"
 #include "effects/effects_content.h"
@@ -26,6 +27,7 @@ std::filesystem::path ContentDir() {
 bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     if (gLoaded) return true;
     vt::RegisterEngineComponents();
+    RegisterSoundAssets();
     RegisterBowComponents();
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
