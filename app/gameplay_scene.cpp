@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "audio/sound_bank.h"
 #include "audio/sound_manager.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -221,6 +222,8 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* soundManager = sound->AddComponent<SoundManager>();
     auto* music = sound->AddComponent<vt::AudioSource>();
     music->SetLoop(true);
+    music->SetClip(SoundBank::Get("MusicLoop"));
+    music->Play();
     soundManager->m_SoundTypeInfo = {{SoundType::OneShotSFX, sound->AddComponent<vt::AudioSource>()},
                                      {SoundType::LoopSFX, sound->AddComponent<vt::AudioSource>()},
                                      {SoundType::Music, music}};
@@ -285,6 +288,7 @@ void BuildGamePlay(vt::Scene& scene) {
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
     game->m_PowerUpManager = managers->AddComponent<RewardManager>();
+    game->m_LevelCompleteSFX = SoundBank::Get("LevelComplete");
     managers->AddComponent<VfxManager>()->birdHitVfx = templates.Get("BirdHitEffect");
     // Confetti from both top corners when a level is won.
     for (float side : {-1.0f, 1.0f}) {
