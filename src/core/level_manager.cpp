@@ -15,9 +15,16 @@
 
 namespace vantrel {
 
+int LevelManager::mMaxLevels() const {
+    const int table = static_cast<int>(m_LevelData.size());
+    return table > 0 && table < mMaxLevelCount ? table : mMaxLevelCount;
+}
+
 int LevelManager::RandomReplayIndex() const {
-    // Replays draw from level 21 on: indices 20 to 49 (the upper bound is exclusive).
-    return vt::Random::Range(20, mMaxLevelCount);
+    // Replays draw from level 21 of 50 on: indices 20 to 49 (the upper bound is exclusive); a shorter
+    // table replays the same share of its last levels.
+    const int max = mMaxLevels();
+    return vt::Random::Range(max == mMaxLevelCount ? 20 : max * 20 / mMaxLevelCount, max);
 }
 
 void LevelManager::StartGameLevel() {
@@ -106,7 +113,7 @@ std::string LevelManager::CreateLevelInfo() const {
 }
 
 void LevelManager::IncreaseLevelIndex() {
-    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevelCount)
+    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevels())
         vt::Prefs::SetInt(MAX_LEVEL_REACHED, 1);
     if (CheckForMaxLevels()) {
         mCurrentLevel = RandomReplayIndex();
@@ -121,7 +128,7 @@ bool LevelManager::CheckForMaxLevels() const { return vt::Prefs::GetInt(MAX_LEVE
 void LevelManager::SetRandomLevel() { mCurrentLevel = RandomReplayIndex(); }
 
 bool LevelManager::ShowSkipLevelButton() const {
-    return !(mCurrentLevel + 1 == mMaxLevelCount || mCurrentLevel + 2 == mMaxLevelCount);
+    return !(mCurrentLevel + 1 == mMaxLevels() || mCurrentLevel + 2 == mMaxLevels());
 }
 
 eBannerAdPosition LevelManager::GetBannerAdPositionForCurrentLevel() const {

@@ -42,7 +42,9 @@ public:
     void pCurrentLevel(int index) { mCurrentLevel = index; }
     int pTotalArrows() const { return mTotalArrows; }
     const LevelData& pLevelData() const { return mLevelData; }
-    int mMaxLevels() const { return mMaxLevelCount; }
+    // 50 levels before random replays begin, or the whole table when it holds fewer: a shorter table
+    // would otherwise run past its end after its last level.
+    int mMaxLevels() const;
 
     // Starts the level the player is at: a random replay once the last level was reached.
     void StartGameLevel();

@@ -157,6 +157,20 @@ TEST_F(LevelFixture, AFailedBuildIsLoggedAndNeverReady) {
     EXPECT_EQ(readyCount, 1);
 }
 
+TEST_F(LevelFixture, AShortTableReplaysItsLastLevelsAfterItsEnd) {
+    levels->m_LevelData.resize(5);
+    levels->pCurrentLevel(4);
+    levels->IncreaseLevelIndex();
+    EXPECT_EQ(vt::Prefs::GetInt("MaxLevelReached"), 1);
+    for (int i = 0; i < 30; ++i) {
+        levels->IncreaseLevelIndex();
+        EXPECT_GE(levels->pCurrentLevel(), 2);
+        EXPECT_LE(levels->pCurrentLevel(), 4) << "never past the table";
+    }
+    levels->pCurrentLevel(3);
+    EXPECT_FALSE(levels->ShowSkipLevelButton());
+}
+
 TEST_F(LevelFixture, InitialProgressText) {
     levels->m_LevelData.resize(2);
     EXPECT_EQ(levels->CreateLevelInfo(),
