@@ -135,66 +135,41 @@ void SettingsReader::AddFixup(std::string_view name, std::string path, bool isTe
     mState->fixups.push_back(std::move(f));
 }
 
-void SettingsReader::Object(std::string_view name, Ref<GameObject>& out) {
+// An object of this template ("object") or another template ("template"), one or a list of them.
+void SettingsReader::ObjectRef(std::string_view name, Ref<GameObject>& out, const char* kind) {
     const OrderedJson* v = Member(name);
     if (!v || v->is_null()) return;
     Ref<GameObject>* field = &out;
-    AddFixup(
-        name, RefPath(name, *v, "object"), false,
-        [field](GameObject* o) {
-            *field = o;
-            return true;
-        },
-        "");
+    AddFixup(name, RefPath(name, *v, kind), std::string_view(kind) == "template", [field](GameObject* o) {
+        *field = o;
+        return true;
+    }, "");
 }
 
+void SettingsReader::ObjectRefList(std::string_view name, std::vector<Ref<GameObject>>& out, const char* kind) {
+    const OrderedJson* v = Member(name);
+    if (!v) return;
+    if (!v->is_array()) FailAt(MemberPath(name), std::string("expected an array of ") + kind + " references", *v);
+    out.assign(v->size(), Ref<GameObject>());
+    for (size_t i = 0; i < v->size(); ++i) {
+        std::string item = std::string(name) + "[" + std::to_string(i) + "]";
+        Ref<GameObject>* field = &out[i];
+        AddFixup(item, RefPathOf(MemberPath(item), (*v)[i], kind), std::string_view(kind) == "template",
+                 [field](GameObject* o) {
+                     *field = o;
+                     return true;
+                 },
+                 "");
+    }
+}
+
+void SettingsReader::Object(std::string_view name, Ref<GameObject>& out) { ObjectRef(name, out, "object"); }
 void SettingsReader::ObjectList(std::string_view name, std::vector<Ref<GameObject>>& out) {
-    const OrderedJson* v = Member(name);
-    if (!v) return;
-    if (!v->is_array()) FailAt(MemberPath(name), "expected an array of object references", *v);
-    out.assign(v->size(), Ref<GameObject>());
-    for (size_t i = 0; i < v->size(); ++i) {
-        std::string item = std::string(name) + "[" + std::to_string(i) + "]";
-        Ref<GameObject>* field = &out[i];
-        AddFixup(
-            item, RefPathOf(MemberPath(item), (*v)[i], "object"), false,
-            [field](GameObject* o) {
-                *field = o;
-                return true;
-            },
-            "");
-    }
+    ObjectRefList(name, out, "object");
 }
-
-void SettingsReader::Template(std::string_view name, Ref<GameObject>& out) {
-    const OrderedJson* v = Member(name);
-    if (!v || v->is_null()) return;
-    Ref<GameObject>* field = &out;
-    AddFixup(
-        name, RefPath(name, *v, "template"), true,
-        [field](GameObject* o) {
-            *field = o;
-            return true;
-        },
-        "");
-}
-
+void SettingsReader::Template(std::string_view name, Ref<GameObject>& out) { ObjectRef(name, out, "template"); }
 void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObject>>& out) {
-    const OrderedJson* v = Member(name);
-    if (!v) return;
-    if (!v->is_array()) FailAt(MemberPath(name), "expected an array of template references", *v);
-    out.assign(v->size(), Ref<GameObject>());
-    for (size_t i = 0; i < v->size(); ++i) {
-        std::string item = std::string(name) + "[" + std::to_string(i) + "]";
-        Ref<GameObject>* field = &out[i];
-        AddFixup(
-            item, RefPathOf(MemberPath(item), (*v)[i], "template"), true,
-            [field](GameObject* o) {
-                *field = o;
-                return true;
-            },
-            "");
-    }
+    ObjectRefList(name, out, "template");
 }
 
 void SettingsReader::RejectUnknown() const {

@@ -216,6 +216,8 @@ private:
     const OrderedJson* Member(std::string_view name);
     std::string MemberPath(std::string_view name) const;
     std::string RefPath(std::string_view name, const OrderedJson& v, const char* kind);
+    void ObjectRef(std::string_view name, Ref<GameObject>& out, const char* kind);
+    void ObjectRefList(std::string_view name, std::vector<Ref<GameObject>>& out, const char* kind);
     std::string RefPathOf(const std::string& jsonPath, const OrderedJson& v, const char* kind);
     void AddFixup(std::string_view name, std::string path, bool isTemplate,
                   std::function<bool(GameObject*)> assign, std::string wanted);
