@@ -5,28 +5,19 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/physics/internal/b2_convert.h"
 #include "platform/physics/internal/world2d.h"
 
 namespace vt {
 namespace {
+using detail::B;
 using detail::BodyProxy;
+using detail::Finite;
+using detail::ToB2;
+using detail::V;
 using detail::World2D;
 
-b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
-Vector2 V(const b2Vec2& v) { return {v.x, v.y}; }
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {

@@ -1,3 +1,4 @@
+#include "platform/physics/internal/b2_convert.h"
 #include "platform/physics/internal/world2d.h"
 
 #include <box2d/box2d.h>
@@ -12,8 +13,6 @@
 namespace vt::detail {
 namespace {
 
-b2Vec2 B(Vector2 v) { return {v.x, v.y}; }
-Vector2 V(const b2Vec2& v) { return {v.x, v.y}; }
 
 uint64_t KeyOf(const Object& o) {
     ObjectId id = o.Id();
@@ -29,19 +28,7 @@ ColliderProxy* ProxyOfFixture(b2Fixture* f) {
     return reinterpret_cast<ColliderProxy*>(f->GetUserData().pointer);
 }
 
-b2BodyType ToB2(RigidbodyType2D t) {
-    switch (t) {
-        case RigidbodyType2D::Dynamic:
-            return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic:
-            return b2_kinematicBody;
-        case RigidbodyType2D::Static:
-            return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
 
-bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 float WrapPi(float a) {
     a = std::remainder(a, 2.0f * Mathf::PI);
