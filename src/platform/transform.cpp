@@ -28,6 +28,7 @@ void Transform::SetLocalScale(Vector3 s) {
 
 const Matrix4x4& Transform::localToWorldMatrix() const {
     if (mDirty) {
+        mInverseDirty = true;
         Matrix4x4 local = Matrix4x4::TRS(mLocalPosition, mLocalRotation, mLocalScale);
         const Transform* p = parent();
         mWorld = p ? p->localToWorldMatrix() * local : local;
@@ -75,8 +76,17 @@ void Transform::SetUp(Vector3 dir) {
     SetRotation(Quaternion::Euler(0, 0, std::atan2(dir.y, dir.x) * Mathf::Rad2Deg - 90.0f));
 }
 
+const Matrix4x4& Transform::worldToLocalMatrix() const {
+    const Matrix4x4& world = localToWorldMatrix();
+    if (mInverseDirty) {
+        mWorldInverse = world.InverseAffine();
+        mInverseDirty = false;
+    }
+    return mWorldInverse;
+}
+
 Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    return localToWorldMatrix().InverseAffine().MultiplyPoint(p);
+    return worldToLocalMatrix().MultiplyPoint(p);
 }
 
 Transform* Transform::parent() const { return mOwner->mParent ? &mOwner->mParent->mTransform : nullptr; }

@@ -52,6 +52,9 @@ public:
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
     Vector3 InverseTransformDirection(Vector3 d) const { return rotation().Inverse() * d; }
     const Matrix4x4& localToWorldMatrix() const;
+    // The inverse of localToWorldMatrix, kept until the placement changes (children placed in world
+    // coordinates ask their parent for it).
+    const Matrix4x4& worldToLocalMatrix() const;
 
     // Hierarchy.
     Transform* parent() const;
@@ -84,7 +87,9 @@ private:
     Quaternion mLocalRotation{};
     Vector3 mLocalScale{1, 1, 1};
     mutable Matrix4x4 mWorld;
+    mutable Matrix4x4 mWorldInverse;
     mutable bool mDirty = true;
+    mutable bool mInverseDirty = true;
     uint32_t mVersion = 0;
 };
 
