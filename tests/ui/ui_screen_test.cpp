@@ -198,6 +198,7 @@ TEST_F(UIScreenTest, MenuAddsFindsRemovesAndClearsEntries) {
     EXPECT_EQ(first->gameObject()->name, "Entry(Clone)");
     EXPECT_EQ(first->gameObject()->parentObject(), content);
     EXPECT_EQ(std::any_cast<int>(second->pData()), 42);
+    EXPECT_EQ(second->onVisibilityChange.Count(), 1);  // a copy listens to its own events
     for (int index : {-1, 2}) EXPECT_EQ(menu->FindItem(index), nullptr) << index;
     EXPECT_EQ(menu->FindItem(1), second);
 
