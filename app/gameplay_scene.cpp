@@ -255,6 +255,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* rewardDialog =
         vt::CreateRect(canvas->transform(), "RewardClaim")->gameObject()->AddComponent<UIPowerupRewardClaimDb>();
     rewardDialog->_Visible = false;
+    ui->_UIPowerupClaimDb = rewardDialog;
     ui->_UIPowerupRewardClaimDb = rewardDialog;
     BuildDialog(canvas->transform());
     auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();

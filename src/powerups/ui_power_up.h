@@ -1,11 +1,11 @@
 // The HUD's power-up panel: the long-trajectory and hammer buttons.
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vantrel {
 
-class UIPowerUp : public vt::Behaviour<UIPowerUp, UIBase> {
+class UIPowerUp : public vt::Behaviour<UIPowerUp, UIScreen> {
 public:
     State mLongTrajectoryButtonState = State::NON_INTERACTIVE;
     State mHammerButtonState = State::NON_INTERACTIVE;

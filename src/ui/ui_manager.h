@@ -7,11 +7,13 @@ namespace vantrel {
 
 class UIGamePlay;
 class UIGameOver;
+class UILevelComplete;
 class UILevelCompleteV2;
 class UIRewardProgress;
 class UIMainMenu;
 class UILevelSelection;
 class UIPowerupRewardClaimDb;
+class UIOptionsV2;
 
 class UIManager : public vt::Behaviour<UIManager> {
 public:
@@ -19,10 +21,14 @@ public:
 
     vt::Ref<UIGamePlay> _UIGamePlay;
     vt::Ref<UIGameOver> _UIGameOver;
+    vt::Ref<UILevelComplete> _UILevelComplete;
     vt::Ref<UILevelCompleteV2> _UILevelCompleteV2;
-    vt::Ref<UIRewardProgress> _UIRewardProgress;
-    vt::Ref<UIMainMenu> _UIMainMenu;
     vt::Ref<UILevelSelection> _UILevelSelection;
+    vt::Ref<UIMainMenu> _UIMainMenu;
+    vt::Ref<UIPowerupRewardClaimDb> _UIPowerupClaimDb;
+    vt::Ref<UIRewardProgress> _UIRewardProgress;
+    vt::Ref<UIOptionsV2> _UIOptionsV2;
+    // The same reward dialog as _UIPowerupClaimDb, under the name the game controller reads it by.
     vt::Ref<UIPowerupRewardClaimDb> _UIPowerupRewardClaimDb;
 
     void Awake() override { Instance = this; }

@@ -14,7 +14,7 @@ void UIConfirmDB::Start() {
     wire(m_BtnYes, &UIConfirmDB::PressYes);
     wire(m_BtnNo, &UIConfirmDB::PressNo);
     wire(m_BtnOk, &UIConfirmDB::PressOk);
-    if (m_Panel) m_Panel->SetActive(_Visible);
+    UIScreen::Start();  // shows or hides the panel through SetVisibility
 }
 
 void UIConfirmDB::SetDescription(const std::string& description) {
@@ -29,7 +29,7 @@ void UIConfirmDB::SetButtonVisibility(bool showYesButton, bool showNoButton, boo
 }
 
 void UIConfirmDB::SetVisibility(bool isVisible) {
-    UIBase::SetVisibility(isVisible);
+    UIScreen::SetVisibility(isVisible);
     if (m_Panel) m_Panel->SetActive(isVisible);
 }
 

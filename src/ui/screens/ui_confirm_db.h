@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/event.h"
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
@@ -13,7 +13,7 @@ class Text;
 
 namespace vantrel {
 
-class UIConfirmDB : public vt::Behaviour<UIConfirmDB, UIBase> {
+class UIConfirmDB : public vt::Behaviour<UIConfirmDB, UIScreen> {
 public:
     // The dialog's panel (shown with the dialog), its text and its buttons.
     vt::Ref<vt::GameObject> m_Panel;

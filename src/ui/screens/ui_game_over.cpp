@@ -9,10 +9,14 @@ namespace vantrel {
 
 const char* UIGameOver::ReasonText(int reason) {
     switch (static_cast<eLevelFailReason>(reason)) {
-        case eLevelFailReason::OutOfArrow: return "OUT OF ARROWS";
-        case eLevelFailReason::NonShootingItems: return "YOU KILLED A BIRD";
-        case eLevelFailReason::LevelTimeOver: return "TIME OVER";
-        case eLevelFailReason::WrongSequence: return "WRONG SEQUENCE";
+        case eLevelFailReason::OutOfArrow:
+            return "OUT OF ARROWS";
+        case eLevelFailReason::NonShootingItems:
+            return "YOU KILLED A BIRD";
+        case eLevelFailReason::LevelTimeOver:
+            return "TIME OVER";
+        case eLevelFailReason::WrongSequence:
+            return "WRONG SEQUENCE";
     }
     return "";
 }
@@ -20,11 +24,11 @@ const char* UIGameOver::ReasonText(int reason) {
 void UIGameOver::Start() {
     if (m_BtnRestart)
         if (auto* b = m_BtnRestart->GetComponent<vt::Button>()) b->onClick.Add(this, &UIGameOver::OnRestart);
-    if (m_Panel) m_Panel->SetActive(_Visible);
+    UIScreen::Start();  // shows or hides the panel through SetVisibility
 }
 
 void UIGameOver::SetVisibility(bool isVisible) {
-    UIBase::SetVisibility(isVisible);
+    UIScreen::SetVisibility(isVisible);
     if (m_Panel) m_Panel->SetActive(isVisible);
     if (!isVisible || !m_TxtLevelFailReason) return;
     const GameManager* gm = GameManager::pInstance.get();

@@ -2,7 +2,7 @@
 // row, the skip offer).
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
@@ -11,7 +11,7 @@ class Text;
 
 namespace vantrel {
 
-class UIGameOver : public vt::Behaviour<UIGameOver, UIBase> {
+class UIGameOver : public vt::Behaviour<UIGameOver, UIScreen> {
 public:
     vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<vt::Text> m_TxtLevelFailReason;

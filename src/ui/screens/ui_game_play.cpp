@@ -12,7 +12,7 @@ namespace vantrel {
 void UIGamePlay::Start() {
     if (m_BtnRestart)
         if (auto* b = m_BtnRestart->GetComponent<vt::Button>()) b->onClick.Add(this, &UIGamePlay::OnRestart);
-    if (m_Panel) m_Panel->SetActive(_Visible);
+    UIScreen::Start();  // shows or hides the panel through SetVisibility
     if (m_Buttons) m_Buttons->SetActive(mButtonsShown);
 }
 
@@ -47,7 +47,7 @@ void UIGamePlay::ShowButtons(bool show) {
 }
 
 void UIGamePlay::SetVisibility(bool isVisible) {
-    UIBase::SetVisibility(isVisible);
+    UIScreen::SetVisibility(isVisible);
     if (m_Panel) m_Panel->SetActive(isVisible);
 }
 

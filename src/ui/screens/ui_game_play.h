@@ -1,7 +1,7 @@
 // The gameplay HUD: level number, arrows left, coins and the in-level buttons.
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
@@ -10,7 +10,7 @@ class Text;
 
 namespace vantrel {
 
-class UIGamePlay : public vt::Behaviour<UIGamePlay, UIBase> {
+class UIGamePlay : public vt::Behaviour<UIGamePlay, UIScreen> {
 public:
     vt::Ref<vt::GameObject> m_Panel;  // shown with the HUD
     vt::Ref<vt::Text> m_TxtLevelNumber;

@@ -9,11 +9,11 @@ namespace vantrel {
 void UILevelCompleteV2::Start() {
     if (m_BtnNext)
         if (auto* b = m_BtnNext->GetComponent<vt::Button>()) b->onClick.Add(this, &UILevelCompleteV2::OnNext);
-    if (m_Panel) m_Panel->SetActive(_Visible);
+    UIScreen::Start();  // shows or hides the panel through SetVisibility
 }
 
 void UILevelCompleteV2::SetVisibility(bool isVisible) {
-    UIBase::SetVisibility(isVisible);
+    UIScreen::SetVisibility(isVisible);
     if (m_Panel) m_Panel->SetActive(isVisible);
 }
 

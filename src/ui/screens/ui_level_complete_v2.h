@@ -1,7 +1,7 @@
 // The level-complete screen, with the button that builds the next level.
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
@@ -9,7 +9,7 @@ class GameObject;
 
 namespace vantrel {
 
-class UILevelCompleteV2 : public vt::Behaviour<UILevelCompleteV2, UIBase> {
+class UILevelCompleteV2 : public vt::Behaviour<UILevelCompleteV2, UIScreen> {
 public:
     vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<vt::GameObject> m_BtnNext;

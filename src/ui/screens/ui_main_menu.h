@@ -1,10 +1,10 @@
 // The main menu, shown before play and when the player leaves a level.
 #pragma once
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vantrel {
 
-class UIMainMenu : public vt::Behaviour<UIMainMenu, UIBase> {};
+class UIMainMenu : public vt::Behaviour<UIMainMenu, UIScreen> {};
 
 }  // namespace vantrel

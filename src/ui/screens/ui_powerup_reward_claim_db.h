@@ -2,11 +2,11 @@
 #pragma once
 
 #include "powerups/reward_info.h"
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vantrel {
 
-class UIPowerupRewardClaimDb : public vt::Behaviour<UIPowerupRewardClaimDb, UIBase> {
+class UIPowerupRewardClaimDb : public vt::Behaviour<UIPowerupRewardClaimDb, UIScreen> {
 public:
     RewardInfo mShown;
     int mShowCount = 0;

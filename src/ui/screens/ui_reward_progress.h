@@ -3,11 +3,11 @@
 
 #include <functional>
 
-#include "ui/ui_base.h"
+#include "ui/ui_screen.h"
 
 namespace vantrel {
 
-class UIRewardProgress : public vt::Behaviour<UIRewardProgress, UIBase> {
+class UIRewardProgress : public vt::Behaviour<UIRewardProgress, UIScreen> {
 public:
     float mShownAmount = 0.0f;
 
