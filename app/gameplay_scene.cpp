@@ -10,6 +10,7 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "game_content.h"
+#include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera.h"
@@ -57,12 +58,6 @@ public:
     }
 };
 
-void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
-    rt->SetAnchors(anchor, anchor);
-    rt->SetPivot(anchor);
-    rt->SetAnchoredPosition(position);
-}
-
 vt::Text* Label(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
                 vt::Vector2 position, float fontSize, vt::Color color, vt::TextAnchor alignment) {
     vt::Text* t = vt::CreateText(parent, name, text, size, position);
@@ -86,38 +81,6 @@ vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const s
         text->color = vt::Color::white();
     }
     return b;
-}
-
-UIGamePlay* BuildHud(vt::Transform& canvas) {
-    vt::RectTransform* root = vt::CreateStretched(canvas, "HUD");
-    auto* hud = root->gameObject()->AddComponent<UIGamePlay>();
-    hud->_Visible = false;
-    hud->m_Panel = root->gameObject();
-
-    // Level number, top left, on a soft pill.
-    auto* levelPill = vt::CreateImage(root->transform(), "LevelPill", {210, 56}, {}, vt::Color::white().WithAlpha(0.85f));
-    levelPill->sprite = vt::Sprites::Get("RoundedRect");
-    Anchor(levelPill->GetComponent<vt::RectTransform>(), {0, 1}, {24, -20});
-    hud->m_TxtLevelNumber = Label(levelPill->transform(), "TxtLevel", "Level: 1", {190, 56}, {}, 28, kInk,
-                                  vt::TextAnchor::MiddleCenter);
-
-    // Arrows left, top centre: an arrow picture and the count.
-    auto* arrowPill = vt::CreateImage(root->transform(), "ArrowPill", {200, 56}, {}, vt::Color::white().WithAlpha(0.85f));
-    arrowPill->sprite = vt::Sprites::Get("RoundedRect");
-    Anchor(arrowPill->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
-    auto* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {84, 14}, {-38, 0});
-    arrowIcon->sprite = vt::Sprites::Get("Arrow");
-    arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
-    hud->m_TxtArrows = Label(arrowPill->transform(), "TxtArrows", " X 0", {90, 56}, {46, 0}, 30, kInk,
-                             vt::TextAnchor::MiddleLeft);
-
-    // The in-level buttons, top right: they hide while aiming.
-    vt::RectTransform* buttons = vt::CreateRect(root->transform(), "Buttons", {180, 60});
-    Anchor(buttons, {1, 1}, {-24, -18});
-    hud->m_Buttons = buttons->gameObject();
-    vt::Button* restart = StyledButton(buttons->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
-    hud->m_BtnRestart = restart->gameObject();
-    return hud;
 }
 
 UIConfirmDB* BuildDialog(vt::Transform& canvas) {
@@ -257,7 +220,7 @@ void BuildGamePlay(vt::Scene& scene) {
     rewardDialog->_Visible = false;
     ui->_UIPowerupClaimDb = rewardDialog;
     ui->_UIPowerupRewardClaimDb = rewardDialog;
-    BuildDialog(canvas->transform());
+    hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard = vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
 

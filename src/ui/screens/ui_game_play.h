@@ -1,44 +1,86 @@
-// The gameplay HUD: level number, arrows left, coins and the in-level buttons.
+// The gameplay HUD: level number, arrows or time left, coins, and the in-level buttons. Restart and exit
+// ask first through the confirmation dialog and pause the game while asking.
 #pragma once
+
+#include <string>
 
 #include "ui/ui_screen.h"
 
 namespace vt {
+class Button;
 class GameObject;
 class Text;
 }  // namespace vt
 
 namespace vantrel {
 
+class UIConfirmDB;
+class UIItem;
+class UIOptionsV2;
+
+enum class eZoomStatus : int32_t { None = 0, ZoomIn = 1, ZoomOut = 2 };
+
 class UIGamePlay : public vt::Behaviour<UIGamePlay, UIScreen> {
 public:
     vt::Ref<vt::GameObject> m_Panel;  // shown with the HUD
-    vt::Ref<vt::Text> m_TxtLevelNumber;
-    vt::Ref<vt::Text> m_TxtArrows;
-    vt::Ref<vt::Text> m_TxtCoins;
-    vt::Ref<vt::GameObject> m_Buttons;     // the in-level buttons, shown and hidden together
-    vt::Ref<vt::GameObject> m_BtnRestart;  // rebuilds the level
+    vt::Ref<UIConfirmDB> m_UIConfirmDB;
+    std::string m_ExitToMenuConfirmText = "Leave this level?";
+    std::string m_RestartConfirmText = "Restart this level?";
+    vt::Ref<UIItem> m_TxtNumArrowLeft;  // classic mode only
+    vt::Ref<vt::Text> m_TxtTimeLeft;    // time mode only
+    vt::Ref<vt::Text> m_TxtLevel;
+    vt::Ref<UIOptionsV2> m_UIOptions;  // may be absent: the settings button then does nothing
+    vt::Ref<vt::Text> m_TxtTotalCons;
+    vt::Ref<UIScreen> m_UIStoreV2;  // may be absent: the store button then does nothing
+    vt::Ref<vt::GameObject> m_SettingsButton;
+    vt::Ref<vt::GameObject> m_SkinsButton;
+    vt::Ref<vt::GameObject> m_ZoomPanel;
+    vt::Ref<vt::Button> m_BtnZoomIn;
+    vt::Ref<vt::Button> m_BtnZoomOut;
+    vt::Ref<vt::GameObject> m_BlockingCollider;  // shown and hidden with the buttons
+    float mMinSize = 7.5f;
+    float mMaxSize = 14.5f;
 
     void SetNumOfArrows(int totalArrows);
+    void OnArrowShoot() { SetNumOfArrows(mTotalArrows - 1); }
     void SetLevelNumber(int levelNumber);
     void SetTotalCoins(int totalCoins);
-    // One arrow was shot: the shown count drops by one.
-    void OnArrowShoot() { SetNumOfArrows(mArrowsLeft - 1); }
+    void SetTimeLeft(int minutes, int seconds);
     void ShowButtons(bool show);
     void SetVisibility(bool isVisible) override;
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+
+    // Dialog answers and the ways back from the screens the HUD opens.
+    void OnNo();
+    void OnRestartConfirm();
+    void OnExitToMenuConfirm();
+    void OnBackFromSettings();
+    void OnBackFromStore();
+
+    // Hold to zoom: bound to the zoom buttons' pointer down and up.
+    void OnPointerDownZoomIn();
+    void OnPointerUpZoomIn();
+    void OnPointerDownZoomOut();
+    void OnPointerUpZoomOut();
 
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
-    int arrowsLeft() const { return mArrowsLeft; }
+    int arrowsLeft() const { return mTotalArrows; }
     int levelNumber() const { return mLevelNumber; }
+    int totalCoins() const { return mTotalCoins; }
     bool buttonsShown() const { return mButtonsShown; }
+    eZoomStatus zoomStatus() const { return mZoomStatus; }
 
 private:
-    void OnRestart();
+    void Ask(const std::string& question, void (UIGamePlay::*onYes)());
+    int mTotalArrows = 0;
     int mLevelNumber = 0;
-    int mArrowsLeft = 0;
     int mTotalCoins = 0;
     bool mButtonsShown = false;
+    bool mListeningToCoins = false;
+    eZoomStatus mZoomStatus = eZoomStatus::None;
 };
 
 }  // namespace vantrel

@@ -3,8 +3,21 @@
 
 #include "ui/ui_screen.h"
 
+namespace vt {
+class GameObject;
+class Text;
+}  // namespace vt
+
 namespace vantrel {
 
-class UIScoreBoard : public vt::Behaviour<UIScoreBoard, UIScreen> {};
+class UIScoreBoard : public vt::Behaviour<UIScoreBoard, UIScreen> {
+public:
+    vt::Ref<vt::Text> m_TxtScore;
+    vt::Ref<vt::Text> m_TxtHighScore;
+    vt::Ref<vt::GameObject> m_NewHighScoreLabel;  // may be absent
+
+    void ShowScores(int score, int highScore);
+    void ShowNewHighScoreLabel(bool show);
+};
 
 }  // namespace vantrel

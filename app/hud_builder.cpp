@@ -1,0 +1,126 @@
+#include "hud_builder.h"
+
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/render/sprites.h"
+#include "platform/ui/button.h"
+#include "platform/ui/event_trigger.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/screens/ui_game_play_button.h"
+#include "ui/ui_item.h"
+
+namespace vantrel {
+namespace {
+
+const vt::Color kInk = vt::Color::Hex(0x1D3557);
+const vt::Color kPill = vt::Color::white().WithAlpha(0.85f);
+
+void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
+    rt->SetAnchors(anchor, anchor);
+    rt->SetPivot(anchor);
+    rt->SetAnchoredPosition(position);
+}
+
+vt::Text* Label(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
+                vt::Vector2 position, float fontSize, vt::TextAnchor alignment) {
+    vt::Text* t = vt::CreateText(parent, name, text, size, position);
+    t->fontSize = fontSize;
+    t->color = kInk;
+    t->alignment = alignment;
+    t->fontStyle = vt::FontStyle::Bold;
+    return t;
+}
+
+vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 anchor,
+                vt::Vector2 position) {
+    vt::Image* pill = vt::CreateImage(parent, name, size, {}, kPill);
+    pill->sprite = vt::Sprites::Get("RoundedRect");
+    Anchor(pill->GetComponent<vt::RectTransform>(), anchor, position);
+    return pill;
+}
+
+// A HUD button: a coloured sprite with a caption; its clicks go to the HUD by the object's name, and the
+// bow does not aim while the pointer is on it.
+UIGamePlayButton* HudButton(vt::Transform& parent, const std::string& name, const std::string& caption,
+                            const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 22) {
+    vt::Image* image = vt::CreateImage(parent, name, size, position);
+    image->sprite = vt::Sprites::Get(sprite);
+    vt::Text* text = vt::CreateText(image->transform(), "Text", caption, size);
+    text->fontSize = fontSize;
+    text->fontStyle = vt::FontStyle::Bold;
+    text->color = vt::Color::white();
+    text->alignment = vt::TextAnchor::MiddleCenter;
+    auto* button = image->gameObject()->AddComponent<UIGamePlayButton>();
+    button->_Background = image;
+    button->_Text = text;
+    button->_HoverColor = vt::Color{0.85f, 0.85f, 0.85f, 1.0f};
+    button->_State = State::INTERACTIVE;
+    return button;
+}
+
+// A hold-to-zoom button: an engine button (its interactable flag follows the camera size) whose pointer
+// down and up drive the HUD's zoom.
+vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string& name, const std::string& caption,
+                       vt::Vector2 position, void (UIGamePlay::*down)(), void (UIGamePlay::*up)()) {
+    UIGamePlayButton* look = HudButton(parent, name, caption, "ButtonBlue", {64, 64}, position, 34);
+    auto* button = look->gameObject()->AddComponent<vt::Button>();
+    auto* trigger = look->gameObject()->AddComponent<vt::EventTrigger>();
+    trigger->onPointerDown.Add([hud, down](const vt::PointerEventData&) { (hud->*down)(); });
+    trigger->onPointerUp.Add([hud, up](const vt::PointerEventData&) { (hud->*up)(); });
+    return button;
+}
+
+}  // namespace
+
+UIGamePlay* BuildHud(vt::Transform& canvas) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, "HUD");
+    auto* hud = root->gameObject()->AddComponent<UIGamePlay>();
+    hud->_Visible = false;
+    hud->m_Panel = root->gameObject();
+
+    // Level number and coins, top left.
+    vt::Image* levelPill = Pill(root->transform(), "LevelPill", {210, 56}, {0, 1}, {24, -20});
+    hud->m_TxtLevel = Label(levelPill->transform(), "TxtLevel", "Level:1", {190, 56}, {}, 28, vt::TextAnchor::MiddleCenter);
+    vt::Image* coinPill = Pill(root->transform(), "CoinPill", {150, 48}, {0, 1}, {24, -86});
+    vt::Image* coin = vt::CreateImage(coinPill->transform(), "CoinIcon", {34, 34}, {-44, 0});
+    coin->sprite = vt::Sprites::Get("Coin");
+    hud->m_TxtTotalCons = Label(coinPill->transform(), "TxtTotalCoins", "0", {86, 48}, {22, 0}, 26,
+                                vt::TextAnchor::MiddleLeft);
+
+    // Arrows left (classic mode) or time left (time mode), top centre.
+    vt::Image* arrowPill = Pill(root->transform(), "ArrowPill", {200, 56}, {0.5f, 1}, {0, -20});
+    auto* arrows = arrowPill->gameObject()->AddComponent<UIItem>();
+    arrows->_Background = arrowPill;
+    vt::Image* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {84, 14}, {-38, 0});
+    arrowIcon->sprite = vt::Sprites::Get("Arrow");
+    arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
+    arrowIcon->gameObject()->AddComponent<UIItem>()->_Background = arrowIcon;  // hides with the caption
+    arrows->_Text = Label(arrowPill->transform(), "TxtNumArrowLeft", " X 0", {90, 56}, {46, 0}, 30,
+                          vt::TextAnchor::MiddleLeft);
+    hud->m_TxtNumArrowLeft = arrows;
+    hud->m_TxtTimeLeft = Label(root->transform(), "TxtTimeLeft", "Time Left: 00:00", {300, 56}, {}, 28,
+                               vt::TextAnchor::MiddleCenter);
+    Anchor(hud->m_TxtTimeLeft->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
+    hud->m_TxtTimeLeft->gameObject()->SetActive(false);
+
+    // Restart, top right.
+    UIGamePlayButton* restart = HudButton(root->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
+    Anchor(restart->GetComponent<vt::RectTransform>(), {1, 1}, {-24, -18});
+
+    // Hold-to-zoom, bottom right; hidden with the other buttons while aiming.
+    vt::RectTransform* zoom = vt::CreateRect(root->transform(), "ZoomPanel", {64, 144});
+    Anchor(zoom, {1, 0}, {-24, 24});
+    hud->m_ZoomPanel = zoom->gameObject();
+    hud->m_BtnZoomIn = ZoomButton(zoom->transform(), hud, "BtnZoomIn", "+", {0, 40}, &UIGamePlay::OnPointerDownZoomIn,
+                                  &UIGamePlay::OnPointerUpZoomIn);
+    hud->m_BtnZoomOut = ZoomButton(zoom->transform(), hud, "BtnZoomOut", "-", {0, -40},
+                                   &UIGamePlay::OnPointerDownZoomOut, &UIGamePlay::OnPointerUpZoomOut);
+    return hud;
+}
+
+}  // namespace vantrel

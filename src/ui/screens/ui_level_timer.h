@@ -1,0 +1,34 @@
+// The countdown bar of a timed level: seconds left and a fill bar, hidden as soon as the level ends.
+#pragma once
+
+#include "ui/ui_screen.h"
+
+namespace vt {
+class Image;
+class Text;
+}  // namespace vt
+
+namespace vantrel {
+
+class UIGameOver;
+class UILevelCompleteV2;
+
+class UILevelTimer : public vt::Behaviour<UILevelTimer, UIScreen> {
+public:
+    vt::Ref<vt::Text> m_TxtTimeLeft;
+    vt::Ref<vt::Image> m_FillImage;
+
+    // Called every frame by the level timer; fillAmount runs from 1 (full time) to 0.
+    void UpdateTimeLeft(int timeLeft, float fillAmount);
+    void Hide() { SetVisibility(false); }
+
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void OnEndScreenVisibility();
+    vt::Ref<UILevelCompleteV2> mLevelComplete;
+    vt::Ref<UIGameOver> mGameOver;
+};
+
+}  // namespace vantrel

@@ -1,0 +1,19 @@
+#include "ui/screens/ui_score_board.h"
+
+#include <string>
+
+#include "platform/game_object.h"
+#include "platform/ui/text.h"
+
+namespace vantrel {
+
+void UIScoreBoard::ShowScores(int score, int highScore) {
+    if (m_TxtScore) m_TxtScore->text = "Score:" + std::to_string(score);
+    if (m_TxtHighScore) m_TxtHighScore->text = "Hi-Score:" + std::to_string(highScore);
+}
+
+void UIScoreBoard::ShowNewHighScoreLabel(bool show) {
+    if (m_NewHighScoreLabel) m_NewHighScoreLabel->SetActive(show);
+}
+
+}  // namespace vantrel
