@@ -85,12 +85,8 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     screen->m_TxtLevelFailReason = Label(card, "TxtLevelFailReason", "", {540, 48}, {0, 4}, 30, kInk);
     EndButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, -74});
     EndButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, -74});
-    screen->m_BtnSkipLevel = EndButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-36, -158});
-    UIButton* video = EndButton(card, "BtnWatchVideo", "", "ButtonGreen", {60, 60}, {154, -158});
-    vt::Image* play = vt::CreateImage(video->transform(), "Icon", {30, 30}, {2, 0});
-    play->sprite = vt::Sprites::Get("Arrow");
-    play->preserveAspect = true;
-    screen->m_BtnWatchVideo = video;
+    screen->m_BtnSkipLevel = EndButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, -158});
+    screen->m_BtnWatchVideo = EndButton(card, "BtnWatchVideo", "AD", "ButtonGreen", {72, 60}, {160, -158});
     return screen;
 }
 
@@ -102,7 +98,7 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
 
     // Progress towards the next skin: its icon filling over a faint copy, a bar and the percentage.
     vt::GameObject* skin = vt::CreateRect(card, "NewSkinPanel", {540, 200}, {0, 40})->gameObject();
-    Label(skin->transform(), "TxtNextSkin", "NEXT BOW", {300, 32}, {0, 84}, 22, kInk);
+    Label(skin->transform(), "TxtNextSkin", "NEXT BOW", {300, 32}, {0, 76}, 22, kInk);
     vt::Image* mask = vt::CreateImage(skin->transform(), "MaskIcon", {110, 110}, {0, 12}, vt::Color::black().WithAlpha(0.25f));
     mask->preserveAspect = true;
     vt::Image* fill = vt::CreateImage(skin->transform(), "ProgressBarIcon", {110, 110}, {0, 12});
