@@ -9,6 +9,7 @@
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "end_screens_builder.h"
 #include "game_content.h"
 #include "hud_builder.h"
 #include "items/skins_manager.h"
@@ -105,32 +106,6 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     return dialog;
 }
 
-// A centred end-of-level panel: a caption, a line under it and one button.
-struct EndPanel {
-    vt::GameObject* root;
-    vt::Text* caption;
-    vt::Text* detail;
-    vt::Button* button;
-};
-
-EndPanel BuildEndPanel(vt::Transform& canvas, const std::string& name, const std::string& caption,
-                       vt::Color captionColor, const std::string& buttonLabel, const char* buttonSprite) {
-    vt::RectTransform* root = vt::CreateStretched(canvas, name);
-    vt::Image* shade = vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.35f));
-    auto* shadeRect = shade->GetComponent<vt::RectTransform>();
-    shadeRect->SetAnchors({0, 0}, {1, 1});
-    shadeRect->SetSizeDelta({0, 0});
-    vt::Image* panel = vt::CreateImage(root->transform(), "Panel", {520, 300}, {0, 10});
-    panel->sprite = vt::Sprites::Get("Panel");
-    EndPanel out;
-    out.root = root->gameObject();
-    out.caption = Label(panel->transform(), "TxtCaption", caption, {480, 70}, {0, 82}, 40, captionColor,
-                        vt::TextAnchor::MiddleCenter);
-    out.detail = Label(panel->transform(), "TxtDetail", "", {480, 50}, {0, 18}, 26, kInk, vt::TextAnchor::MiddleCenter);
-    out.button = StyledButton(panel->transform(), "Btn" + buttonLabel, buttonLabel, buttonSprite, {200, 64}, {0, -80});
-    return out;
-}
-
 }  // namespace
 
 void BuildGamePlay(vt::Scene& scene) {
@@ -196,30 +171,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* ui = canvas->gameObject()->AddComponent<UIManager>();
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
-    EndPanel lost = BuildEndPanel(canvas->transform(), "GameOver", "LEVEL FAILED", vt::Color::Hex(0xD33F37), "Restart",
-                                  "ButtonBlue");
-    auto* gameOver = lost.root->AddComponent<UIGameOver>();
-    gameOver->_Visible = false;
-    gameOver->m_Panel = lost.root;
-    gameOver->m_TxtLevelFailReason = lost.detail;
-    gameOver->m_BtnRestart = lost.button->gameObject();
-    ui->_UIGameOver = gameOver;
-    EndPanel won = BuildEndPanel(canvas->transform(), "LevelComplete", "LEVEL COMPLETE!", vt::Color::Hex(0x1F8A45),
-                                 "Next", "ButtonGreen");
-    won.detail->text = "Every dot burst.";
-    auto* complete = won.root->AddComponent<UILevelCompleteV2>();
-    complete->_Visible = false;
-    complete->m_Panel = won.root;
-    complete->m_BtnNext = won.button->gameObject();
-    ui->_UILevelCompleteV2 = complete;
-    auto* rewardProgress = vt::CreateRect(canvas->transform(), "RewardProgress")->gameObject()->AddComponent<UIRewardProgress>();
-    rewardProgress->_Visible = false;
-    ui->_UIRewardProgress = rewardProgress;
-    auto* rewardDialog =
-        vt::CreateRect(canvas->transform(), "RewardClaim")->gameObject()->AddComponent<UIPowerupRewardClaimDb>();
-    rewardDialog->_Visible = false;
-    ui->_UIPowerupClaimDb = rewardDialog;
-    ui->_UIPowerupRewardClaimDb = rewardDialog;
+    EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard = vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
@@ -232,6 +184,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* levels = managers->AddComponent<LevelManager>();
     levels->m_LevelData = LevelTable();
     levels->m_BgRenderer = sky;
+    ConnectEndScreens(endScreens, levels);
     auto* skins = managers->AddComponent<SkinsManager>();
     skins->m_BowTemplates = {templates.Get("Bow_Default")};
     auto* bows = managers->AddComponent<BowManager>();

@@ -1,6 +1,7 @@
 // The advertisement manager: banner, interstitial and rewarded formats.
 #pragma once
 
+#include "ads/rewarded_ad_manager.h"
 #include "core/level_data.h"
 #include "platform/component.h"
 
@@ -32,6 +33,7 @@ public:
     static inline vt::Ref<AdsManager> instance;
     BannerAdManager m_BannerAdManager;
     InterstitialAdManager m_InterstitialAdManager;
+    RewardedAdManager m_RewardedAdManager;
 
     void Awake() override { instance = this; }
 };

@@ -19,6 +19,7 @@
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 
 using namespace vantrel;
@@ -81,7 +82,7 @@ TEST_F(Outcome, LastArrowWithATargetLeftFailsOutOfArrowsThreeSecondsLater) {
     ASSERT_NE(game().GetLevelFailReason(), nullptr);
     EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::OutOfArrow);
     EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "OUT OF ARROWS");
-    EXPECT_FALSE(gameOver().mShowSkipLevel) << "no skip offer on the first failure";
+    EXPECT_FALSE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf()) << "no skip offer on the first failure";
 
     game().RestartLevel();
     gameOver().SetVisibility(false);
@@ -90,7 +91,7 @@ TEST_F(Outcome, LastArrowWithATargetLeftFailsOutOfArrowsThreeSecondsLater) {
     engine.Advance(1.1f, kFrame);
     SpendArrows();
     engine.Advance(3.1f, kFrame);
-    EXPECT_TRUE(gameOver().mShowSkipLevel) << "the second failure in a row offers the skip";
+    EXPECT_TRUE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf()) << "the second failure in a row offers the skip";
 }
 
 TEST_F(Outcome, ABirdHitFailsThreeSecondsLaterWhateverHappensMeanwhile) {

@@ -1,44 +1,111 @@
 #include "ui/screens/ui_game_over.h"
 
+#include "ads/ads_manager.h"
 #include "core/game_manager.h"
+#include "core/level_manager.h"
 #include "platform/game_object.h"
-#include "platform/ui/button.h"
+#include "platform/log.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/screens/ui_options_v2.h"
+#include "ui/ui_item.h"
+#include "ui/ui_manager.h"
 
 namespace vantrel {
 
 const char* UIGameOver::ReasonText(int reason) {
-    switch (static_cast<eLevelFailReason>(reason)) {
-        case eLevelFailReason::OutOfArrow:
+    switch (reason) {
+        case static_cast<int>(eLevelFailReason::OutOfArrow):
             return "OUT OF ARROWS";
-        case eLevelFailReason::NonShootingItems:
+        case static_cast<int>(eLevelFailReason::NonShootingItems):
             return "YOU KILLED A BIRD";
-        case eLevelFailReason::LevelTimeOver:
+        case static_cast<int>(eLevelFailReason::LevelTimeOver):
             return "TIME OVER";
-        case eLevelFailReason::WrongSequence:
+        case static_cast<int>(eLevelFailReason::WrongSequence):
             return "WRONG SEQUENCE";
+        default:
+            return nullptr;
     }
-    return "";
 }
 
 void UIGameOver::Start() {
-    if (m_BtnRestart)
-        if (auto* b = m_BtnRestart->GetComponent<vt::Button>()) b->onClick.Add(this, &UIGameOver::OnRestart);
-    UIScreen::Start();  // shows or hides the panel through SetVisibility
+    UIScreen::Start();
+    // The offer waits for the controller's ShowSkipLevel.
+    SetSkipButtonsActive(false);
 }
 
 void UIGameOver::SetVisibility(bool isVisible) {
     UIScreen::SetVisibility(isVisible);
-    if (m_Panel) m_Panel->SetActive(isVisible);
-    if (!isVisible || !m_TxtLevelFailReason) return;
-    const GameManager* gm = GameManager::pInstance.get();
-    const LevelFailData* fail = gm ? gm->GetLevelFailReason() : nullptr;
-    m_TxtLevelFailReason->text = fail ? ReasonText(static_cast<int>(fail->_Reason)) : "";
+    if (!isVisible) return;
+    if (UIManager* ui = UIManager::Instance.get())
+        if (ui->_UIOptionsV2) ui->_UIOptionsV2->SetVisibility(false);
+    OnVisible.Invoke();
 }
 
-void UIGameOver::OnRestart() {
+void UIGameOver::OnUIScreenVisibilityChange() {
+    UIScreen::OnUIScreenVisibilityChange();
+    if (m_Panel) m_Panel->SetActive(_Visible);
+    if (!_Visible) return;
+    const GameManager* gm = GameManager::pInstance.get();
+    const LevelFailData* fail = gm ? gm->GetLevelFailReason() : nullptr;
+    if (!fail) return;
+    // The controller keeps the bow's own picture on the out-of-arrows record.
+    if (fail->_Reason == eLevelFailReason::OutOfArrow && m_LevelFailCauseImage && fail->_Sprite)
+        m_LevelFailCauseImage->sprite = fail->_Sprite;
+    if (const char* text = ReasonText(static_cast<int>(fail->_Reason)))
+        if (m_TxtLevelFailReason) m_TxtLevelFailReason->text = text;
+}
+
+void UIGameOver::ShowSkipLevel(bool show) {
+    if (!m_LevelManager || !m_LevelManager->ShowSkipLevelButton()) show = false;
+    SetSkipButtonsActive(show);
+}
+
+void UIGameOver::ForceShowSkipLevel() { SetSkipButtonsActive(true); }
+
+void UIGameOver::SetSkipButtonsActive(bool active) {
+    if (m_BtnSkipLevel) m_BtnSkipLevel->gameObject()->SetActive(active);
+    if (m_BtnWatchVideo) m_BtnWatchVideo->gameObject()->SetActive(active);
+}
+
+void UIGameOver::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
+    UIScreen::OnClick(item, eventData);
+    GameManager* gm = GameManager::pInstance.get();
+    const std::string& name = item->gameObject()->name;
+    if (name == "BtnRestart") {
+        if (gm) gm->RestartLevel();
+    } else if (name == "BtnQuit") {
+        if (gm) gm->GoToMainMenu();
+    } else if ((m_BtnSkipLevel && name == m_BtnSkipLevel->gameObject()->name) ||
+               (m_BtnWatchVideo && name == m_BtnWatchVideo->gameObject()->name)) {
+        if (AdsManager* ads = AdsManager::instance.get()) {
+            vt::Ref<UIGameOver> self(this);
+            ads->m_RewardedAdManager.ShowRewardedAd(
+                [self](const Reward&) {
+                    if (self) self->StartCoroutine(self->WaitThenLoadNextLevel());
+                },
+                [] {
+                    if (GameManager* g = GameManager::pInstance.get()) g->RestartLevel();
+                });
+        }
+    } else {
+        return;
+    }
     SetVisibility(false);
-    if (GameManager* gm = GameManager::pInstance.get()) gm->RestartLevel();
+}
+
+vt::Routine UIGameOver::WaitThenLoadNextLevel() {
+    vt::Log::Info("Checking for graphics device...");
+    // The reward can arrive while the application is still paused behind the advertisement.
+    while (GameManager::pInstance && GameManager::pInstance->pApplicationPause()) {
+        vt::Log::Info("Graphics device is null, waiting...");
+        co_await vt::WaitForSeconds(0.1f);
+    }
+    vt::Log::Info("Graphics device is ready. Loading level...");
+    if (GameManager* gm = GameManager::pInstance.get()) {
+        gm->IncreaseLevelIndex();
+        gm->GoToNextLevel();
+    }
 }
 
 }  // namespace vantrel

@@ -1,32 +1,49 @@
-// The game-over screen: why the level was lost, with a restart button (and, from the second failure in a
-// row, the skip offer).
+// The game-over screen: why the level was lost, restart, quit to the main menu and, from the second
+// failure in a row, the offer to skip the level for a rewarded video.
 #pragma once
 
+#include "platform/event.h"
+#include "platform/routine.h"
 #include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
+class Image;
 class Text;
 }  // namespace vt
 
 namespace vantrel {
 
+class LevelManager;
+
 class UIGameOver : public vt::Behaviour<UIGameOver, UIScreen> {
 public:
+    // The shown content; the screen's own object stays active so its routines outlive a hide.
     vt::Ref<vt::GameObject> m_Panel;
+    vt::Ref<UIItem> m_BtnSkipLevel;
+    vt::Ref<UIItem> m_BtnWatchVideo;  // a second button with the skip action
+    vt::Ref<vt::Image> m_LevelFailCauseImage;
+    vt::Ref<LevelManager> m_LevelManager;
     vt::Ref<vt::Text> m_TxtLevelFailReason;
-    vt::Ref<vt::GameObject> m_BtnRestart;
 
-    bool mShowSkipLevel = false;
-    void ShowSkipLevel(bool show) { mShowSkipLevel = show; }
-    void SetVisibility(bool isVisible) override;
+    // Fired each time the screen is shown.
+    vt::Event<> OnVisible;
+
     void Start() override;
+    void SetVisibility(bool isVisible) override;
+    void OnUIScreenVisibilityChange() override;
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
-    // The caption for the recorded failure reason.
+    // Shows or hides the skip offer; the level manager can withhold it (the last two levels).
+    void ShowSkipLevel(bool show);
+    void ForceShowSkipLevel();
+
+    // The caption for a failure reason, or nullptr when the reason has none.
     static const char* ReasonText(int reason);
 
 private:
-    void OnRestart();
+    void SetSkipButtonsActive(bool active);
+    vt::Routine WaitThenLoadNextLevel();
 };
 
 }  // namespace vantrel

@@ -1,24 +1,64 @@
-// The level-complete screen, with the button that builds the next level.
+// The level-complete screen: a bar that fills by a quarter per won level towards the next bow skin, and
+// the button to the next level.
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "platform/event.h"
+#include "platform/render/sprite.h"
 #include "ui/ui_screen.h"
 
 namespace vt {
 class GameObject;
-}
+class Image;
+class ParticleEffect;
+class Text;
+}  // namespace vt
 
 namespace vantrel {
 
+class LevelManager;
+
+// The stored fill of the skin bar, in steps of a quarter.
+inline constexpr const char* kSkinProgressKey = "Progress";
+
 class UILevelCompleteV2 : public vt::Behaviour<UILevelCompleteV2, UIScreen> {
 public:
+    // The shown content; the screen's own object stays active.
     vt::Ref<vt::GameObject> m_Panel;
-    vt::Ref<vt::GameObject> m_BtnNext;
+    vt::Ref<vt::GameObject> m_NewSkinPanel;
+    vt::Ref<vt::GameObject> m_NormalSkinPanel;
+    vt::Ref<vt::Image> m_MaskIcon;
+    vt::Ref<vt::Image> m_ProgressBarIcon;
+    vt::Ref<vt::Image> m_HorizontalProgressBar;
+    vt::Ref<LevelManager> m_LevelManager;
+    vt::Ref<vt::Text> m_TxtPercentage;
+    vt::Ref<vt::ParticleEffect> m_ParticleSystem;
+
+    // The skin the given level leads to: its id, empty when none. Wired by the scene.
+    std::function<std::string(int levelIndex)> mNextItemIdToUnlock;
+    // The normal icon of a skin.
+    std::function<vt::SpritePtr(const std::string& itemId)> mNormalItemIcon;
+    // Opens the skin-unlock dialog once the bar is full (nothing until that dialog exists).
+    std::function<void()> mShowSkinUnlock;
+
+    // Fired each time the screen is shown.
+    vt::Event<> OnVisible;
+
+    bool mShowNewSkinUI = false;
 
     void SetVisibility(bool isVisible) override;
-    void Start() override;
+    void OnUIScreenVisibilityChange() override;
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+
+    // Shows a fill (0..1) on both bars and the percentage; a full bar makes the next button open the
+    // skin dialog and starts the stored fill over.
+    void UpdateProgressBar(float value);
 
 private:
-    void OnNext();
+    void SetIcons();
+    void StartProgressBar();
 };
 
 }  // namespace vantrel

@@ -1,0 +1,236 @@
+// The level end screens in the real gameplay scene: the game-over reason and skip offer, its buttons, the
+// skip through a rewarded video, and the skin progress bar of the level-complete screen.
+#include <string>
+#include <vector>
+
+#include "ads/ads_manager.h"
+#include "game/gameplay_fixture.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/ui_button.h"
+#include "ui/ui_manager.h"
+
+using namespace vantrel;
+
+namespace {
+
+class EndScreens : public test::GameplayFixture {
+protected:
+    UIGameOver& gameOver() { return *UIManager::Instance->_UIGameOver; }
+    UILevelCompleteV2& levelComplete() { return *UIManager::Instance->_UILevelCompleteV2; }
+    RewardedAdManager& rewardedAds() { return AdsManager::instance->m_RewardedAdManager; }
+    bool SkipOffered() { return gameOver().m_BtnSkipLevel->gameObject()->activeSelf(); }
+
+    void Fail(eLevelFailReason reason) {
+        game().LevelFailDueTo(reason);
+        game().LevelFailed();
+        engine.Step(kFrame);  // the shown buttons take their first frame
+    }
+    // Clicks the named button of a screen the way the pointer does.
+    void Click(UIScreen& screen, const std::string& name) {
+        for (UIButton* b : screen.GetComponentsInChildren<UIButton>(true))
+            if (b->gameObject()->name == name) {
+                ASSERT_TRUE(b->gameObject()->activeInHierarchy()) << name << " is not shown";
+                b->OnPointerClick(nullptr);
+                return;
+            }
+        FAIL() << "no button " << name;
+    }
+    void ShowLevelComplete() {
+        levelComplete().SetVisibility(true);
+        engine.Step(kFrame);
+    }
+};
+
+TEST_F(EndScreens, TheReasonCaptionFollowsTheRecordedFailure) {
+    const struct {
+        eLevelFailReason reason;
+        const char* text;
+    } cases[] = {{eLevelFailReason::OutOfArrow, "OUT OF ARROWS"},
+                 {eLevelFailReason::NonShootingItems, "YOU KILLED A BIRD"},
+                 {eLevelFailReason::LevelTimeOver, "TIME OVER"},
+                 {eLevelFailReason::WrongSequence, "WRONG SEQUENCE"}};
+    for (const auto& c : cases) {
+        Fail(c.reason);
+        EXPECT_TRUE(gameOver()._Visible);
+        EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, c.text);
+        gameOver().SetVisibility(false);
+    }
+    // Without a recorded failure the caption keeps what it showed.
+    game().mLevelFail = -1;
+    gameOver().SetVisibility(true);
+    EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "WRONG SEQUENCE");
+    EXPECT_EQ(UIGameOver::ReasonText(0), nullptr);
+}
+
+TEST_F(EndScreens, ShowingTheGameOverScreenFiresOnVisibleEachTime) {
+    int shown = 0;
+    gameOver().OnVisible.Add([&] { ++shown; });
+    Fail(eLevelFailReason::OutOfArrow);
+    gameOver().SetVisibility(false);
+    Fail(eLevelFailReason::OutOfArrow);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(EndScreens, TheSkipOfferComesFromTheSecondFailureInARowButNeverOnTheLastTwoLevels) {
+    PlayLevel(0);
+    Fail(eLevelFailReason::OutOfArrow);
+    EXPECT_FALSE(SkipOffered()) << "first failure";
+    EXPECT_FALSE(gameOver().m_BtnWatchVideo->gameObject()->activeSelf());
+    Fail(eLevelFailReason::OutOfArrow);
+    EXPECT_TRUE(SkipOffered()) << "second failure";
+    EXPECT_TRUE(gameOver().m_BtnWatchVideo->gameObject()->activeSelf());
+
+    for (int fromEnd : {1, 2}) {
+        PlayLevel(levels().mMaxLevels() - fromEnd);
+        Fail(eLevelFailReason::OutOfArrow);
+        Fail(eLevelFailReason::OutOfArrow);
+        EXPECT_FALSE(SkipOffered()) << fromEnd << " from the end";
+        gameOver().ForceShowSkipLevel();
+        EXPECT_TRUE(SkipOffered()) << "forced";
+    }
+}
+
+TEST_F(EndScreens, RestartRebuildsTheLevelAndQuitRemovesIt) {
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    vt::GameObject* before = levels().levelObject();
+    Click(gameOver(), "BtnRestart");
+    engine.StepFrames(2, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_NE(levels().levelObject(), before);
+    EXPECT_NE(levels().levelObject(), nullptr);
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+
+    Fail(eLevelFailReason::OutOfArrow);
+    Click(gameOver(), "BtnQuit");
+    engine.StepFrames(2, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(levels().levelObject(), nullptr);
+}
+
+TEST_F(EndScreens, SkippingWithNoAdvertisementReadyOnlyAsksForOneAndStays) {
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    Fail(eLevelFailReason::OutOfArrow);
+    vt::LogCapture log;
+    vt::GameObject* level = levels().levelObject();
+    for (const char* button : {"BtnSkipLevel", "BtnWatchVideo"}) {
+        gameOver().SetVisibility(true);
+        engine.Step(kFrame);
+        Click(gameOver(), button);
+        EXPECT_FALSE(gameOver()._Visible) << button;
+    }
+    engine.Advance(1.0f, kFrame);
+    EXPECT_EQ(rewardedAds().requests(), 2);
+    EXPECT_TRUE(log.Contains("Loading the rewarded ad."));
+    EXPECT_FALSE(log.Contains("Checking for graphics device..."));
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+    EXPECT_EQ(levels().levelObject(), level);
+}
+
+TEST_F(EndScreens, AnEarnedSkipWaitsOutThePauseThenLoadsTheNextLevelOnce) {
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    Fail(eLevelFailReason::OutOfArrow);
+    RewardedAdManager::RewardCallback earned;
+    rewardedAds().mNetwork = [&](const RewardedAdManager::RewardCallback& onReward,
+                                 const RewardedAdManager::FailCallback&) {
+        earned = onReward;
+        return true;
+    };
+    vt::LogCapture log;
+    Click(gameOver(), "BtnSkipLevel");
+    ASSERT_TRUE(earned);
+    game().OnApplicationPause(true);  // the reward arrives while the advertisement still holds the app
+    earned(Reward{"skip", 1});
+    engine.Advance(0.35f, kFrame);
+    EXPECT_TRUE(log.Contains("Checking for graphics device..."));
+    EXPECT_TRUE(log.Contains("Graphics device is null, waiting..."));
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+    game().OnApplicationPause(false);
+    engine.Advance(0.3f, kFrame);
+    EXPECT_TRUE(log.Contains("Graphics device is ready. Loading level..."));
+    EXPECT_EQ(levels().pCurrentLevel(), 2);
+    EXPECT_EQ(game().mLevelFailCount, 0);
+}
+
+TEST_F(EndScreens, AFailedSkipVideoRestartsTheLevel) {
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    Fail(eLevelFailReason::OutOfArrow);
+    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&, const RewardedAdManager::FailCallback& fail) {
+        fail();
+        return true;
+    };
+    vt::GameObject* before = levels().levelObject();
+    Click(gameOver(), "BtnWatchVideo");
+    engine.StepFrames(2, kFrame);
+    EXPECT_NE(levels().levelObject(), before);
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+}
+
+TEST_F(EndScreens, EachWinFillsTheSkinBarByAQuarterAndStoresIt) {
+    auto& screen = levelComplete();
+    for (int win = 1; win <= 3; ++win) {
+        ShowLevelComplete();
+        EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.25f * static_cast<float>(win)) << "stored at once";
+        engine.Advance(1.1f, kFrame);
+        EXPECT_FLOAT_EQ(screen.m_HorizontalProgressBar->fillAmount, 0.25f * static_cast<float>(win));
+        EXPECT_FLOAT_EQ(screen.m_ProgressBarIcon->fillAmount, 0.25f * static_cast<float>(win));
+        EXPECT_EQ(screen.m_TxtPercentage->text, std::to_string(25 * win) + "%");
+        EXPECT_TRUE(screen.m_NewSkinPanel->activeSelf());
+        EXPECT_FALSE(screen.mShowNewSkinUI);
+        screen.SetVisibility(false);
+    }
+    ShowLevelComplete();
+    engine.Advance(1.1f, kFrame);
+    EXPECT_EQ(screen.m_TxtPercentage->text, "100%");
+    EXPECT_TRUE(screen.mShowNewSkinUI);
+    EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress", -1), 0.0f) << "a full bar starts over";
+}
+
+TEST_F(EndScreens, ALevelWithoutASkinToUnlockShowsThePlainPanelAndLeavesTheProgress) {
+    auto& screen = levelComplete();
+    screen.mNextItemIdToUnlock = [](int) { return std::string(); };
+    vt::Prefs::SetFloat("Progress", 0.5f);
+    ShowLevelComplete();
+    engine.Advance(1.1f, kFrame);
+    EXPECT_FALSE(screen.m_NewSkinPanel->activeSelf());
+    EXPECT_TRUE(screen.m_NormalSkinPanel->activeSelf());
+    EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.5f);
+}
+
+TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
+    PlayLevel(0);
+    game().LevelComplete();
+    engine.Advance(2.1f, kFrame);  // the controller shows the screen and moves the index on
+    ASSERT_TRUE(levelComplete()._Visible);
+    ASSERT_EQ(levels().pCurrentLevel(), 1);
+    vt::GameObject* before = levels().levelObject();
+    engine.Advance(1.1f, kFrame);
+    Click(levelComplete(), "BtnNext");
+    engine.StepFrames(2, kFrame);
+    EXPECT_FALSE(levelComplete()._Visible);
+    EXPECT_NE(levels().levelObject(), before);
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+
+    // A full bar: Next goes to the skin dialog instead.
+    int dialogs = 0;
+    levelComplete().mShowSkinUnlock = [&] { ++dialogs; };
+    vt::Prefs::SetFloat("Progress", 0.75f);
+    before = levels().levelObject();
+    ShowLevelComplete();
+    engine.Advance(1.1f, kFrame);
+    Click(levelComplete(), "BtnNext");
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_FALSE(levelComplete()._Visible);
+    EXPECT_EQ(levels().levelObject(), before);
+}
+
+}  // namespace
