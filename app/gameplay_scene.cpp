@@ -9,6 +9,7 @@
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "effects/vfx_manager.h"
 #include "end_screens_builder.h"
 #include "game_content.h"
 #include "hud_builder.h"
@@ -21,7 +22,9 @@
 #include "platform/physics/box_collider.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/render/background_renderer.h"
+#include "platform/render/gradient.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -30,26 +33,23 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
 #include "tutorial/tutorial_manager.h"
-#include "platform/render/gradient.h"
-#include "platform/render/particle_effect.h"
-#include "effects/vfx_manager.h"
-#include "powerups/reward_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
-#include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_score_board.h"
 #include "ui/ui_manager.h"
+#include "ui_style.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kTrajectoryDots = 30;
-const vt::Color kInk = vt::Color::Hex(0x1D3557);
 
 // Starts the level the player is at on the scene's first frame (until the main menu does it).
 class LevelStarter : public vt::Behaviour<LevelStarter> {
@@ -58,16 +58,6 @@ public:
         if (GameManager* gm = GameManager::pInstance.get()) gm->StartGameLevel();
     }
 };
-
-vt::Text* Label(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
-                vt::Vector2 position, float fontSize, vt::Color color, vt::TextAnchor alignment) {
-    vt::Text* t = vt::CreateText(parent, name, text, size, position);
-    t->fontSize = fontSize;
-    t->color = color;
-    t->alignment = alignment;
-    t->fontStyle = vt::FontStyle::Bold;
-    return t;
-}
 
 vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const std::string& label,
                          const char* sprite, vt::Vector2 size, vt::Vector2 position) {
@@ -91,18 +81,23 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     dialog->m_Panel = root->gameObject();
 
     // Dim the level behind the dialog and catch the pointer there.
-    vt::Image* shade = vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f));
+    vt::Image* shade =
+        vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f));
     auto* shadeRect = shade->GetComponent<vt::RectTransform>();
     shadeRect->SetAnchors({0, 0}, {1, 1});
     shadeRect->SetSizeDelta({0, 0});
 
     vt::Image* panel = vt::CreateImage(root->transform(), "Panel", {560, 260}, {0, 10});
     panel->sprite = vt::Sprites::Get("Panel");
-    dialog->m_TxtDescription = Label(panel->transform(), "TxtDescription", "", {480, 130}, {0, 40}, 26, kInk,
-                                     vt::TextAnchor::MiddleCenter);
-    dialog->m_BtnOk = StyledButton(panel->transform(), "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
-    dialog->m_BtnYes = StyledButton(panel->transform(), "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})->gameObject();
-    dialog->m_BtnNo = StyledButton(panel->transform(), "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
+    dialog->m_TxtDescription = BoldLabel(panel->transform(), "TxtDescription", "", {480, 130}, {0, 40}, 26,
+                                         kInk, vt::TextAnchor::MiddleCenter);
+    dialog->m_BtnOk =
+        StyledButton(panel->transform(), "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
+    dialog->m_BtnYes =
+        StyledButton(panel->transform(), "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})
+            ->gameObject();
+    dialog->m_BtnNo =
+        StyledButton(panel->transform(), "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
     return dialog;
 }
 
@@ -173,8 +168,10 @@ void BuildGamePlay(vt::Scene& scene) {
     ui->_UIGamePlay = hud;
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
-    auto* powerUps = vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
-    auto* scoreBoard = vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
+    auto* powerUps =
+        vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
+    auto* scoreBoard =
+        vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");
@@ -224,9 +221,9 @@ void BuildGamePlay(vt::Scene& scene) {
         fx->gravity = {0, -6};
         fx->drag = 0.6f;
         fx->sprite = vt::Sprites::Get("RoundedRect");
-        fx->colorOverLifetime = vt::Gradient({{vt::Color::Hex(0xFFD75E), 0}, {vt::Color::Hex(0xF0524A), 0.5f},
-                                              {vt::Color::Hex(0x3A83F1), 1}},
-                                             {{1, 0}, {1, 0.8f}, {0, 1}});
+        fx->colorOverLifetime = vt::Gradient(
+            {{vt::Color::Hex(0xFFD75E), 0}, {vt::Color::Hex(0xF0524A), 0.5f}, {vt::Color::Hex(0x3A83F1), 1}},
+            {{1, 0}, {1, 0.8f}, {0, 1}});
         fx->sortingOrder = 20;
         game->m_LevelCompleteParticles.emplace_back(fx);
     }

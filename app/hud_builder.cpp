@@ -13,27 +13,17 @@
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
 #include "ui/ui_item.h"
+#include "ui_style.h"
 
 namespace vantrel {
 namespace {
 
-const vt::Color kInk = vt::Color::Hex(0x1D3557);
 const vt::Color kPill = vt::Color::white().WithAlpha(0.85f);
 
 void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
     rt->SetAnchors(anchor, anchor);
     rt->SetPivot(anchor);
     rt->SetAnchoredPosition(position);
-}
-
-vt::Text* Label(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
-                vt::Vector2 position, float fontSize, vt::TextAnchor alignment) {
-    vt::Text* t = vt::CreateText(parent, name, text, size, position);
-    t->fontSize = fontSize;
-    t->color = kInk;
-    t->alignment = alignment;
-    t->fontStyle = vt::FontStyle::Bold;
-    return t;
 }
 
 vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 anchor,
@@ -65,8 +55,9 @@ UIGamePlayButton* HudButton(vt::Transform& parent, const std::string& name, cons
 
 // A hold-to-zoom button: an engine button (its interactable flag follows the camera size) whose pointer
 // down and up drive the HUD's zoom.
-vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string& name, const std::string& caption,
-                       vt::Vector2 position, void (UIGamePlay::*down)(), void (UIGamePlay::*up)()) {
+vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string& name,
+                       const std::string& caption, vt::Vector2 position, void (UIGamePlay::*down)(),
+                       void (UIGamePlay::*up)()) {
     UIGamePlayButton* look = HudButton(parent, name, caption, "ButtonBlue", {64, 64}, position, 34);
     auto* button = look->gameObject()->AddComponent<vt::Button>();
     auto* trigger = look->gameObject()->AddComponent<vt::EventTrigger>();
@@ -85,12 +76,13 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
 
     // Level number and coins, top left.
     vt::Image* levelPill = Pill(root->transform(), "LevelPill", {210, 56}, {0, 1}, {24, -20});
-    hud->m_TxtLevel = Label(levelPill->transform(), "TxtLevel", "Level:1", {190, 56}, {}, 28, vt::TextAnchor::MiddleCenter);
+    hud->m_TxtLevel = BoldLabel(levelPill->transform(), "TxtLevel", "Level:1", {190, 56}, {}, 28, kInk,
+                                vt::TextAnchor::MiddleCenter);
     vt::Image* coinPill = Pill(root->transform(), "CoinPill", {150, 48}, {0, 1}, {24, -86});
     vt::Image* coin = vt::CreateImage(coinPill->transform(), "CoinIcon", {34, 34}, {-44, 0});
     coin->sprite = vt::Sprites::Get("Coin");
-    hud->m_TxtTotalCons = Label(coinPill->transform(), "TxtTotalCoins", "0", {86, 48}, {22, 0}, 26,
-                                vt::TextAnchor::MiddleLeft);
+    hud->m_TxtTotalCons = BoldLabel(coinPill->transform(), "TxtTotalCoins", "0", {86, 48}, {22, 0}, 26, kInk,
+                                    vt::TextAnchor::MiddleLeft);
 
     // Arrows left (classic mode) or time left (time mode), top centre.
     vt::Image* arrowPill = Pill(root->transform(), "ArrowPill", {200, 56}, {0.5f, 1}, {0, -20});
@@ -100,24 +92,25 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     arrowIcon->sprite = vt::Sprites::Get("Arrow");
     arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
     arrowIcon->gameObject()->AddComponent<UIItem>()->_Background = arrowIcon;  // hides with the caption
-    arrows->_Text = Label(arrowPill->transform(), "TxtNumArrowLeft", " X 0", {90, 56}, {46, 0}, 30,
-                          vt::TextAnchor::MiddleLeft);
+    arrows->_Text = BoldLabel(arrowPill->transform(), "TxtNumArrowLeft", " X 0", {90, 56}, {46, 0}, 30, kInk,
+                              vt::TextAnchor::MiddleLeft);
     hud->m_TxtNumArrowLeft = arrows;
-    hud->m_TxtTimeLeft = Label(root->transform(), "TxtTimeLeft", "Time Left: 00:00", {300, 56}, {}, 28,
-                               vt::TextAnchor::MiddleCenter);
+    hud->m_TxtTimeLeft = BoldLabel(root->transform(), "TxtTimeLeft", "Time Left: 00:00", {300, 56}, {}, 28,
+                                   kInk, vt::TextAnchor::MiddleCenter);
     Anchor(hud->m_TxtTimeLeft->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
     hud->m_TxtTimeLeft->gameObject()->SetActive(false);
 
     // Restart, top right.
-    UIGamePlayButton* restart = HudButton(root->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
+    UIGamePlayButton* restart =
+        HudButton(root->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
     Anchor(restart->GetComponent<vt::RectTransform>(), {1, 1}, {-24, -18});
 
     // Hold-to-zoom, bottom right; hidden with the other buttons while aiming.
     vt::RectTransform* zoom = vt::CreateRect(root->transform(), "ZoomPanel", {64, 144});
     Anchor(zoom, {1, 0}, {-24, 24});
     hud->m_ZoomPanel = zoom->gameObject();
-    hud->m_BtnZoomIn = ZoomButton(zoom->transform(), hud, "BtnZoomIn", "+", {0, 40}, &UIGamePlay::OnPointerDownZoomIn,
-                                  &UIGamePlay::OnPointerUpZoomIn);
+    hud->m_BtnZoomIn = ZoomButton(zoom->transform(), hud, "BtnZoomIn", "+", {0, 40},
+                                  &UIGamePlay::OnPointerDownZoomIn, &UIGamePlay::OnPointerUpZoomIn);
     hud->m_BtnZoomOut = ZoomButton(zoom->transform(), hud, "BtnZoomOut", "-", {0, -40},
                                    &UIGamePlay::OnPointerDownZoomOut, &UIGamePlay::OnPointerUpZoomOut);
     return hud;
