@@ -1,10 +1,54 @@
-// The settings screen reached from the game-over and level-complete screens.
+// The settings screen: music and effects volume sliders, a back button (during play) or a home button
+// (from the main menu), and the way to the skin store.
 #pragma once
+
+#include <functional>
 
 #include "ui/ui_screen.h"
 
+namespace vt {
+class GameObject;
+class Slider;
+}  // namespace vt
+
 namespace vantrel {
 
-class UIOptionsV2 : public vt::Behaviour<UIOptionsV2, UIScreen> {};
+class LevelManager;
+class UIMainMenu;
+class UIStoreV2;
+
+class UIOptionsV2 : public vt::Behaviour<UIOptionsV2, UIScreen> {
+public:
+    // The shown content; the screen's own object stays active.
+    vt::Ref<vt::GameObject> m_Panel;
+    vt::Ref<UIStoreV2> m_UIStoreV2;
+    vt::Ref<UIMainMenu> m_UIMainMenu;
+    vt::Ref<vt::GameObject> m_HomeButton;
+    vt::Ref<vt::GameObject> m_BackButton;
+    vt::Ref<vt::Slider> m_MusicSlider;
+    vt::Ref<vt::Slider> m_SfxSlider;
+    vt::Ref<LevelManager> m_LevelManager;
+    float m_SfxVolume = 1.0f;
+    float m_MusicVolume = 0.5f;
+
+    // Set by whoever opens the screen; called after the back button hides it.
+    std::function<void()> OnBackCallback;
+
+    void SetVisibility(bool isVisible) override;
+    void OnUIScreenVisibilityChange() override;
+
+    // Bound to the store, home and back buttons and to the two sliders.
+    void OnClickStore();
+    void OnClickHome();
+    void OnClickBack();
+    void OnMusicSliderChange();
+    void OnSfxSliderChange();
+
+    void ShowHomeButton(bool show);
+    void ShowBackButton(bool show);
+
+private:
+    void OnSkinSelectionComplete();
+};
 
 }  // namespace vantrel
