@@ -33,6 +33,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
 #include "tutorial/tutorial_manager.h"
@@ -202,6 +203,9 @@ void BuildGamePlay(vt::Scene& scene) {
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
     game->m_PowerUpManager = managers->AddComponent<RewardManager>();
+    auto* boosters = managers->AddComponent<BoosterManager>();
+    boosters->m_SplitShotArrow = templates.Get("Arrow_Split");
+    boosters->m_GhostArrow = templates.Get("Arrow_Ghost");
     game->m_LevelCompleteSFX = SoundBank::Get("LevelComplete");
     managers->AddComponent<VfxManager>()->birdHitVfx = templates.Get("BirdHitEffect");
     // Confetti from both top corners when a level is won.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "hud_icons.h"
 #include "platform/game_object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -40,16 +41,50 @@ UIGamePlayButton* HudButton(vt::Transform& parent, const std::string& name, cons
                             const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 22) {
     vt::Image* image = vt::CreateImage(parent, name, size, position);
     image->sprite = vt::Sprites::Get(sprite);
-    vt::Text* text = vt::CreateText(image->transform(), "Text", caption, size);
-    text->fontSize = fontSize;
-    text->fontStyle = vt::FontStyle::Bold;
-    text->color = vt::Color::white();
-    text->alignment = vt::TextAnchor::MiddleCenter;
     auto* button = image->gameObject()->AddComponent<UIGamePlayButton>();
     button->_Background = image;
-    button->_Text = text;
+    if (!caption.empty()) {
+        vt::Text* text = vt::CreateText(image->transform(), "Text", caption, size);
+        text->fontSize = fontSize;
+        text->fontStyle = vt::FontStyle::Bold;
+        text->color = vt::Color::white();
+        text->alignment = vt::TextAnchor::MiddleCenter;
+        button->_Text = text;
+    }
     button->_HoverColor = vt::Color{0.85f, 0.85f, 0.85f, 1.0f};
     button->_State = State::INTERACTIVE;
+    return button;
+}
+
+// A square HUD button showing a white glyph on a coloured sprite.
+UIGamePlayButton* IconButton(vt::Transform& parent, const std::string& name, const char* icon,
+                             const char* sprite, float side, vt::Vector2 anchor, vt::Vector2 position) {
+    UIGamePlayButton* button = HudButton(parent, name, "", sprite, {side, side}, {});
+    Anchor(button->GetComponent<vt::RectTransform>(), anchor, position);
+    vt::Image* glyph = vt::CreateImage(button->transform(), "Icon", {side * 0.66f, side * 0.66f}, {});
+    glyph->sprite = vt::Sprites::Get(icon);
+    glyph->raycastTarget = false;
+    return button;
+}
+
+// A booster: a big glyph button with its stock on a round badge. With no stock left the button dims and
+// takes no clicks.
+UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, const char* icon,
+                                const char* sprite, vt::Vector2 position, vt::Ref<vt::Text>& count) {
+    UIGamePlayButton* button = IconButton(parent, name, icon, sprite, 84, {0, 0}, position);
+    vt::Image* badge =
+        vt::CreateImage(button->transform(), "Badge", {36, 36}, {34, 34}, vt::Color::Hex(0xF0524A));
+    badge->sprite = vt::Sprites::Get("Circle");
+    badge->raycastTarget = false;
+    vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
+                                vt::TextAnchor::MiddleCenter);
+    label->raycastTarget = false;
+    count = label;
+    vt::Image* look = button->_Background.get();
+    button->onStateChage.Add([button, look] {
+        const bool usable = button->pState() == State::INTERACTIVE;
+        look->color = usable ? vt::Color::white() : vt::Color{0.62f, 0.66f, 0.72f, 0.85f};
+    });
     return button;
 }
 
@@ -69,6 +104,7 @@ vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string
 }  // namespace
 
 UIGamePlay* BuildHud(vt::Transform& canvas) {
+    RegisterHudIcons();
     vt::RectTransform* root = vt::CreateStretched(canvas, "HUD");
     auto* hud = root->gameObject()->AddComponent<UIGamePlay>();
     hud->_Visible = false;
@@ -100,10 +136,23 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     Anchor(hud->m_TxtTimeLeft->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
     hud->m_TxtTimeLeft->gameObject()->SetActive(false);
 
-    // Restart, top right.
-    UIGamePlayButton* restart =
-        HudButton(root->transform(), "BtnRestart", "Restart", "ButtonBlue", {170, 58}, {});
-    Anchor(restart->GetComponent<vt::RectTransform>(), {1, 1}, {-24, -18});
+    // Top right, from the edge: restart, back to the menu, then settings and the skin store (those two
+    // hide while the player aims).
+    constexpr float kSide = 64, kGap = 12;
+    auto slot = [&](int i) { return vt::Vector2{-24 - i * (kSide + kGap), -18}; };
+    IconButton(root->transform(), "BtnRestart", "IconRestart", "ButtonBlue", kSide, {1, 1}, slot(0));
+    IconButton(root->transform(), "BtnMenu", "IconHome", "ButtonBlue", kSide, {1, 1}, slot(1));
+    hud->m_SettingsButton =
+        IconButton(root->transform(), "BtnSettings", "IconGear", "ButtonGreen", kSide, {1, 1}, slot(2))
+            ->gameObject();
+    hud->m_SkinsButton =
+        IconButton(root->transform(), "BtnStore", "Bow", "ButtonGreen", kSide, {1, 1}, slot(3))->gameObject();
+
+    // The two boosters, bottom left.
+    hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",
+                                        {24, 24}, hud->m_TxtSplitShotCount);
+    hud->m_BtnGhostArrow = BoosterButton(root->transform(), "BtnGhostArrow", "IconGhost", "ButtonBlue",
+                                         {24 + 84 + 18, 24}, hud->m_TxtGhostArrowCount);
 
     // Hold-to-zoom, bottom right; hidden with the other buttons while aiming.
     vt::RectTransform* zoom = vt::CreateRect(root->transform(), "ZoomPanel", {64, 144});

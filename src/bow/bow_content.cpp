@@ -40,6 +40,7 @@ void RegisterBowComponents() {
     vt::ComponentRegistry::Register<ParabolaTest>("ParabolaTest", [](ParabolaTest& p, vt::SettingsReader& r) {
         r.Field("_TimeDiff", p._TimeDiff);
         r.Field("m_UseLevelManagerTimeDiff", p.m_UseLevelManagerTimeDiff);
+        r.Field("m_StopAtSolids", p.m_StopAtSolids);
     });
     vt::ComponentRegistry::Register<Arrow>("Arrow", ReadArrow);
     vt::ComponentRegistry::Register<MultipleArrow>("MultipleArrow", [](MultipleArrow& m, vt::SettingsReader& r) {

@@ -44,7 +44,7 @@ void ParabolaTest::SetParabola(vt::Vector3 v) {
             vt::Vector2 delta = at - previous;
             float distance = delta.Magnitude();
             vt::Vector2 dir = distance <= 1e-5f ? vt::Vector2{} : delta / distance;
-            if (BlockedBetween(previous, dir, distance, ownName)) return;
+            if (m_StopAtSolids && BlockedBetween(previous, dir, distance, ownName)) return;
         }
         if (dot) {
             dot->SetActive(true);

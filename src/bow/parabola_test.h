@@ -18,6 +18,8 @@ class ParabolaTest : public vt::Behaviour<ParabolaTest> {
 public:
     float _TimeDiff = 0.01f;
     bool m_UseLevelManagerTimeDiff = true;
+    // Off for arrows that fly through walls: their curve runs on past solid objects.
+    bool m_StopAtSolids = true;
 
     // Binds the dots; takes the dot spacing from the current level when asked to and a level manager exists.
     void Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList);

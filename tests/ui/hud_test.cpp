@@ -4,10 +4,16 @@
 
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
+#include "core/game_settings.h"
 #include "game/gameplay_fixture.h"
+#include "level_objects/target.h"
+#include "platform/content/content.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "powerups/booster_manager.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
 #include "ui/ui_item.h"
@@ -29,6 +35,22 @@ protected:
     }
     vt::Vector2 CentreOf(UIGamePlayButton* button) {
         return button->GetComponent<vt::RectTransform>()->screenRect().center();
+    }
+    // A tap on a HUD button through the pointer: press and release on its centre.
+    void Tap(const std::string& name) {
+        UIGamePlayButton* b = HudButton(name);
+        ASSERT_NE(b, nullptr) << name;
+        const vt::Vector2 at = CentreOf(b);
+        vt::Input::InjectPointerMove(at);
+        engine.Step(kFrame);
+        vt::Input::InjectPointerDown(at);
+        engine.Step(kFrame);
+        vt::Input::InjectPointerUp(at);
+        engine.Step(kFrame);
+    }
+    std::string loadedArrow() {
+        vt::GameObject* arrow = bow()->loadedArrow();
+        return arrow ? arrow->name : "<none>";
     }
     void Click(const std::string& name) {
         UIGamePlayButton* b = HudButton(name);
@@ -169,4 +191,73 @@ TEST_F(Hud, AfterAForbiddenHitShowButtonsKeepsThemHidden) {
     game().mIsNonShootingItemShooted = false;
     hud().ShowButtons(true);
     EXPECT_TRUE(hud().m_ZoomPanel->activeSelf());
+}
+
+TEST_F(Hud, BoosterButtonsShowTheStockAndLoadTheBoosterArrow) {
+    struct Case {
+        const char* button;
+        const char* key;
+        const char* arrow;
+    };
+    for (Case c : {Case{"BtnSplitShot", GameSettings::SplitShotCountKey, "Arrow_Split(Clone)"},
+                   Case{"BtnGhostArrow", GameSettings::GhostArrowCountKey, "Arrow_Ghost(Clone)"}}) {
+        SCOPED_TRACE(c.button);
+        UIGamePlayButton* button = HudButton(c.button);
+        ASSERT_NE(button, nullptr);
+        vt::Text* label = button->GetComponentInChildren<vt::Text>();
+
+        vt::Prefs::SetInt(c.key, 0);
+        PlayLevel(0);
+        EXPECT_EQ(label->text, "0");
+        EXPECT_EQ(button->pState(), State::NON_INTERACTIVE);
+        Tap(c.button);
+        EXPECT_EQ(loadedArrow(), "Arrow(Clone)") << "an empty booster takes no clicks";
+        EXPECT_EQ(vt::Prefs::GetInt(c.key), 0);
+
+        vt::Prefs::SetInt(c.key, 2);
+        PlayLevel(0);
+        ASSERT_EQ(button->pState(), State::INTERACTIVE);
+        Tap(c.button);
+        EXPECT_EQ(loadedArrow(), c.arrow);
+        EXPECT_EQ(vt::Prefs::GetInt(c.key), 1);
+        EXPECT_EQ(label->text, "1");
+        EXPECT_EQ(button->pState(), State::INTERACTIVE);
+        Tap(c.button);
+        EXPECT_EQ(label->text, "0");
+        EXPECT_EQ(button->pState(), State::NON_INTERACTIVE) << "the last one used";
+    }
+}
+
+TEST(Boosters, AFreshInstallStartsWithThreeOfEachAndAUsedUpStockStaysEmpty) {
+    test::TempPrefs prefs;
+    BoosterManager::SetDefautValueOfBoosters();
+    EXPECT_EQ(vt::Prefs::GetInt(GameSettings::SplitShotCountKey), 3);
+    EXPECT_EQ(vt::Prefs::GetInt(GameSettings::GhostArrowCountKey), 3);
+    BoosterManager::AddSplitShotCount(-3);
+    BoosterManager::SetDefautValueOfBoosters();
+    EXPECT_EQ(vt::Prefs::GetInt(GameSettings::SplitShotCountKey), 0) << "the starting stock is given once";
+}
+
+TEST_F(Hud, TheGhostArrowFliesThroughAWallThatStopsANormalArrow) {
+    for (bool ghost : {false, true}) {
+        SCOPED_TRACE(ghost ? "ghost arrow" : "normal arrow");
+        PlayLevel(0);
+        const vt::Vector3 b = bow()->transform().position();
+        auto* target = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"), {b.x + 8, b.y + 2, 0},
+                                       vt::Quaternion::identity())
+                           ->GetComponent<Target>();
+        engine.Step(kFrame);
+        const vt::Vector3 pull = PullPointFor(target->transform().position());
+        // A wall across the flight, after aiming: the curve to the target was clear.
+        auto* wall = engine.scene().CreateGameObject("Wall");
+        wall->transform().SetPosition({b.x + 4, b.y, 0});
+        wall->AddComponent<vt::BoxCollider2D>()->SetSize({0.5f, 12});
+        if (ghost) BoosterManager::pInstance->SetGhostArrow();
+        engine.Step(kFrame);
+        Shoot(pull);
+        engine.Advance(2.0f, kFrame);
+        EXPECT_EQ(target->IsBursted(), ghost);
+        vt::Destroy(wall);
+        vt::Destroy(target->gameObject());
+    }
 }

@@ -5,14 +5,19 @@
 
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
+#include "core/game_settings.h"
+#include "items/ui_store_v2.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "powerups/booster_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_options_v2.h"
+#include "ui/ui_button.h"
 #include "ui/ui_item.h"
 
 namespace vantrel {
@@ -24,6 +29,12 @@ constexpr float kLargestSize = 14.5f;
 
 void SetGameState(GameState state) {
     if (GameManager* gm = GameManager::pInstance.get()) gm->_GameState = state;
+}
+
+void ShowStock(const char* key, vt::Text* label, UIButton* button) {
+    const int stock = vt::Prefs::GetInt(key, 0);
+    if (label) label->text = std::to_string(stock);
+    if (button) button->pState(stock > 0 ? State::INTERACTIVE : State::NON_INTERACTIVE);
 }
 
 }  // namespace
@@ -43,7 +54,8 @@ void UIGamePlay::Start() {
 
 void UIGamePlay::OnDestroy() {
     if (!mListeningToCoins) return;
-    if (CurrencyManager* coins = CurrencyManager::pInstance.get()) coins->OnCoinsUpdate.Remove(this, &UIGamePlay::SetTotalCoins);
+    if (CurrencyManager* coins = CurrencyManager::pInstance.get())
+        coins->OnCoinsUpdate.Remove(this, &UIGamePlay::SetTotalCoins);
     mListeningToCoins = false;
 }
 
@@ -87,6 +99,16 @@ void UIGamePlay::SetVisibility(bool isVisible) {
     const eGameMode mode = gm ? gm->_GameMode : eGameMode::ClassicMode;
     if (m_TxtNumArrowLeft) m_TxtNumArrowLeft->SetVisibility(mode == eGameMode::ClassicMode);
     if (m_TxtTimeLeft) m_TxtTimeLeft->gameObject()->SetActive(mode == eGameMode::TimeMode);
+    ShowSplitShotCount();
+    ShowGhostArrowCount();
+}
+
+void UIGamePlay::ShowSplitShotCount() {
+    ShowStock(GameSettings::SplitShotCountKey, m_TxtSplitShotCount.get(), m_BtnSplitShot.get());
+}
+
+void UIGamePlay::ShowGhostArrowCount() {
+    ShowStock(GameSettings::GhostArrowCountKey, m_TxtGhostArrowCount.get(), m_BtnGhostArrow.get());
 }
 
 void UIGamePlay::Ask(const std::string& question, void (UIGamePlay::*onYes)()) {
@@ -108,14 +130,26 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         Ask(m_ExitToMenuConfirmText, &UIGamePlay::OnExitToMenuConfirm);
     } else if (name == "BtnSettings") {
         if (!m_UIOptions) return;
+        m_UIOptions->OnBackCallback = [this] { OnBackFromSettings(); };
         m_UIOptions->SetVisibility(true);
+        m_UIOptions->ShowBackButton(true);
         SetVisibility(false);
         SetGameState(GameState::Paused);
     } else if (name == "BtnStore") {
         if (!m_UIStoreV2) return;
+        m_UIStoreV2->OnSkinSelectionCompleteCallback.Clear();
+        m_UIStoreV2->OnSkinSelectionCompleteCallback.Add(this, &UIGamePlay::OnBackFromStore);
         m_UIStoreV2->SetVisibility(true);
         SetVisibility(false);
         SetGameState(GameState::Paused);
+    } else if (name == "BtnSplitShot") {
+        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->SetSplitShotArrow();
+        BoosterManager::AddSplitShotCount(-1);
+        ShowSplitShotCount();
+    } else if (name == "BtnGhostArrow") {
+        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->SetGhostArrow();
+        BoosterManager::AddGhostArrowCount(-1);
+        ShowGhostArrowCount();
     }
 }
 
@@ -134,6 +168,7 @@ void UIGamePlay::OnExitToMenuConfirm() {
 }
 
 void UIGamePlay::OnBackFromSettings() {
+    if (m_UIOptions) m_UIOptions->OnBackCallback = nullptr;
     SetVisibility(true);
     SetGameState(GameState::Running);
 }

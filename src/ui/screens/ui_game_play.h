@@ -1,5 +1,6 @@
-// The gameplay HUD: level number, arrows or time left, coins, and the in-level buttons. Restart and exit
-// ask first through the confirmation dialog and pause the game while asking.
+// The gameplay HUD: level number, arrows or time left, coins, the booster stocks, and the in-level
+// buttons. Restart and exit ask first through the confirmation dialog; the dialog, the settings and the
+// skin store pause the game while they are open.
 #pragma once
 
 #include <string>
@@ -14,9 +15,11 @@ class Text;
 
 namespace vantrel {
 
+class UIButton;
 class UIConfirmDB;
 class UIItem;
 class UIOptionsV2;
+class UIStoreV2;
 
 enum class eZoomStatus : int32_t { None = 0, ZoomIn = 1, ZoomOut = 2 };
 
@@ -31,9 +34,13 @@ public:
     vt::Ref<vt::Text> m_TxtLevel;
     vt::Ref<UIOptionsV2> m_UIOptions;  // may be absent: the settings button then does nothing
     vt::Ref<vt::Text> m_TxtTotalCons;
-    vt::Ref<UIScreen> m_UIStoreV2;  // may be absent: the store button then does nothing
+    vt::Ref<UIStoreV2> m_UIStoreV2;  // may be absent: the store button then does nothing
     vt::Ref<vt::GameObject> m_SettingsButton;
     vt::Ref<vt::GameObject> m_SkinsButton;
+    vt::Ref<vt::Text> m_TxtSplitShotCount;
+    vt::Ref<UIButton> m_BtnSplitShot;
+    vt::Ref<vt::Text> m_TxtGhostArrowCount;
+    vt::Ref<UIButton> m_BtnGhostArrow;
     vt::Ref<vt::GameObject> m_ZoomPanel;
     vt::Ref<vt::Button> m_BtnZoomIn;
     vt::Ref<vt::Button> m_BtnZoomOut;
@@ -47,6 +54,9 @@ public:
     void SetTotalCoins(int totalCoins);
     void SetTimeLeft(int minutes, int seconds);
     void ShowButtons(bool show);
+    // The stored stock on the booster's label; its button takes clicks only while the stock is above 0.
+    void ShowSplitShotCount();
+    void ShowGhostArrowCount();
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
