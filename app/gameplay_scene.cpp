@@ -14,6 +14,7 @@
 #include "game_content.h"
 #include "hud_builder.h"
 #include "items/skins_manager.h"
+#include "menu_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera.h"
 #include "platform/content/content.h"
@@ -168,6 +169,7 @@ void BuildGamePlay(vt::Scene& scene) {
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
+    BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* powerUps =
         vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();

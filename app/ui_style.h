@@ -1,10 +1,15 @@
-// The look shared by the game's screens as the scene builders make them: ink colour and bold labels.
+// The look shared by the game's screens as the scene builders make them: ink colour, bold labels, sprite
+// buttons, the dimmed card a screen sits on, and screen roots whose content the screen switches.
 #pragma once
 
 #include <string>
 
+#include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/render/ui_draw.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "ui/ui_base.h"
 
 namespace vt {
 class Text;
@@ -19,5 +24,27 @@ inline constexpr vt::Color kInk = vt::Color::Hex(0x1D3557);
 vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
                     vt::Vector2 position, float fontSize, vt::Color color = kInk,
                     vt::TextAnchor alignment = vt::TextAnchor::MiddleCenter);
+
+class UIButton;
+
+// A sliced sprite button with an optional white caption; it tells its screens of clicks by its name.
+UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                       const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 24);
+
+// The dimmed backdrop over the level and the centred card a screen sits on; returns the card.
+vt::Transform& Card(vt::GameObject* content, vt::Vector2 size);
+
+// A screen root stretched over the canvas that stays active, starting hidden and interactive; its
+// content (returned through `content`, the screen's m_Panel) is what the screen switches on and off.
+template <class Screen>
+Screen* ScreenRoot(vt::Transform& canvas, const std::string& name, vt::GameObject*& content) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, name);
+    auto* screen = root->gameObject()->template AddComponent<Screen>();
+    screen->_Visible = false;
+    screen->_State = State::INTERACTIVE;
+    content = vt::CreateStretched(root->transform(), "Content")->gameObject();
+    screen->m_Panel = content;
+    return screen;
+}
 
 }  // namespace vantrel

@@ -5,17 +5,21 @@
 
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "bow/bow_arrow_controller.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "game_content.h"
+#include "level_objects/target.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
+#include "platform/ui/rect_transform.h"
 #include "scenes.h"
 #include "startup.h"
 #include "support/temp_prefs.h"
@@ -83,7 +87,8 @@ protected:
                 const float vx = std::cos(theta) * 12.0f * pull, vy = std::sin(theta) * 12.0f * pull;
                 if (vx <= 0.1f) continue;
                 // The arrow leaves from where it rests on the drawn bow.
-                const float ox = b.x + std::cos(theta) * (0.7f - pull), oy = b.y + std::sin(theta) * (0.7f - pull);
+                const float ox = b.x + std::cos(theta) * (0.7f - pull),
+                            oy = b.y + std::sin(theta) * (0.7f - pull);
                 const float t = (target.x - ox) / vx;
                 const float y = oy + vy * t + 0.5f * g * t * t;
                 const float miss = std::fabs(y - target.y);
@@ -107,7 +112,8 @@ protected:
             const int n = vt::Physics2D::RaycastNonAlloc(previous, d.Normalized(), d.Magnitude(), hits);
             for (int i = 0; i < n; ++i) {
                 const auto& h = hits[static_cast<size_t>(i)];
-                if (!h.collider->isTrigger() && h.collider->gameObject()->name.find("Arrow") == std::string::npos)
+                if (!h.collider->isTrigger() &&
+                    h.collider->gameObject()->name.find("Arrow") == std::string::npos)
                     return false;
             }
             previous = at;
@@ -121,6 +127,52 @@ protected:
         Press({b.x - 0.5f, b.y, 0});
         Drag(to);
         Release(to);
+    }
+
+    // The targets of the level still standing.
+    std::vector<vantrel::Target*> LevelTargets() {
+        std::vector<vantrel::Target*> out;
+        for (vantrel::Target* t : vt::FindObjectsOfType<vantrel::Target>())
+            if (!t->IsBursted()) out.push_back(t);
+        return out;
+    }
+    // Aims each arrow at a standing target until the level is won or the arrows run out.
+    void WinByAimedShots() {
+        for (int shot = 0; shot < levels().pTotalArrows() && game()._GameState != vantrel::GameState::Win;
+             ++shot) {
+            auto targets = LevelTargets();
+            if (targets.empty()) break;
+            ShootAt(targets[0]->transform().position());
+            engine.Advance(2.5f, kFrame);  // the arrow lands, the next one is loaded
+        }
+    }
+    // Spends every arrow of the level into the ground.
+    void SpendArrows() {
+        const vt::Vector3 b = bow()->transform().position();
+        const int left = levels().pTotalArrows() - game().pArrowUsed();
+        for (int i = 0; i < left; ++i) {
+            Shoot({b.x - 1.0f, b.y + 2.5f, 0});  // steeply down, into the grass
+            if (i + 1 < left) engine.Advance(1.1f, kFrame);
+        }
+    }
+
+    // The shown UI element (a screen's button, a dialog's engine button) with this object name, or nullptr.
+    vt::RectTransform* ShownItem(const std::string& name) {
+        for (vt::RectTransform* rect : vt::FindObjectsOfType<vt::RectTransform>())
+            if (rect->gameObject()->name == name && rect->gameObject()->activeInHierarchy()) return rect;
+        return nullptr;
+    }
+    // A tap on a shown UI element through the pointer: onto its centre, press, release.
+    void Tap(const std::string& name) {
+        vt::RectTransform* item = ShownItem(name);
+        ASSERT_NE(item, nullptr) << "nothing named " << name << " is shown";
+        const vt::Vector2 at = item->screenRect().center();
+        vt::Input::InjectPointerMove(at);
+        engine.Step(kFrame);
+        vt::Input::InjectPointerDown(at);
+        engine.Step(kFrame);
+        vt::Input::InjectPointerUp(at);
+        engine.Step(kFrame);
     }
 };
 

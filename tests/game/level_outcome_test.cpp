@@ -14,8 +14,8 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
-#include "platform/ui/text.h"
 #include "platform/scene.h"
+#include "platform/ui/text.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
@@ -30,23 +30,8 @@ protected:
     UIGameOver& gameOver() { return *UIManager::Instance->_UIGameOver; }
     UILevelCompleteV2& levelComplete() { return *UIManager::Instance->_UILevelCompleteV2; }
 
-    std::vector<Target*> LevelTargets() {
-        std::vector<Target*> out;
-        for (Target* t : vt::FindObjectsOfType<Target>())
-            if (!t->IsBursted()) out.push_back(t);
-        return out;
-    }
     void BurstAll() {
         for (Target* t : LevelTargets()) t->BurstTarget();
-    }
-    // Spends every arrow of the level into the ground.
-    void SpendArrows() {
-        const vt::Vector3 b = bow()->transform().position();
-        const int left = levels().pTotalArrows() - game().pArrowUsed();
-        for (int i = 0; i < left; ++i) {
-            Shoot({b.x - 1.0f, b.y + 2.5f, 0});  // steeply down, into the grass
-            if (i + 1 < left) engine.Advance(1.1f, kFrame);
-        }
     }
     vt::GameObject* AddBird() {
         auto* bird = engine.scene().CreateGameObject("Bird");
@@ -82,7 +67,8 @@ TEST_F(Outcome, LastArrowWithATargetLeftFailsOutOfArrowsThreeSecondsLater) {
     ASSERT_NE(game().GetLevelFailReason(), nullptr);
     EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::OutOfArrow);
     EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "OUT OF ARROWS");
-    EXPECT_FALSE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf()) << "no skip offer on the first failure";
+    EXPECT_FALSE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf())
+        << "no skip offer on the first failure";
 
     game().RestartLevel();
     gameOver().SetVisibility(false);
@@ -91,7 +77,8 @@ TEST_F(Outcome, LastArrowWithATargetLeftFailsOutOfArrowsThreeSecondsLater) {
     engine.Advance(1.1f, kFrame);
     SpendArrows();
     engine.Advance(3.1f, kFrame);
-    EXPECT_TRUE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf()) << "the second failure in a row offers the skip";
+    EXPECT_TRUE(gameOver().m_BtnSkipLevel->gameObject()->activeSelf())
+        << "the second failure in a row offers the skip";
 }
 
 TEST_F(Outcome, ABirdHitFailsThreeSecondsLaterWhateverHappensMeanwhile) {
@@ -197,7 +184,8 @@ TEST_F(Outcome, AnArrowBurstsTargetsOnItsWayAndBurstEffectsComeFromThePool) {
     auto& pool = PoolManager<BurstParticles>::pInstance();
     pool.Clear();
     auto spawnDot = [&](float x) {
-        auto* go = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"), {x, 5, 0}, vt::Quaternion::identity());
+        auto* go = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"), {x, 5, 0},
+                                   vt::Quaternion::identity());
         return go->GetComponent<Target>();
     };
     Target* a = spawnDot(-4);
@@ -235,7 +223,8 @@ TEST_F(Outcome, TargetsTellArrowsFromOtherThingsAndDetachFromMovingParents) {
         const char* name;
         bool bursts;
     };
-    for (Entry e : {Entry{"Pebble", false}, Entry{"ArrowDivert(Clone)", false}, Entry{"Arrow(Clone)", true}}) {
+    for (Entry e :
+         {Entry{"Pebble", false}, Entry{"ArrowDivert(Clone)", false}, Entry{"Arrow(Clone)", true}}) {
         SCOPED_TRACE(e.name);
         auto* visitor = engine.scene().CreateGameObject(e.name);
         visitor->AddComponent<vt::CircleCollider2D>()->SetRadius(0.1f);
@@ -264,12 +253,7 @@ TEST_F(Outcome, DamageTargetsNeedTheirHitsAndPropsNeverCount) {
 
 TEST_F(Outcome, Level1IsWonByAimedShots) {
     PlayLevel(0);
-    for (int shot = 0; shot < levels().pTotalArrows() && game()._GameState != GameState::Win; ++shot) {
-        auto targets = LevelTargets();
-        if (targets.empty()) break;
-        ShootAt(targets[0]->transform().position());
-        engine.Advance(2.5f, kFrame);  // the arrow lands, the next one is loaded
-    }
+    WinByAimedShots();
     ASSERT_EQ(game()._GameState, GameState::Win);
     engine.Advance(2.5f, kFrame);
     EXPECT_TRUE(levelComplete()._Visible);

@@ -36,18 +36,6 @@ protected:
     vt::Vector2 CentreOf(UIGamePlayButton* button) {
         return button->GetComponent<vt::RectTransform>()->screenRect().center();
     }
-    // A tap on a HUD button through the pointer: press and release on its centre.
-    void Tap(const std::string& name) {
-        UIGamePlayButton* b = HudButton(name);
-        ASSERT_NE(b, nullptr) << name;
-        const vt::Vector2 at = CentreOf(b);
-        vt::Input::InjectPointerMove(at);
-        engine.Step(kFrame);
-        vt::Input::InjectPointerDown(at);
-        engine.Step(kFrame);
-        vt::Input::InjectPointerUp(at);
-        engine.Step(kFrame);
-    }
     std::string loadedArrow() {
         vt::GameObject* arrow = bow()->loadedArrow();
         return arrow ? arrow->name : "<none>";

@@ -1,10 +1,28 @@
-// The level selection screen: every level of the table, to play again.
+// The level selection screen, shown when the player leaves a level from the HUD: one entry per level of
+// the table, each named by its index and captioned with its number, and a way back to the main menu.
+// Stars, pages and the store button come with the menus.
 #pragma once
 
 #include "ui/ui_screen.h"
 
+namespace vt {
+class GameObject;
+}
+
 namespace vantrel {
 
-class UILevelSelection : public vt::Behaviour<UILevelSelection, UIScreen> {};
+class UIMainMenu;
+
+class UILevelSelection : public vt::Behaviour<UILevelSelection, UIScreen> {
+public:
+    // The shown content; the screen's own object stays active.
+    vt::Ref<vt::GameObject> m_Panel;
+    vt::Ref<UIMainMenu> m_UIMainMenu;
+
+    void OnUIScreenVisibilityChange() override;
+    // "BtnBack" goes to the main menu; any other name is a level entry ("0", "1", ...), which starts
+    // that level.
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+};
 
 }  // namespace vantrel

@@ -1,10 +1,24 @@
-// The main menu, shown before play and when the player leaves a level.
+// The main menu, shown when the player leaves a level from the game-over screen or the settings. For now
+// it offers Play, which starts the level the player has reached; sound, settings, store and exit join it
+// with the menus.
 #pragma once
 
 #include "ui/ui_screen.h"
 
+namespace vt {
+class GameObject;
+}
+
 namespace vantrel {
 
-class UIMainMenu : public vt::Behaviour<UIMainMenu, UIScreen> {};
+class UIMainMenu : public vt::Behaviour<UIMainMenu, UIScreen> {
+public:
+    // The shown content; the screen's own object stays active.
+    vt::Ref<vt::GameObject> m_Panel;
+
+    void OnUIScreenVisibilityChange() override;
+    // "BtnPlay": hides the menu and starts the level the player has reached.
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+};
 
 }  // namespace vantrel
