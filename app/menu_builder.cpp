@@ -1,5 +1,6 @@
 #include "menu_builder.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/ui/text.h"
@@ -24,20 +25,21 @@ UIMainMenu* BuildMainMenu(vt::Transform& canvas) {
 UILevelSelection* BuildLevelSelection(vt::Transform& canvas, int levelCount) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UILevelSelection>(canvas, "LevelSelection", content);
-    vt::Transform& card = Card(content, {720, 460});
-    BoldLabel(card, "TxtTitle", "LEVELS", {600, 70}, {0, 170}, 44, kInk);
-    // Five entries to a row, centred on the card.
+    // Five entries to a row, centred on a card that grows with the rows.
     constexpr int kPerRow = 5;
     constexpr float kStep = 116;
-    const int rows = (levelCount + kPerRow - 1) / kPerRow;
+    const int rows = std::max(1, (levelCount + kPerRow - 1) / kPerRow);
+    const float height = 250 + static_cast<float>(rows) * kStep;
+    vt::Transform& card = Card(content, {720, height});
+    BoldLabel(card, "TxtTitle", "LEVELS", {600, 70}, {0, height * 0.5f - 60}, 44, kInk);
     for (int i = 0; i < levelCount; ++i) {
         const int row = i / kPerRow, col = i % kPerRow;
         const int inRow = row == rows - 1 ? levelCount - row * kPerRow : kPerRow;
         const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * kStep;
-        const float y = 60 - static_cast<float>(row) * kStep;
+        const float y = height * 0.5f - 165 - static_cast<float>(row) * kStep;
         SpriteButton(card, std::to_string(i), std::to_string(i + 1), "ButtonBlue", {96, 96}, {x, y}, 40);
     }
-    SpriteButton(card, "BtnBack", "Back", "ButtonRed", {200, 64}, {0, -170});
+    SpriteButton(card, "BtnBack", "Back", "ButtonRed", {200, 64}, {0, -height * 0.5f + 60});
     return screen;
 }
 
