@@ -18,7 +18,8 @@ std::string HelpText() {
            "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
-           "  --screenshot FILE   write the last frame to FILE as PNG (with --frames)\n";
+           "  --screenshot FILE   write the last frame to FILE as PNG (with --frames)\n"
+           "  --size WxH          open the window at W x H screen points (default 1280x720)\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -66,6 +67,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = static_cast<unsigned>(n);
+        } else if (a == "--size") {
+            const std::string* v = value("--size");
+            if (!v) return std::nullopt;
+            const size_t x = v->find('x');
+            long long w = 0, h = 0;
+            if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+                w < 320 || h < 240 || w > 8192 || h > 8192) {
+                error =
+                    "--size needs a window size such as 1280x720 (320x240 to 8192x8192), not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.windowWidth = static_cast<int>(w);
+            cl.windowHeight = static_cast<int>(h);
         } else {
             error = "unknown flag '" + a + "' (see --help)";
             return std::nullopt;

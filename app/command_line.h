@@ -15,6 +15,8 @@ struct CommandLine {
     std::string screenshot;
     std::string scene;
     std::optional<unsigned> seed;
+    int windowWidth = 1280;  // --size WxH, in screen points
+    int windowHeight = 720;
 };
 
 // Parses argv; on a bad flag returns nullopt and writes the reason to error.

@@ -83,23 +83,13 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     dialog->m_Panel = root->gameObject();
 
     // Dim the level behind the dialog and catch the pointer there.
-    vt::Image* shade =
-        vt::CreateImage(root->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f));
-    auto* shadeRect = shade->GetComponent<vt::RectTransform>();
-    shadeRect->SetAnchors({0, 0}, {1, 1});
-    shadeRect->SetSizeDelta({0, 0});
-
-    vt::Image* panel = vt::CreateImage(root->transform(), "Panel", {560, 260}, {0, 10});
-    panel->sprite = vt::Sprites::Get("Panel");
-    dialog->m_TxtDescription = BoldLabel(panel->transform(), "TxtDescription", "", {480, 130}, {0, 40}, 26,
-                                         kInk, vt::TextAnchor::MiddleCenter);
-    dialog->m_BtnOk =
-        StyledButton(panel->transform(), "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
+    vt::Transform& panel = Card(root->gameObject(), {560, 260});
+    dialog->m_TxtDescription =
+        BoldLabel(panel, "TxtDescription", "", {480, 130}, {0, 40}, 26, kInk, vt::TextAnchor::MiddleCenter);
+    dialog->m_BtnOk = StyledButton(panel, "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
     dialog->m_BtnYes =
-        StyledButton(panel->transform(), "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})
-            ->gameObject();
-    dialog->m_BtnNo =
-        StyledButton(panel->transform(), "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
+        StyledButton(panel, "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})->gameObject();
+    dialog->m_BtnNo = StyledButton(panel, "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
     return dialog;
 }
 

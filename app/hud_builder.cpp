@@ -31,6 +31,7 @@ vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size
                 vt::Vector2 position) {
     vt::Image* pill = vt::CreateImage(parent, name, size, {}, kPill);
     pill->sprite = vt::Sprites::Get("RoundedRect");
+    pill->type = vt::ImageType::Sliced;
     Anchor(pill->GetComponent<vt::RectTransform>(), anchor, position);
     return pill;
 }

@@ -14,6 +14,8 @@ namespace vantrel {
 int RunWindow(const CommandLine& cl) {
     vt::WindowOptions options;
     options.title = "Vantrel";
+    options.width = cl.windowWidth;
+    options.height = cl.windowHeight;
     vt::SdlWindow window(options);
     if (!window.isOpen()) {
         vt::Log::Error("No window could be opened: " + window.error());

@@ -28,20 +28,23 @@ RunResult RunVantrel(const std::string& args) {
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     std::string err;
     auto cl = vantrel::ParseCommandLine(
-        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "7"}, err);
+        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "7", "--size", "1600x720"}, err);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 12);
     EXPECT_EQ(cl->dataDir, "/tmp/x");
     EXPECT_EQ(cl->seed, 7u);
+    EXPECT_EQ(cl->windowWidth, 1600);
+    EXPECT_EQ(cl->windowHeight, 720);
 
     struct Bad {
         std::vector<std::string> args;
         const char* mentions;
     };
     const Bad bad[] = {
-        {{"--frames"}, "--frames"}, {{"--frames", "ten"}, "ten"}, {{"--frames", "-3"}, "-3"},
-        {{"--wat"}, "--wat"},       {{"--seed", "1x"}, "1x"},
+        {{"--frames"}, "--frames"},     {{"--frames", "ten"}, "ten"}, {{"--frames", "-3"}, "-3"},
+        {{"--wat"}, "--wat"},           {{"--seed", "1x"}, "1x"},     {{"--size", "1280"}, "1280"},
+        {{"--size", "10x10"}, "10x10"}, {{"--size", "wide"}, "wide"},
     };
     for (const Bad& b : bad) {
         err.clear();
