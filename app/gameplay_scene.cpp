@@ -15,6 +15,7 @@
 #include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "menu_builder.h"
+#include "options_builder.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera.h"
 #include "platform/content/content.h"
@@ -175,6 +176,7 @@ void BuildGamePlay(vt::Scene& scene) {
     levels->m_LevelData = LevelTable();
     levels->m_BgRenderer = sky;
     ConnectEndScreens(endScreens, levels);
+    BuildOptionsScreen(canvas->transform(), *ui, levels);
     auto* skins = managers->AddComponent<SkinsManager>();
     skins->m_BowTemplates = {templates.Get("Bow_Default")};
     auto* bows = managers->AddComponent<BowManager>();

@@ -22,7 +22,7 @@ public:
     // The shown content; the screen's own object stays active.
     vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<UIStoreV2> m_UIStoreV2;
-    vt::Ref<UIMainMenu> m_UIMainMenu;
+    vt::Ref<UIMainMenu> m_UIMainMenu;  // when unset, the screen holder's main menu
     vt::Ref<vt::GameObject> m_HomeButton;
     vt::Ref<vt::GameObject> m_BackButton;
     vt::Ref<vt::Slider> m_MusicSlider;
@@ -34,10 +34,13 @@ public:
     // Set by whoever opens the screen; called after the back button hides it.
     std::function<void()> OnBackCallback;
 
+    // Showing reads the stored volumes into the sliders without saving or applying anything.
     void SetVisibility(bool isVisible) override;
     void OnUIScreenVisibilityChange() override;
+    // "BtnBack", "BtnHome" and "BtnStore" go to the three handlers below.
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
-    // Bound to the store, home and back buttons and to the two sliders.
+    // Bound to the store, home and back buttons and to the two sliders' value-changed events.
     void OnClickStore();
     void OnClickHome();
     void OnClickBack();
@@ -49,6 +52,7 @@ public:
 
 private:
     void OnSkinSelectionComplete();
+    UIMainMenu* MainMenu() const;
 };
 
 }  // namespace vantrel
