@@ -34,8 +34,8 @@ vt::Image* Stretch(vt::Image* image) {
 
 const vt::Color kGold = vt::Color::Hex(0xC98D12);
 
-// The end screens' own art: a wrapped present for the free power-up and the play badge that marks a
-// button as one that plays a video.
+// The end screens' own art: a wrapped present for the free power-up, the play badge that marks a button
+// as one that plays a video, and a soft round glow to tint.
 void RegisterEndScreenArt() {
     if (vt::Sprites::Has("Gift")) return;
     using vt::Paint;
@@ -68,6 +68,13 @@ void RegisterEndScreenArt() {
         b.Fill(Shape::Polygon({{25, 19}, {46, 32}, {25, 45}}), Paint::Solid(vt::Color::Hex(0x22914A)));
     };
     vt::Sprites::Add(play);
+    vt::SpriteRecipe glow;
+    glow.name = "Glow";
+    glow.paint = [](vt::Bitmap& b) {
+        b.Fill(Shape::Circle({64, 64}, 63),
+               Paint::Radial({64, 64}, 63, vt::Color::white(), vt::Color::white().WithAlpha(0.0f)));
+    };
+    vt::Sprites::Add(glow);
 }
 
 // A sprite button that tells its screens of clicks by its object name.
@@ -133,7 +140,8 @@ UIButton* VideoButton(vt::Transform& parent, const std::string& name, const std:
     vt::Image* badge = vt::CreateImage(face, "PlayBadge", {34, 34}, {-size.x * 0.5f + 34, 2});
     badge->sprite = vt::Sprites::Get("PlayBadge");
     button->_Text =
-        BoldLabel(face, "Txt" + name, label, {size.x - 70, size.y}, {20, 2}, 24, vt::Color::white());
+        BoldLabel(face, "Txt" + name, label, {size.x - 64, size.y}, {24, 2}, 22, vt::Color::white());
+    button->_Text->wrap = false;
     return button;
 }
 
@@ -227,9 +235,9 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
     cardRect->SetPivot({0.5f, 0});
     cardRect->SetAnchoredPosition({0, 12});
     vt::Transform& panel = card->transform();
-    BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP", {520, 36}, {-20, 60}, 22, kInk);
+    BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP!", {440, 36}, {-50, 62}, 20, kInk);
 
-    vt::Image* track = vt::CreateImage(panel, "BarTrack", {420, 36}, {-40, 12}, kInk.WithAlpha(0.15f));
+    vt::Image* track = vt::CreateImage(panel, "BarTrack", {420, 36}, {-50, 14}, kInk.WithAlpha(0.15f));
     track->sprite = vt::Sprites::Get("RoundedRect");
     track->type = vt::ImageType::Sliced;
     vt::Image* fill =
@@ -242,7 +250,7 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
     bar->_Background = fill;
     bar->_Text = BoldLabel(track->transform(), "TxtPercentage", "0%", {200, 36}, {}, 22, kInk);
     screen->m_RewardProgress = bar;
-    vt::Image* gift = vt::CreateImage(panel, "Gift", {84, 84}, {214, 18});
+    vt::Image* gift = vt::CreateImage(panel, "Gift", {96, 96}, {222, 26});
     gift->sprite = vt::Sprites::Get("Gift");
 
     VideoButton(panel, "BtnWatchVideo", "Watch Video", "ButtonGreen", {230, 60}, {-125, -50});
@@ -256,9 +264,8 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
     vt::Transform& card = Card(content, {540, 440});
     BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, vt::Color::Hex(0xE39A12));
-    vt::Image* glow =
-        vt::CreateImage(card, "Glow", {260, 260}, {0, 42}, vt::Color::Hex(0xFFD75E).WithAlpha(0.8f));
-    glow->sprite = vt::Sprites::Get("Particle");
+    vt::Image* glow = vt::CreateImage(card, "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
+    glow->sprite = vt::Sprites::Get("Glow");
     vt::Image* icon = vt::CreateImage(card, "PowerUpIcon", {140, 140}, {0, 46});
     icon->sprite = vt::Sprites::Get("Gift");
     icon->preserveAspect = true;
