@@ -2,18 +2,23 @@
 
 #include <string>
 
+#include "audio/sound_bank.h"
 #include "core/level_manager.h"
 #include "platform/game_object.h"
+#include "platform/render/raster.h"
+#include "platform/render/sprite_factory.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_level_complete.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/ui_button.h"
+#include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
 
@@ -25,6 +30,51 @@ vt::Image* Stretch(vt::Image* image) {
     rect->SetAnchors({0, 0}, {1, 1});
     rect->SetSizeDelta({0, 0});
     return image;
+}
+
+const vt::Color kGold = vt::Color::Hex(0xC98D12);
+
+// The end screens' own art: a wrapped present for the free power-up, the play badge that marks a button
+// as one that plays a video, and a soft round glow to tint.
+void RegisterEndScreenArt() {
+    if (vt::Sprites::Has("Gift")) return;
+    using vt::Paint;
+    using vt::Shape;
+    const vt::Color shadow(0.05f, 0.08f, 0.16f, 0.30f);
+    vt::SpriteRecipe gift;
+    gift.name = "Gift";
+    gift.paint = [shadow](vt::Bitmap& b) {
+        const vt::Rect box{20, 54, 88, 64}, lid{12, 36, 104, 24};
+        b.Shadow(Shape::RoundedRect(box, 8), {0, 4}, 5, shadow);
+        b.Fill(Shape::RoundedRect(box, 8),
+               Paint::Linear({0, 54}, vt::Color::Hex(0xF0524A), {0, 118}, vt::Color::Hex(0xB8302A)));
+        b.Fill(Shape::RoundedRect(lid, 7),
+               Paint::Linear({0, 36}, vt::Color::Hex(0xFF7A73), {0, 60}, vt::Color::Hex(0xE0443C)));
+        const Paint ribbon =
+            Paint::Linear({0, 30}, vt::Color::Hex(0xFFE27A), {0, 118}, vt::Color::Hex(0xF5A524));
+        b.Fill(Shape::RoundedRect({56, 36, 16, 82}, 2), ribbon);
+        // The bow on top: two loops and a knot.
+        b.Fill(Shape::Ellipse({48, 26}, {17, 10}).Subtract(Shape::Ellipse({49, 26}, {8, 4})), ribbon);
+        b.Fill(Shape::Ellipse({80, 26}, {17, 10}).Subtract(Shape::Ellipse({79, 26}, {8, 4})), ribbon);
+        b.Fill(Shape::Circle({64, 30}, 8), Paint::Solid(vt::Color::Hex(0xE39A12)));
+        b.Fill(Shape::RoundedRect({26, 40, 36, 6}, 3), Paint::Solid(vt::Color::white().WithAlpha(0.25f)));
+    };
+    vt::Sprites::Add(gift);
+    vt::SpriteRecipe play;
+    play.name = "PlayBadge";
+    play.size = {64, 64};
+    play.paint = [](vt::Bitmap& b) {
+        b.Fill(Shape::Circle({32, 32}, 28), Paint::Solid(vt::Color::white()));
+        b.Fill(Shape::Polygon({{25, 19}, {46, 32}, {25, 45}}), Paint::Solid(vt::Color::Hex(0x22914A)));
+    };
+    vt::Sprites::Add(play);
+    vt::SpriteRecipe glow;
+    glow.name = "Glow";
+    glow.paint = [](vt::Bitmap& b) {
+        b.Fill(Shape::Circle({64, 64}, 63),
+               Paint::Radial({64, 64}, 63, vt::Color::white(), vt::Color::white().WithAlpha(0.0f)));
+    };
+    vt::Sprites::Add(glow);
 }
 
 // A sprite button that tells its screens of clicks by its object name.
@@ -82,6 +132,153 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     return screen;
 }
 
+// A button whose caption sits right of a play badge: it asks for a rewarded video.
+UIButton* VideoButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                      const char* sprite, vt::Vector2 size, vt::Vector2 position) {
+    UIButton* button = EndButton(parent, name, "", sprite, size, position);
+    vt::Transform& face = button->transform();
+    vt::Image* badge = vt::CreateImage(face, "PlayBadge", {34, 34}, {-size.x * 0.5f + 34, 2});
+    badge->sprite = vt::Sprites::Get("PlayBadge");
+    button->_Text =
+        BoldLabel(face, "Txt" + name, label, {size.x - 64, size.y}, {24, 2}, 22, vt::Color::white());
+    button->_Text->wrap = false;
+    return button;
+}
+
+// A light rounded strip inside a card, for a row of figures.
+vt::Image* Strip(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 position) {
+    vt::Image* strip = vt::CreateImage(parent, name, size, position, kInk.WithAlpha(0.07f));
+    strip->sprite = vt::Sprites::Get("RoundedRect");
+    strip->type = vt::ImageType::Sliced;
+    return strip;
+}
+
+vt::Image* CoinIcon(vt::Transform& parent, vt::Vector2 size, vt::Vector2 position) {
+    vt::Image* coin = vt::CreateImage(parent, "CoinIcon", size, position);
+    coin->sprite = vt::Sprites::Get("Coin");
+    return coin;
+}
+
+// The scored level-complete screen: stars over their faint slots, the arrow statistics or the three-star
+// message, the counted coins beside the balance, a video for more coins and the three ways on.
+UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
+    vt::GameObject* content = nullptr;
+    auto* screen = ScreenRoot<UILevelComplete>(canvas, "ScoredLevelComplete", content);
+    vt::Transform& card = Card(content, {640, 600});
+    BoldLabel(card, "TxtTitle", "LEVEL COMPLETE!", {560, 64}, {0, 246}, 44, vt::Color::Hex(0x1F8A45));
+
+    const struct {
+        vt::Vector2 position;
+        float size;
+    } stars[] = {{{-124, 140}, 100}, {{0, 158}, 128}, {{124, 140}, 100}};
+    for (int i = 0; i < 3; ++i) {
+        const auto& at = stars[i];
+        vt::Image* slot = vt::CreateImage(card, "StarSlot" + std::to_string(i + 1), {at.size, at.size},
+                                          at.position, kInk.WithAlpha(0.13f));
+        slot->sprite = vt::Sprites::Get("Star");
+        vt::Image* star =
+            vt::CreateImage(card, "Star" + std::to_string(i + 1), {at.size, at.size}, at.position);
+        star->sprite = vt::Sprites::Get("Star");
+        screen->m_Stars.emplace_back(star);
+    }
+
+    screen->m_TxtArrowsUsed =
+        BoldLabel(card, "TxtArrowsUsed", "Arrows Used : 0", {540, 36}, {0, 58}, 26, kInk);
+    screen->m_TxtMaxArrowsFor3Star = BoldLabel(card, "TxtMaxArrowsFor3Star", "Maximum Arrows for 3 Star : 0",
+                                               {540, 32}, {0, 24}, 22, kInk.WithAlpha(0.7f));
+    screen->m_Txt3StarMessage =
+        BoldLabel(card, "Txt3StarMessage", "PERFECT AIM!", {540, 48}, {0, 42}, 36, vt::Color::Hex(0xE39A12));
+    screen->m_Txt3StarMessage->gameObject()->SetActive(false);
+
+    // Earned coins on the left of the strip, the balance on the right.
+    vt::Transform& coins = Strip(card, "CoinStrip", {520, 72}, {0, -42})->transform();
+    CoinIcon(coins, {48, 48}, {-222, 0});
+    screen->m_TxtEarnedCoins =
+        BoldLabel(coins, "TxtEarnedCoins", "0", {170, 56}, {-105, 0}, 36, kGold, vt::TextAnchor::MiddleLeft);
+    BoldLabel(coins, "TxtTotalCaption", "TOTAL", {90, 40}, {70, 0}, 20, kInk.WithAlpha(0.6f),
+              vt::TextAnchor::MiddleRight);
+    CoinIcon(coins, {34, 34}, {140, 0});
+    screen->m_TxtTotalCoins =
+        BoldLabel(coins, "TxtTotalCoins", "0", {90, 48}, {207, 0}, 28, kInk, vt::TextAnchor::MiddleLeft);
+
+    // The video offer, with the doubled coins it stands for.
+    UIButton* video = VideoButton(card, "BtnWatchVideo", "Watch Video", "ButtonGreen", {400, 68}, {0, -130});
+    video->_Text->GetComponent<vt::RectTransform>()->SetAnchoredPosition({-10, 2});
+    vt::Transform& face = video->transform();
+    CoinIcon(face, {32, 32}, {96, 2});
+    screen->m_TxtDoubleCoins = BoldLabel(face, "TxtDoubleCoins", "0", {80, 44}, {154, 2}, 26,
+                                         vt::Color::white(), vt::TextAnchor::MiddleLeft);
+
+    EndButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
+    EndButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
+    EndButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
+
+    screen->m_CoinSFX = SoundBank::Get("ButtonClick");
+    return screen;
+}
+
+// The reward bar: a compact card at the bottom of the screen that leaves the level playable, with the
+// bar running towards a present, its percentage, and two ways to fill it by video.
+UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
+    vt::RectTransform* root = vt::CreateStretched(canvas, "RewardProgress");
+    auto* screen = root->gameObject()->AddComponent<UIRewardProgress>();
+    screen->_Visible = false;
+    screen->_State = State::INTERACTIVE;
+    vt::RectTransform* content = vt::CreateStretched(root->transform(), "Content");
+    screen->m_Panel = content->gameObject();
+
+    vt::Image* card = vt::CreateImage(content->transform(), "Panel", {600, 196});
+    card->sprite = vt::Sprites::Get("Panel");
+    card->type = vt::ImageType::Sliced;
+    auto* cardRect = card->GetComponent<vt::RectTransform>();
+    cardRect->SetAnchors({0.5f, 0}, {0.5f, 0});
+    cardRect->SetPivot({0.5f, 0});
+    cardRect->SetAnchoredPosition({0, 12});
+    vt::Transform& panel = card->transform();
+    BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP!", {440, 36}, {-50, 62}, 20, kInk);
+
+    vt::Image* track = vt::CreateImage(panel, "BarTrack", {420, 36}, {-50, 14}, kInk.WithAlpha(0.15f));
+    track->sprite = vt::Sprites::Get("RoundedRect");
+    track->type = vt::ImageType::Sliced;
+    vt::Image* fill =
+        vt::CreateImage(track->transform(), "RewardFill", {412, 28}, {}, vt::Color::Hex(0x3CB371));
+    fill->sprite = vt::Sprites::Get("Pixel");
+    fill->type = vt::ImageType::Filled;
+    fill->fillMethod = vt::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    auto* bar = fill->gameObject()->AddComponent<UIItem>();
+    bar->_Background = fill;
+    bar->_Text = BoldLabel(track->transform(), "TxtPercentage", "0%", {200, 36}, {}, 22, kInk);
+    screen->m_RewardProgress = bar;
+    vt::Image* gift = vt::CreateImage(panel, "Gift", {96, 96}, {222, 26});
+    gift->sprite = vt::Sprites::Get("Gift");
+
+    VideoButton(panel, "BtnWatchVideo", "Watch Video", "ButtonGreen", {230, 60}, {-125, -50});
+    VideoButton(panel, "BtnBoostProgress", "Boost +10%", "ButtonBlue", {230, 60}, {125, -50});
+    return screen;
+}
+
+// The reward dialog: the power-up won, glowing, with its name, and the single or the doubled claim.
+UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
+    vt::GameObject* content = nullptr;
+    auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
+    vt::Transform& card = Card(content, {540, 440});
+    BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, vt::Color::Hex(0xE39A12));
+    vt::Image* glow = vt::CreateImage(card, "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
+    glow->sprite = vt::Sprites::Get("Glow");
+    vt::Image* icon = vt::CreateImage(card, "PowerUpIcon", {140, 140}, {0, 46});
+    icon->sprite = vt::Sprites::Get("Gift");
+    icon->preserveAspect = true;
+    auto* item = icon->gameObject()->AddComponent<UIItem>();
+    item->_Background = icon;
+    item->_Text = BoldLabel(icon->transform(), "TxtPowerUpName", "", {440, 44}, {0, -108}, 30, kInk);
+    screen->m_PowerUpIcon = item;
+
+    EndButton(card, "BtnClaim", "Claim", "ButtonBlue", {210, 68}, {-118, -152});
+    VideoButton(card, "BtnClaimX", "Claim x2", "ButtonGreen", {210, 68}, {118, -152});
+    return screen;
+}
+
 UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UILevelCompleteV2>(canvas, "LevelComplete", content);
@@ -132,20 +329,19 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
 }  // namespace
 
 EndScreens BuildEndScreens(vt::Transform& canvas, UIManager& ui) {
+    RegisterEndScreenArt();
     EndScreens out;
     out.gameOver = BuildGameOver(canvas);
     ui._UIGameOver = out.gameOver;
     out.levelComplete = BuildLevelComplete(canvas);
     ui._UILevelCompleteV2 = out.levelComplete;
-    auto* rewardProgress =
-        vt::CreateRect(canvas, "RewardProgress")->gameObject()->AddComponent<UIRewardProgress>();
-    rewardProgress->_Visible = false;
-    ui._UIRewardProgress = rewardProgress;
-    auto* rewardDialog =
-        vt::CreateRect(canvas, "RewardClaim")->gameObject()->AddComponent<UIPowerupRewardClaimDb>();
-    rewardDialog->_Visible = false;
-    ui._UIPowerupClaimDb = rewardDialog;
-    ui._UIPowerupRewardClaimDb = rewardDialog;
+    out.scoredLevelComplete = BuildScoredLevelComplete(canvas);
+    ui._UILevelComplete = out.scoredLevelComplete;
+    out.rewardProgress = BuildRewardProgress(canvas);
+    ui._UIRewardProgress = out.rewardProgress;
+    out.claimDialog = BuildClaimDialog(canvas);
+    ui._UIPowerupClaimDb = out.claimDialog;
+    ui._UIPowerupRewardClaimDb = out.claimDialog;
     return out;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "ads/reward.h"
+#include "ads/reward_log.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -31,15 +32,6 @@
 
 namespace vantrel {
 namespace {
-// The amount as the log line shows it: a whole number without decimals, otherwise as it is.
-std::string FormatAmount(double amount) {
-    if (amount == static_cast<double>(static_cast<long long>(amount))) return std::to_string(static_cast<long long>(amount));
-    std::string s = std::to_string(amount);
-    s.erase(s.find_last_not_of('0') + 1);
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    return s;
-}
-
 UIGamePlay* Hud() {
     UIManager* ui = UIManager::Instance.get();
     return ui ? ui->_UIGamePlay.get() : nullptr;
@@ -310,12 +302,16 @@ vt::Routine GameManager::ShowLevelCompleteUIV2() {
 }
 
 void GameManager::OnRewardProgressVideoComplete(const Reward& reward) {
-    vt::Log::Info("Rewarded ad rewarded the user. Type: " + reward.Type + ", amount: " + FormatAmount(reward.Amount) +
-                  ".");
+    LogRewardEarned(reward);
     UIRewardProgress* screen = UIManager::Instance ? UIManager::Instance->_UIRewardProgress.get() : nullptr;
     if (screen) screen->SetSavedAmount(mRewardProgress);
     mRewardProgress = std::min(mRewardProgress + 0.1f, 1.0f);
-    if (screen) screen->AnimateTo(mRewardProgress, [this] { OnRewardProgressComplete(); });
+    if (screen) {
+        vt::Ref<GameManager> self(this);
+        screen->SetProgressAmount(mRewardProgress, [self] {
+            if (self) self->OnRewardProgressComplete();
+        });
+    }
     if (mRewardProgress >= 1.0f) mRewardProgress = 0.0f;
     vt::Prefs::SetFloat("RewardProgress", mRewardProgress);
 }
@@ -323,7 +319,7 @@ void GameManager::OnRewardProgressVideoComplete(const Reward& reward) {
 void GameManager::OnRewardProgressComplete() {
     RewardInfo info = m_PowerUpManager ? m_PowerUpManager->GetRandomPowerUpInfo() : RewardInfo{};
     UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->_UIPowerupRewardClaimDb) ui->_UIPowerupRewardClaimDb->Show(info);
+    if (ui && ui->_UIPowerupClaimDb) ui->_UIPowerupClaimDb->Show(info);
 }
 
 void GameManager::IncreaseLevelIndex() {

@@ -125,17 +125,14 @@ TEST_F(Outcome, EveryTenthFailureAsksForAnInterstitial) {
 
 TEST_F(Outcome, TheTenthTenthFillsTheRewardBarAndStoresZero) {
     vt::LogCapture log;
-    int rewardsShown = 0;
+    UIPowerupRewardClaimDb& reward = *UIManager::Instance->_UIPowerupClaimDb;
     for (int i = 1; i <= 10; ++i) {
         game().OnRewardProgressVideoComplete(Reward{"coins", 1});
-        rewardsShown = UIManager::Instance->_UIPowerupRewardClaimDb->mShowCount;
-        if (i < 10) {
-            EXPECT_EQ(rewardsShown, 0) << i;
-            EXPECT_NEAR(vt::Prefs::GetFloat("RewardProgress"), 0.1f * static_cast<float>(i), 1e-5f);
-        }
+        const float stored = i < 10 ? 0.1f * static_cast<float>(i) : 0.0f;
+        EXPECT_NEAR(vt::Prefs::GetFloat("RewardProgress", -1.0f), stored, 1e-5f) << i;
+        engine.Advance(2.6f, kFrame);  // the bar's wait, its ten steps and, when full, the reward's wait
+        EXPECT_EQ(reward._Visible, i == 10) << i;
     }
-    EXPECT_EQ(rewardsShown, 1);
-    EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("RewardProgress", -1.0f), 0.0f);
     EXPECT_EQ(log.Count("Rewarded ad rewarded the user. Type: coins, amount: 1."), 10);
 }
 

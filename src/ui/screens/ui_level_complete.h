@@ -1,10 +1,58 @@
-// The first level-complete screen; the game shows the second one (UILevelCompleteV2) instead.
+// The scored level-complete screen: stars, the arrow statistics, the earned coins counted up one by one,
+// the coin balance and a rewarded video for more coins. No sequence of the game opens it.
 #pragma once
 
+#include <vector>
+
+#include "audio/sound_manager.h"
+#include "platform/routine.h"
 #include "ui/ui_screen.h"
+
+namespace vt {
+class GameObject;
+class Image;
+class Text;
+}  // namespace vt
 
 namespace vantrel {
 
-class UILevelComplete : public vt::Behaviour<UILevelComplete, UIScreen> {};
+struct Reward;
+
+class UILevelComplete : public vt::Behaviour<UILevelComplete, UIScreen> {
+public:
+    // The shown content; the screen's own object stays active so the coin counter outlives a hide.
+    vt::Ref<vt::GameObject> m_Panel;
+    std::vector<vt::Ref<vt::Image>> m_Stars;
+    vt::Ref<vt::Text> m_TxtArrowsUsed;
+    vt::Ref<vt::Text> m_TxtMaxArrowsFor3Star;
+    vt::Ref<vt::Text> m_Txt3StarMessage;
+    vt::Ref<vt::Text> m_TxtEarnedCoins;
+    vt::Ref<vt::Text> m_TxtTotalCoins;
+    vt::Ref<vt::Text> m_TxtDoubleCoins;
+    AudioClipRef m_CoinSFX;
+
+    int mCoinsEarned = 0;
+    int mCoinCounter = 0;
+
+    // Showing it starts with every star off; SetStars then lights them.
+    void SetVisibility(bool isVisible) override;
+    void OnUIScreenVisibilityChange() override;
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+
+    // Lights the first `stars` star images.
+    void SetStars(int stars);
+    void ShowArrowsStats(int usedArrows, int maxArrowsFor3Star);
+    // Shown instead of the two statistics lines when all three stars were earned.
+    void Show3StarMessage();
+    // Counts the earned coins up after a second, one every 0.05 s with a coin sound each; the balance is
+    // only shown, not changed.
+    void SetCoinsEarned(int coinsEarned, int totalCoins);
+    // The reward of the watch-video button: its amount goes onto the coin balance.
+    void OnRewradVideoComplete(const Reward& reward);
+
+private:
+    vt::Routine CountCoins();
+    vt::RoutineId mCoinCounterRoutine;
+};
 
 }  // namespace vantrel

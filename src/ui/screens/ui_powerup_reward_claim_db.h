@@ -1,21 +1,40 @@
-// The reward dialog: shows the power-up a full reward bar has won.
+// The reward dialog a full reward bar opens: shows the power-up won and lets the player claim one, or two
+// after a rewarded video.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
+#include "platform/event.h"
 #include "powerups/reward_info.h"
 #include "ui/ui_screen.h"
 
+namespace vt {
+class GameObject;
+}
+
 namespace vantrel {
+
+struct Reward;
 
 class UIPowerupRewardClaimDb : public vt::Behaviour<UIPowerupRewardClaimDb, UIScreen> {
 public:
-    RewardInfo mShown;
-    int mShowCount = 0;
+    // The shown content; the screen's own object stays active.
+    vt::Ref<vt::GameObject> m_Panel;
+    // Shows the offered power-up: its icon as the background sprite, its name as the caption.
+    vt::Ref<UIItem> m_PowerUpIcon;
+    // The power-up's name and how many the player takes.
+    vt::Event<const std::string&, int32_t> OnSingleClaimSelected;
+    vt::Event<const std::string&, int32_t> OnMultipleClaimSelected;
+    std::string mRewardNameForClaim;
 
-    void Show(const RewardInfo& info) {
-        mShown = info;
-        ++mShowCount;
-        SetVisibility(true);
-    }
+    void OnUIScreenVisibilityChange() override;
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+
+    // Puts the power-up on the dialog (the record goes on the icon item as its data) and shows it.
+    void Show(const RewardInfo& powerupInfo);
+    // The reward of the claim-twice video.
+    void OnRewardVideoComplete(const Reward& reward);
 };
 
 }  // namespace vantrel

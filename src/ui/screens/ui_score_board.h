@@ -16,6 +16,9 @@ public:
     vt::Ref<vt::Text> m_TxtHighScore;
     vt::Ref<vt::GameObject> m_NewHighScoreLabel;  // may be absent
 
+    // "BtnLeaderboard" opens the leaderboard; other names are ignored.
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+
     void ShowScores(int score, int highScore);
     void ShowNewHighScoreLabel(bool show);
 };

@@ -1,0 +1,50 @@
+#include "ui/screens/ui_powerup_reward_claim_db.h"
+
+#include "ads/ads_manager.h"
+#include "ads/reward_log.h"
+#include "platform/game_object.h"
+#include "platform/ui/image.h"
+#include "ui/ui_item.h"
+
+namespace vantrel {
+
+void UIPowerupRewardClaimDb::OnUIScreenVisibilityChange() {
+    UIScreen::OnUIScreenVisibilityChange();
+    if (m_Panel) m_Panel->SetActive(_Visible);
+}
+
+void UIPowerupRewardClaimDb::Show(const RewardInfo& powerupInfo) {
+    if (m_PowerUpIcon) {
+        if (m_PowerUpIcon->_Background) m_PowerUpIcon->_Background->sprite = powerupInfo._Icon;
+        m_PowerUpIcon->pText(powerupInfo._Name);
+        m_PowerUpIcon->pData(powerupInfo);
+    }
+    mRewardNameForClaim = powerupInfo._Name;
+    SetVisibility(true);
+}
+
+void UIPowerupRewardClaimDb::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
+    UIScreen::OnClick(item, eventData);
+    const std::string& name = item->gameObject()->name;
+    if (name == "BtnClaim") {
+        OnSingleClaimSelected.Invoke(mRewardNameForClaim, 1);
+        SetVisibility(false);
+    } else if (name == "BtnClaimX" || name == "BtnWatchVideo") {
+        if (AdsManager* ads = AdsManager::instance.get()) {
+            vt::Ref<UIPowerupRewardClaimDb> self(this);
+            ads->m_RewardedAdManager.ShowRewardedAd(
+                [self](const Reward& reward) {
+                    if (self) self->OnRewardVideoComplete(reward);
+                },
+                {});
+        }
+    }
+}
+
+void UIPowerupRewardClaimDb::OnRewardVideoComplete(const Reward& reward) {
+    LogRewardEarned(reward);
+    OnMultipleClaimSelected.Invoke(mRewardNameForClaim, 2);
+    SetVisibility(false);
+}
+
+}  // namespace vantrel
