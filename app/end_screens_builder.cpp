@@ -341,7 +341,6 @@ EndScreens BuildEndScreens(vt::Transform& canvas, UIManager& ui) {
     ui._UIRewardProgress = out.rewardProgress;
     out.claimDialog = BuildClaimDialog(canvas);
     ui._UIPowerupClaimDb = out.claimDialog;
-    ui._UIPowerupRewardClaimDb = out.claimDialog;
     return out;
 }
 

@@ -28,8 +28,6 @@ public:
     vt::Ref<UIPowerupRewardClaimDb> _UIPowerupClaimDb;
     vt::Ref<UIRewardProgress> _UIRewardProgress;
     vt::Ref<UIOptionsV2> _UIOptionsV2;
-    // The same reward dialog as _UIPowerupClaimDb, under the name the game controller reads it by.
-    vt::Ref<UIPowerupRewardClaimDb> _UIPowerupRewardClaimDb;
 
     void Awake() override { Instance = this; }
 };
