@@ -213,7 +213,7 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     EndButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
     EndButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
 
-    screen->m_CoinSFX = SoundBank::Get("ButtonClick");
+    screen->m_CoinSFX = SoundBank::Get("CoinCount");
     return screen;
 }
 

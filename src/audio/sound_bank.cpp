@@ -381,6 +381,16 @@ AudioClipRef ButtonClick() {
     return Finish(click, "ButtonClick", len, 0.6f);
 }
 
+AudioClipRef CoinCount() {
+    constexpr float len = 0.14f;
+    // A small coin landing on the pile: two quick bright bell strikes a fourth apart.
+    AudioClip coin = Synth::Silence(len);
+    coin = Synth::Overlay(std::move(coin), Bell(Midi(95), len, 0.03f), 0.0f, 0.7f);
+    coin = Synth::Overlay(std::move(coin), Bell(Midi(100), len - 0.03f, 0.05f), 0.03f, 1.0f);
+    coin = Release(std::move(coin), 0.03f);
+    return Finish(coin, "CoinCount", len, 0.6f);
+}
+
 // ---- The background tune ----
 
 // A loop's mix: every note is added where it starts, and whatever runs past the end comes round to the
@@ -481,7 +491,7 @@ const Bank& TheBank() {
     static const Bank bank = [] {
         Bank b;
         for (AudioClipRef clip : {BowPull(), BowRelease(), ArrowHitWood(), TargetBurst(), LevelComplete(),
-                                  LevelFailed(), BirdHit(), ButtonClick(), MusicLoop()}) {
+                                  LevelFailed(), BirdHit(), ButtonClick(), CoinCount(), MusicLoop()}) {
             b.names.push_back(clip->name());
             b.clips.emplace(clip->name(), std::move(clip));
         }

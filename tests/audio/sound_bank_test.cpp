@@ -30,7 +30,7 @@ const Expected kSounds[] = {
     {"ArrowHitWood", 0.15f, 0.35f, 0.5f, 0.95f}, {"TargetBurst", 0.2f, 0.4f, 0.5f, 0.95f},
     {"LevelComplete", 0.9f, 1.5f, 0.5f, 0.95f},  {"LevelFailed", 0.6f, 1.2f, 0.5f, 0.95f},
     {"BirdHit", 0.25f, 0.45f, 0.5f, 0.95f},      {"ButtonClick", 0.03f, 0.1f, 0.3f, 0.95f},
-    {"MusicLoop", 8.0f, 16.0f, 0.3f, 0.6f},
+    {"CoinCount", 0.08f, 0.2f, 0.3f, 0.95f},     {"MusicLoop", 8.0f, 16.0f, 0.3f, 0.6f},
 };
 
 class SoundBankClip : public ::testing::TestWithParam<Expected> {};
