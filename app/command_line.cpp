@@ -2,8 +2,16 @@
 
 #include <charconv>
 
+#include "screen_preview.h"
+
 namespace vantrel {
 namespace {
+std::string ShowNames() {
+    std::string out;
+    for (const std::string& name : ScreenPreviewNames()) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
 bool ParseInt(const std::string& s, long long& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
@@ -19,7 +27,9 @@ std::string HelpText() {
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
            "  --screenshot FILE   write the last frame to FILE as PNG (with --frames)\n"
-           "  --size WxH          open the window at W x H screen points (default 1280x720)\n";
+           "  --size WxH          open the window at W x H screen points (default 1280x720)\n"
+           "  --show WHAT         open a screen over the first level to look at its layout: " +
+           ShowNames() + "\n";
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -67,6 +77,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = static_cast<unsigned>(n);
+        } else if (a == "--show") {
+            const std::string* v = value("--show");
+            if (!v) return std::nullopt;
+            if (!IsScreenPreviewName(*v)) {
+                error = "--show does not know '" + *v + "'; it opens one of: " + ShowNames();
+                return std::nullopt;
+            }
+            cl.show = *v;
         } else if (a == "--size") {
             const std::string* v = value("--size");
             if (!v) return std::nullopt;

@@ -166,6 +166,7 @@ void BuildGamePlay(vt::Scene& scene) {
         vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
+    scoreBoard->_Visible = false;  // no part of the game shows it
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");

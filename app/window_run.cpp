@@ -7,6 +7,7 @@
 #include "platform/sdl/sdl_window.h"
 #include "sample_scene.h"
 #include "scenes.h"
+#include "screen_preview.h"
 #include "startup.h"
 
 namespace vantrel {
@@ -32,6 +33,7 @@ int RunWindow(const CommandLine& cl) {
     if (!StartServices(cl)) return 1;
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return 1;
+    if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
 
     vt::FrameLoopOptions loop;
     loop.frames = cl.frames;

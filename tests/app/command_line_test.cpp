@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "screen_preview.h"
+
 namespace {
 struct RunResult {
     int status;
@@ -27,8 +29,9 @@ RunResult RunVantrel(const std::string& args) {
 
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     std::string err;
-    auto cl = vantrel::ParseCommandLine(
-        {"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed", "7", "--size", "1600x720"}, err);
+    auto cl = vantrel::ParseCommandLine({"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed",
+                                         "7", "--size", "1600x720", "--show", "GameOver:Bird"},
+                                        err);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
     EXPECT_EQ(cl->frames, 12);
@@ -36,15 +39,22 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(cl->seed, 7u);
     EXPECT_EQ(cl->windowWidth, 1600);
     EXPECT_EQ(cl->windowHeight, 720);
+    EXPECT_EQ(cl->show, "GameOver:Bird");
 
     struct Bad {
         std::vector<std::string> args;
         const char* mentions;
     };
     const Bad bad[] = {
-        {{"--frames"}, "--frames"},     {{"--frames", "ten"}, "ten"}, {{"--frames", "-3"}, "-3"},
-        {{"--wat"}, "--wat"},           {{"--seed", "1x"}, "1x"},     {{"--size", "1280"}, "1280"},
-        {{"--size", "10x10"}, "10x10"}, {{"--size", "wide"}, "wide"},
+        {{"--frames"}, "--frames"},
+        {{"--frames", "ten"}, "ten"},
+        {{"--frames", "-3"}, "-3"},
+        {{"--wat"}, "--wat"},
+        {{"--seed", "1x"}, "1x"},
+        {{"--size", "1280"}, "1280"},
+        {{"--size", "10x10"}, "10x10"},
+        {{"--size", "wide"}, "wide"},
+        {{"--show", "Nothing"}, "GameOver:Bird"},
     };
     for (const Bad& b : bad) {
         err.clear();
@@ -64,3 +74,4 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_EQ(RunVantrel("--nope").status, 2);
 }
+
