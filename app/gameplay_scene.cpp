@@ -1,5 +1,6 @@
 #include "gameplay_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -14,6 +15,8 @@
 #include "game_content.h"
 #include "hud_builder.h"
 #include "items/skins_manager.h"
+#include "items/ui_skin_unlock.h"
+#include "items/unlock_item_refrence_manager.h"
 #include "platform/audio/audio_source.h"
 #include "platform/camera.h"
 #include "platform/content/content.h"
@@ -35,6 +38,8 @@
 #include "platform/ui/ui_factory.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
+#include "services/game_lauch_manager.h"
+#include "skin_screens_builder.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
@@ -172,6 +177,10 @@ void BuildGamePlay(vt::Scene& scene) {
         vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
+    static const ItemsConfig kNoSkins;
+    const ItemsConfig& catalogue = ItemsCatalogue() ? *ItemsCatalogue() : kNoSkins;
+    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui, catalogue);
+    endScreens.levelComplete->m_UISkinUnlock = skinScreens.skinUnlock;
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");
@@ -183,7 +192,15 @@ void BuildGamePlay(vt::Scene& scene) {
     levels->m_BgRenderer = sky;
     ConnectEndScreens(endScreens, levels);
     auto* skins = managers->AddComponent<SkinsManager>();
-    skins->m_BowTemplates = {templates.Get("Bow_Default")};
+    skins->m_ItemsConfig = ItemsCatalogue();
+    // Every level's progress bar fills towards the next bow skin.
+    managers->AddComponent<UnlockItemRefrenceManager>()->m_ItemsManagerRefrenceList = {
+        {0, std::max(levels->mMaxLevels(), 1) - 1, skins}};
+    // The launch counter sets up the skin unlock data as it wakes: it gets its skin manager first.
+    auto* launches = scene.CreateGameObject("GameLauchManager");
+    launches->SetActive(false);
+    launches->AddComponent<GameLauchManager>()->m_SkinManager = skins;
+    launches->SetActive(true);
     auto* bows = managers->AddComponent<BowManager>();
     bows->m_ParabolaPoints = dots;
     bows->m_BowPointToFollow = bowPoint;
