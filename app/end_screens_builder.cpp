@@ -319,10 +319,6 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     screen->m_NormalSkinPanel = normal;
 
     EndButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140});
-
-    // Every level leads to the next bow until the skins list says which skin a level unlocks.
-    screen->mNextItemIdToUnlock = [](int) { return std::string("Bow_Next"); };
-    screen->mNormalItemIcon = [](const std::string&) { return vt::Sprites::Get("Bow"); };
     return screen;
 }
 

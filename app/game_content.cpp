@@ -6,6 +6,7 @@
 #include "bow/bow_content.h"
 #include "core/level_table.h"
 #include "effects/effects_content.h"
+#include "items/skin_art.h"
 #include "level_objects/level_objects_content.h"
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
@@ -15,6 +16,10 @@ namespace {
 std::vector<LevelData>& Table() {
     static std::vector<LevelData> table;
     return table;
+}
+std::shared_ptr<const ItemsConfig>& Catalogue() {
+    static std::shared_ptr<const ItemsConfig> catalogue;
+    return catalogue;
 }
 bool gLoaded = false;
 }  // namespace
@@ -31,6 +36,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterBowComponents();
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
+    RegisterSkinArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
     if (!library.LoadDirectory(dir / "templates", error)) return false;
     if (!library.Link(error)) return false;
@@ -39,10 +45,15 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
         error = (dir / "levels.json").string() + ": the level table holds no levels";
         return false;
     }
+    auto catalogue = std::make_shared<ItemsConfig>();
+    if (!LoadItemsConfig(dir / "items.json", *catalogue, error)) return false;
+    Catalogue() = std::move(catalogue);
     gLoaded = true;
     return true;
 }
 
 const std::vector<LevelData>& LevelTable() { return Table(); }
+
+const std::shared_ptr<const ItemsConfig>& ItemsCatalogue() { return Catalogue(); }
 
 }  // namespace vantrel

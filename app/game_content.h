@@ -2,10 +2,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/level_data.h"
+#include "items/items_config.h"
 
 namespace vantrel {
 
@@ -13,11 +15,15 @@ namespace vantrel {
 std::filesystem::path ContentDir();
 
 // Registers every component type content may name, loads every template under <dir>/templates into the
-// main template library and links them, then reads <dir>/levels.json. Loads once per process; on failure
-// returns false with the reason, naming the file and the JSON path.
+// main template library and links them, then reads <dir>/levels.json and the skin catalogue
+// <dir>/items.json. Loads once per process; on failure returns false with the reason, naming the file and
+// the JSON path.
 bool LoadGameContent(const std::filesystem::path& dir, std::string& error);
 
 // The level table read by LoadGameContent.
 const std::vector<LevelData>& LevelTable();
+
+// The skin catalogue read by LoadGameContent.
+const std::shared_ptr<const ItemsConfig>& ItemsCatalogue();
 
 }  // namespace vantrel

@@ -1,5 +1,6 @@
 #include "gameplay_scene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "ads/ads_manager.h"
@@ -14,6 +15,8 @@
 #include "game_content.h"
 #include "hud_builder.h"
 #include "items/skins_manager.h"
+#include "items/ui_skin_unlock.h"
+#include "items/unlock_item_refrence_manager.h"
 #include "menu_builder.h"
 #include "options_builder.h"
 #include "platform/audio/audio_source.h"
@@ -38,11 +41,14 @@
 #include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
+#include "services/game_lauch_manager.h"
+#include "skin_screens_builder.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_options_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_score_board.h"
@@ -161,12 +167,15 @@ void BuildGamePlay(vt::Scene& scene) {
     ui->_UIGamePlay = hud;
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
-    hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* powerUps =
         vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
     scoreBoard->_Visible = false;  // no part of the game shows it
+    static const ItemsConfig kNoSkins;
+    const ItemsConfig& catalogue = ItemsCatalogue() ? *ItemsCatalogue() : kNoSkins;
+    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui, catalogue);
+    endScreens.levelComplete->m_UISkinUnlock = skinScreens.skinUnlock;
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");
@@ -177,9 +186,21 @@ void BuildGamePlay(vt::Scene& scene) {
     levels->m_LevelData = LevelTable();
     levels->m_BgRenderer = sky;
     ConnectEndScreens(endScreens, levels);
-    BuildOptionsScreen(canvas->transform(), *ui, levels);
+    UIOptionsV2* settings = BuildOptionsScreen(canvas->transform(), *ui, levels);
+    settings->m_UIStoreV2 = ui->_UIStoreV2;
+    hud->m_UIStoreV2 = ui->_UIStoreV2;
+    // The question dialog goes over every other screen.
+    hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* skins = managers->AddComponent<SkinsManager>();
-    skins->m_BowTemplates = {templates.Get("Bow_Default")};
+    skins->m_ItemsConfig = ItemsCatalogue();
+    // Every level's progress bar fills towards the next bow skin.
+    managers->AddComponent<UnlockItemRefrenceManager>()->m_ItemsManagerRefrenceList = {
+        {0, std::max(levels->mMaxLevels(), 1) - 1, skins}};
+    // The launch counter sets up the skin unlock data as it wakes: it gets its skin manager first.
+    auto* launches = scene.CreateGameObject("GameLauchManager");
+    launches->SetActive(false);
+    launches->AddComponent<GameLauchManager>()->m_SkinManager = skins;
+    launches->SetActive(true);
     auto* bows = managers->AddComponent<BowManager>();
     bows->m_ParabolaPoints = dots;
     bows->m_BowPointToFollow = bowPoint;

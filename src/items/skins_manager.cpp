@@ -8,13 +8,25 @@
 namespace vantrel {
 
 BowArrowController* SkinsManager::LoadSelectedBowAndArrow() {
-    if (m_BowTemplates.empty() || !m_BowTemplates.front()) {
-        vt::Log::Error("No bow template to spawn");
-        return nullptr;
+    std::vector<vt::Ref<vt::GameObject>> templates = GetItemTemplateList(pSelectedItemId);
+    if (templates.empty() || !templates.front()) {
+        const std::string fallback = m_ItemsConfig && !m_ItemsConfig->m_NormalItems.empty()
+                                         ? m_ItemsConfig->m_NormalItems.front().m_ItemId
+                                         : "";
+        vt::Log::Error("The selected skin '" + pSelectedItemId + "' has no bow template; building '" +
+                       fallback + "' instead");
+        templates = GetItemTemplateList(fallback);
+        if (templates.empty() || !templates.front()) {
+            vt::Log::Error("No bow template to spawn");
+            return nullptr;
+        }
     }
-    vt::GameObject* bow = vt::Instantiate(*m_BowTemplates.front());
+    vt::GameObject* bow = vt::Instantiate(*templates.front());
     auto* controller = bow ? bow->GetComponent<BowArrowController>() : nullptr;
-    if (!controller) vt::Log::Error("The bow template '" + m_BowTemplates.front()->name + "' has no bow controller");
+    if (!controller && bow) {
+        vt::Log::Error("The bow template '" + templates.front()->name + "' has no bow controller");
+        vt::Destroy(bow);  // nothing would own it
+    }
     return controller;
 }
 

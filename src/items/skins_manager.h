@@ -1,28 +1,21 @@
-// The bow skins: which skin is selected, and spawning its bow.
+// The bow skins' item manager, the scene singleton: builds the bow of the selected skin at every level start.
 #pragma once
 
-#include <vector>
-
-#include "platform/component.h"
-
-namespace vt {
-class GameObject;
-}
+#include "items/items_manager.h"
 
 namespace vantrel {
 
 class BowArrowController;
 
-class SkinsManager : public vt::Behaviour<SkinsManager> {
+class SkinsManager : public vt::Behaviour<SkinsManager, ItemsManager> {
 public:
     static inline vt::Ref<SkinsManager> Instance;
 
-    // The bow templates of the skins; the first is the default bow.
-    std::vector<vt::Ref<vt::GameObject>> m_BowTemplates;
-
     void Awake() override { Instance = this; }
 
-    // Spawns the selected skin's bow and returns its controller (nullptr when there is no bow template).
+    // Spawns the selected skin's bow template where the template stands, with no parent, and returns its
+    // controller. A selection without a bow falls back to the first normal skin (logged); nullptr when
+    // there is no bow at all.
     BowArrowController* LoadSelectedBowAndArrow();
 };
 

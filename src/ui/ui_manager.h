@@ -14,6 +14,7 @@ class UIMainMenu;
 class UILevelSelection;
 class UIPowerupRewardClaimDb;
 class UIOptionsV2;
+class UIStoreV2;
 
 class UIManager : public vt::Behaviour<UIManager> {
 public:
@@ -28,6 +29,7 @@ public:
     vt::Ref<UIPowerupRewardClaimDb> _UIPowerupClaimDb;
     vt::Ref<UIRewardProgress> _UIRewardProgress;
     vt::Ref<UIOptionsV2> _UIOptionsV2;
+    vt::Ref<UIStoreV2> _UIStoreV2;
 
     void Awake() override { Instance = this; }
 };

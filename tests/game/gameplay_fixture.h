@@ -53,8 +53,12 @@ protected:
         levels().pCurrentLevel(index);
         game().GoToNextLevel();
         engine.StepFrames(3, kFrame);
-        if (dialog() && dialog()->_Visible) dialog()->PressOk();
+        DismissMessage();
         engine.Advance(1.05f, kFrame);
+    }
+    // Closes the level's opening message when it shows; it sits over every other screen.
+    void DismissMessage() {
+        if (dialog() && dialog()->_Visible) dialog()->PressOk();
     }
 
     vt::Vector2 Screen(vt::Vector3 world) {

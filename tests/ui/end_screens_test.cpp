@@ -1,10 +1,14 @@
 // The level end screens in the real gameplay scene: the game-over reason and skip offer, its buttons, the
 // skip through a rewarded video, and the skin progress bar of the level-complete screen.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "ads/ads_manager.h"
 #include "game/gameplay_fixture.h"
+#include "items/skins_manager.h"
+#include "items/ui_skin_unlock.h"
+#include "items/unlock_item_refrence_manager.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
@@ -65,6 +69,25 @@ TEST_F(EndScreens, TheReasonCaptionFollowsTheRecordedFailure) {
     gameOver().SetVisibility(true);
     EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "WRONG SEQUENCE");
     EXPECT_EQ(UIGameOver::ReasonText(0), nullptr);
+}
+
+TEST_F(EndScreens, RunningOutOfArrowsShowsTheSelectedSkinsIconAndOtherReasonsKeepThePicture) {
+    SkinsManager& skins = *SkinsManager::Instance;
+    const std::string normal = skins.m_ItemsConfig->GetAllNormalItemIds().front();
+    const std::string premium = skins.GetPremiumItemIds().front();
+    const struct {
+        std::string selected;
+        vt::SpritePtr icon;
+    } cases[] = {{normal, skins.GetNormalItemIcon(normal)}, {premium, skins.GetPremiumItemIcon(premium)}};
+    for (const auto& c : cases) {
+        ASSERT_NE(c.icon, nullptr) << c.selected;
+        skins.pSelectedItemId = c.selected;
+        Fail(eLevelFailReason::OutOfArrow);
+        EXPECT_EQ(gameOver().m_LevelFailCauseImage->sprite, c.icon) << c.selected;
+        gameOver().SetVisibility(false);
+    }
+    Fail(eLevelFailReason::LevelTimeOver);
+    EXPECT_EQ(gameOver().m_LevelFailCauseImage->sprite, cases[1].icon) << "time over leaves the picture";
 }
 
 TEST_F(EndScreens, ShowingTheGameOverScreenFiresOnVisibleEachTime) {
@@ -196,13 +219,33 @@ TEST_F(EndScreens, EachWinFillsTheSkinBarByAQuarterAndStoresIt) {
 
 TEST_F(EndScreens, ALevelWithoutASkinToUnlockShowsThePlainPanelAndLeavesTheProgress) {
     auto& screen = levelComplete();
-    screen.mNextItemIdToUnlock = [](int) { return std::string(); };
-    vt::Prefs::SetFloat("Progress", 0.5f);
+    SkinsManager& skins = *SkinsManager::Instance;
+    // No range holds the level, then every normal skin is unlocked.
+    const std::function<void()> nothingToUnlock[] = {
+        [] { UnlockItemRefrenceManager::pInstance->m_ItemsManagerRefrenceList.clear(); },
+        [&] {
+            for (const std::string& id : skins.m_ItemsConfig->GetAllNormalItemIds()) skins.UnlockNormalSkin(id);
+        }};
+    for (const auto& makeIt : nothingToUnlock) {
+        makeIt();
+        vt::Prefs::SetFloat("Progress", 0.5f);
+        ShowLevelComplete();
+        engine.Advance(1.1f, kFrame);
+        EXPECT_FALSE(screen.m_NewSkinPanel->activeSelf());
+        EXPECT_TRUE(screen.m_NormalSkinPanel->activeSelf());
+        EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.5f);
+        screen.SetVisibility(false);
+    }
+}
+
+TEST_F(EndScreens, TheSkinBarShowsTheNextSkinsIcon) {
+    SkinsManager& skins = *SkinsManager::Instance;
+    const std::string next = skins.GetNextItemIdToUnlock();
+    ASSERT_FALSE(next.empty());
     ShowLevelComplete();
-    engine.Advance(1.1f, kFrame);
-    EXPECT_FALSE(screen.m_NewSkinPanel->activeSelf());
-    EXPECT_TRUE(screen.m_NormalSkinPanel->activeSelf());
-    EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.5f);
+    ASSERT_NE(levelComplete().m_ProgressBarIcon->sprite, nullptr);
+    EXPECT_EQ(levelComplete().m_ProgressBarIcon->sprite, skins.GetNormalItemIcon(next));
+    EXPECT_EQ(levelComplete().m_MaskIcon->sprite, skins.GetNormalItemIcon(next));
 }
 
 TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
@@ -220,15 +263,16 @@ TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
     EXPECT_EQ(levels().pCurrentLevel(), 1);
 
     // A full bar: Next goes to the skin dialog instead.
-    int dialogs = 0;
-    levelComplete().mShowSkinUnlock = [&] { ++dialogs; };
+    UISkinUnlock& skinDialog = *levelComplete().m_UISkinUnlock;
+    ASSERT_FALSE(skinDialog._Visible);
     vt::Prefs::SetFloat("Progress", 0.75f);
     before = levels().levelObject();
     ShowLevelComplete();
     engine.Advance(1.1f, kFrame);
     Click(levelComplete(), "BtnNext");
     engine.StepFrames(2, kFrame);
-    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(skinDialog._Visible);
+    EXPECT_EQ(skinDialog.mSkinId, SkinsManager::Instance->GetNextItemIdToUnlock());
     EXPECT_FALSE(levelComplete()._Visible);
     EXPECT_EQ(levels().levelObject(), before);
 }

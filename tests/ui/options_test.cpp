@@ -35,6 +35,7 @@ protected:
     }
 
     void Open() {
+        DismissMessage();
         settings().SetVisibility(true);
         engine.Step(kFrame);  // the shown buttons take their first frame
     }
@@ -224,7 +225,8 @@ TEST_F(Settings, TheSkinsButtonOpensTheStoreAndFinishingThereComesBackToSettings
     int earlier = 0;
     store->OnSkinSelectionCompleteCallback.Add([&] { ++earlier; });
 
-    // With no store in the scene the button does nothing.
+    // With no store the button does nothing.
+    settings().m_UIStoreV2 = nullptr;
     Open();
     Tap("BtnStore");
     EXPECT_TRUE(settings()._Visible);

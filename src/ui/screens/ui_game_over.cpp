@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "items/skins_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
@@ -49,9 +50,16 @@ void UIGameOver::OnUIScreenVisibilityChange() {
     const GameManager* gm = GameManager::pInstance.get();
     const LevelFailData* fail = gm ? gm->GetLevelFailReason() : nullptr;
     if (!fail) return;
-    // The controller keeps the bow's own picture on the out-of-arrows record.
-    if (fail->_Reason == eLevelFailReason::OutOfArrow && m_LevelFailCauseImage && fail->_Sprite)
-        m_LevelFailCauseImage->sprite = fail->_Sprite;
+    if (fail->_Reason == eLevelFailReason::OutOfArrow && m_LevelFailCauseImage) {
+        // The selected skin's icon; a skin without one leaves the bow's picture the controller recorded.
+        vt::SpritePtr icon;
+        if (const SkinsManager* skins = SkinsManager::Instance.get()) {
+            const std::string& id = skins->pSelectedItemId;
+            icon = id.find("Sub") != std::string::npos ? skins->GetPremiumItemIcon(id) : skins->GetNormalItemIcon(id);
+        }
+        if (!icon) icon = fail->_Sprite;
+        if (icon) m_LevelFailCauseImage->sprite = icon;
+    }
     if (const char* text = ReasonText(static_cast<int>(fail->_Reason)))
         if (m_TxtLevelFailReason) m_TxtLevelFailReason->text = text;
 }

@@ -4,6 +4,9 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "items/items_manager.h"
+#include "items/ui_skin_unlock.h"
+#include "items/unlock_item_refrence_manager.h"
 #include "platform/game_object.h"
 #include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
@@ -33,8 +36,11 @@ void UILevelCompleteV2::OnUIScreenVisibilityChange() {
 }
 
 void UILevelCompleteV2::SetIcons() {
+    // The items manager of this level's range, and the skin its bar fills towards.
     const int level = m_LevelManager ? m_LevelManager->pCurrentLevel() : 0;
-    const std::string itemId = mNextItemIdToUnlock ? mNextItemIdToUnlock(level) : std::string();
+    const UnlockItemRefrenceManager* map = UnlockItemRefrenceManager::pInstance.get();
+    const ItemsManager* items = map ? map->GetItemManagerReference(level) : nullptr;
+    const std::string itemId = items ? items->GetNextItemIdToUnlock() : std::string();
     if (itemId.empty()) {
         if (m_NewSkinPanel) m_NewSkinPanel->SetActive(false);
         if (m_NormalSkinPanel) m_NormalSkinPanel->SetActive(true);
@@ -42,7 +48,7 @@ void UILevelCompleteV2::SetIcons() {
     }
     if (m_NewSkinPanel) m_NewSkinPanel->SetActive(true);
     if (m_NormalSkinPanel) m_NormalSkinPanel->SetActive(false);
-    const vt::SpritePtr icon = mNormalItemIcon ? mNormalItemIcon(itemId) : nullptr;
+    const vt::SpritePtr icon = items->GetNormalItemIcon(itemId);
     if (m_ProgressBarIcon) m_ProgressBarIcon->sprite = icon;
     if (m_MaskIcon) m_MaskIcon->sprite = icon;
     StartProgressBar();
@@ -71,9 +77,10 @@ void UILevelCompleteV2::UpdateProgressBar(float value) {
 void UILevelCompleteV2::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
     UIScreen::OnClick(item, eventData);
     if (item->gameObject()->name != "BtnNext") return;
-    if (mShowNewSkinUI) {
-        if (mShowSkinUnlock) mShowSkinUnlock();
+    if (mShowNewSkinUI && m_UISkinUnlock) {
+        m_UISkinUnlock->SetVisibility(true);
     } else if (GameManager* gm = GameManager::pInstance.get()) {
+        // Without a dialog to open the player still moves on.
         gm->GoToNextLevel();
     }
     SetVisibility(false);

@@ -2,11 +2,7 @@
 // the button to the next level.
 #pragma once
 
-#include <functional>
-#include <string>
-
 #include "platform/event.h"
-#include "platform/render/sprite.h"
 #include "ui/ui_screen.h"
 
 namespace vt {
@@ -19,6 +15,7 @@ class Text;
 namespace vantrel {
 
 class LevelManager;
+class UISkinUnlock;
 
 // The stored fill of the skin bar, in steps of a quarter.
 inline constexpr const char* kSkinProgressKey = "Progress";
@@ -34,14 +31,9 @@ public:
     vt::Ref<vt::Image> m_HorizontalProgressBar;
     vt::Ref<LevelManager> m_LevelManager;
     vt::Ref<vt::Text> m_TxtPercentage;
+    // Opened by the next button once the bar is full.
+    vt::Ref<UISkinUnlock> m_UISkinUnlock;
     vt::Ref<vt::ParticleEffect> m_ParticleSystem;
-
-    // The skin the given level leads to: its id, empty when none. Wired by the scene.
-    std::function<std::string(int levelIndex)> mNextItemIdToUnlock;
-    // The normal icon of a skin.
-    std::function<vt::SpritePtr(const std::string& itemId)> mNormalItemIcon;
-    // Opens the skin-unlock dialog once the bar is full (nothing until that dialog exists).
-    std::function<void()> mShowSkinUnlock;
 
     // Fired each time the screen is shown.
     vt::Event<> OnVisible;

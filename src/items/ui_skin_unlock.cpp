@@ -1,0 +1,88 @@
+#include "items/ui_skin_unlock.h"
+
+#include "ads/ads_manager.h"
+#include "core/game_manager.h"
+#include "items/skins_manager.h"
+#include "platform/game_object.h"
+#include "platform/log.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "ui/ui_item.h"
+
+namespace vantrel {
+
+void UISkinUnlock::GoToNextLevel() {
+    if (GameManager* gm = GameManager::pInstance.get()) gm->GoToNextLevel();
+}
+
+void UISkinUnlock::SetVisibility(bool isVisible) {
+    SkinsManager* skins = SkinsManager::Instance.get();
+    if (isVisible) {
+        mSkinId = skins ? skins->GetNextItemIdToUnlock() : std::string();
+        if (mSkinId.empty()) {
+            vt::Log::Warning("No skin is left to unlock; going on to the next level");
+            GoToNextLevel();
+            return;
+        }
+    }
+    UIScreen::SetVisibility(isVisible);
+    if (!isVisible) return;
+    if (m_SkinImage) m_SkinImage->sprite = skins->GetNormalItemIcon(mSkinId);
+    if (m_TxtSkinName) m_TxtSkinName->text = skins->GetNormalItemDisplayName(mSkinId);
+}
+
+void UISkinUnlock::OnUIScreenVisibilityChange() {
+    UIScreen::OnUIScreenVisibilityChange();
+    if (m_Panel) m_Panel->SetActive(_Visible);
+}
+
+void UISkinUnlock::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
+    UIScreen::OnClick(item, eventData);
+    const std::string& name = item->gameObject()->name;
+    if (name == "BtnUnlock")
+        OnClickClaim();
+    else if (name == "BtnNoThanks")
+        OnClickNoThanks();
+}
+
+void UISkinUnlock::OnClickClaim() {
+    AdsManager* ads = AdsManager::instance.get();
+    if (!ads) {
+        vt::Log::Warning("No ads manager in the scene: the skin cannot be unlocked with a video");
+        return;
+    }
+    // The dialog stays open while the video runs; with no video ready neither callback comes.
+    vt::Ref<UISkinUnlock> self(this);
+    ads->m_RewardedAdManager.ShowRewardedAd(
+        [self](const Reward& reward) {
+            if (self) self->OnRewardVideoAdPlayed(reward);
+        },
+        [self] {
+            if (self) self->OnRewardFail();
+        });
+}
+
+void UISkinUnlock::OnRewardVideoAdPlayed(const Reward& reward) {
+    (void)reward;
+    if (!_Visible) return;
+    if (SkinsManager* skins = SkinsManager::Instance.get()) {
+        skins->UnlockNormalSkin(mSkinId);
+        skins->pSelectedItemId = mSkinId;
+        skins->SaveSelectedItemId();
+    }
+    SetVisibility(false);
+    GoToNextLevel();
+}
+
+void UISkinUnlock::OnRewardFail() {
+    if (!_Visible) return;
+    OnClickNoThanks();
+}
+
+void UISkinUnlock::OnClickNoThanks() {
+    SetVisibility(false);
+    if (SkinsManager* skins = SkinsManager::Instance.get()) skins->SetClaimPending(mSkinId);
+    GoToNextLevel();
+}
+
+}  // namespace vantrel

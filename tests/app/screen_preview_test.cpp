@@ -1,0 +1,36 @@
+// The --show previews open their screens over the real first level without an error.
+#include "screen_preview.h"
+
+#include "game/gameplay_fixture.h"
+#include "platform/log.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/ui_screen.h"
+
+namespace {
+
+class ScreenPreviews : public test::GameplayFixture {
+protected:
+    // Screens shown other than the HUD (the power-up panel and the score board count too).
+    int ShownScreens() {
+        int n = 0;
+        for (vantrel::UIScreen* screen : vt::FindObjectsOfType<vantrel::UIScreen>())
+            if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen)) ++n;
+        return n;
+    }
+};
+
+}  // namespace
+
+TEST_F(ScreenPreviews, EachOpensOverTheFirstLevelWithoutAnError) {
+    for (const std::string& what : vantrel::ScreenPreviewNames()) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(engine.LoadSceneNow(vantrel::kFirstScene));
+        vt::LogCapture log;
+        vantrel::AddScreenPreview(engine.scene(), what);
+        engine.StepFrames(8, kFrame);  // the level's opening message is gone
+        const int before = ShownScreens();
+        engine.StepFrames(4, kFrame);
+        EXPECT_EQ(ShownScreens(), before + 1) << "one screen opened";
+        for (const vt::LogLine& line : log.Lines()) EXPECT_NE(line.level, vt::LogLevel::Error) << line.text;
+    }
+}
