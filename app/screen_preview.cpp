@@ -6,6 +6,7 @@
 
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
+#include "items/ui_skin_unlock.h"
 #include "platform/component.h"
 #include "platform/game_object.h"
 #include "platform/render/sprites.h"
@@ -50,6 +51,11 @@ const std::map<std::string, std::function<void(UIManager&)>>& Previews() {
         {"LevelComplete",
          [](UIManager& ui) {
              if (ui._UILevelCompleteV2) ui._UILevelCompleteV2->SetVisibility(true);
+         }},
+        {"SkinUnlock",
+         [](UIManager& ui) {
+             UILevelCompleteV2* complete = ui._UILevelCompleteV2.get();
+             if (complete && complete->m_UISkinUnlock) complete->m_UISkinUnlock->SetVisibility(true);
          }},
         {"ScoredLevelComplete",
          [](UIManager& ui) {

@@ -6,6 +6,7 @@
 #include "core/currency_manager.h"
 #include "core/game_settings.h"
 #include "game/gameplay_fixture.h"
+#include "items/ui_store_v2.h"
 #include "level_objects/target.h"
 #include "platform/content/content.h"
 #include "platform/physics/box_collider2d.h"
@@ -16,6 +17,7 @@
 #include "powerups/booster_manager.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
+#include "ui/screens/ui_options_v2.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 
@@ -248,4 +250,32 @@ TEST_F(Hud, TheGhostArrowFliesThroughAWallThatStopsANormalArrow) {
         vt::Destroy(wall);
         vt::Destroy(target->gameObject());
     }
+}
+
+TEST_F(Hud, SettingsAndTheSkinStorePauseTheLevelAndComingBackResumesIt) {
+    PlayLevel(0);
+    UIManager& ui = *UIManager::Instance;
+
+    Tap("BtnSettings");
+    ASSERT_TRUE(ui._UIOptionsV2->_Visible);
+    EXPECT_TRUE(ui._UIOptionsV2->m_BackButton->activeSelf());
+    EXPECT_FALSE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Paused);
+    Tap("BtnBack");
+    EXPECT_FALSE(ui._UIOptionsV2->_Visible);
+    EXPECT_TRUE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_FALSE(ui._UIOptionsV2->OnBackCallback) << "the way back is used once";
+
+    vt::GameObject* bowBefore = bow()->gameObject();
+    Tap("BtnStore");
+    ASSERT_TRUE(ui._UIStoreV2->_Visible);
+    EXPECT_FALSE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Paused);
+    Tap("BtnDone");
+    engine.StepFrames(3, kFrame);
+    EXPECT_FALSE(ui._UIStoreV2->_Visible);
+    EXPECT_TRUE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_NE(bow()->gameObject(), bowBefore) << "the bow is rebuilt with the chosen skin";
 }
