@@ -31,11 +31,6 @@ void UISkinUnlock::SetVisibility(bool isVisible) {
     if (m_TxtSkinName) m_TxtSkinName->text = skins->GetNormalItemDisplayName(mSkinId);
 }
 
-void UISkinUnlock::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UISkinUnlock::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
     UIScreen::OnClick(item, eventData);
     const std::string& name = item->gameObject()->name;

@@ -19,8 +19,6 @@ struct Reward;
 
 class UISkinUnlock : public vt::Behaviour<UISkinUnlock, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<vt::Image> m_SkinImage;
     vt::Ref<vt::Text> m_TxtSkinName;  // may be empty
 
@@ -30,7 +28,6 @@ public:
     // Opening takes the skin manager's next skin to unlock. With none left there is nothing to offer: the
     // dialog stays hidden and the next level starts.
     void SetVisibility(bool isVisible) override;
-    void OnUIScreenVisibilityChange() override;
     // "BtnUnlock" asks for the video, "BtnNoThanks" declines.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 

@@ -11,11 +11,6 @@ void UIStoreV2::SetVisibility(bool isVisible) {
     if (isVisible) OnSelectSkinTab();
 }
 
-void UIStoreV2::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UIStoreV2::OnSelectSkinTab() {
     if (m_BtnSkins) m_BtnSkins->SetInteractable(false);
     if (m_BtnPremium) m_BtnPremium->SetInteractable(true);

@@ -14,8 +14,6 @@ namespace vantrel {
 
 class UIStoreV2 : public vt::Behaviour<UIStoreV2, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<vt::Button> m_BtnSkins;
     vt::Ref<vt::Button> m_BtnPremium;
     vt::Ref<vt::GameObject> m_SkinsMenu;
@@ -26,7 +24,6 @@ public:
 
     // Opening always lands on the normal skins.
     void SetVisibility(bool isVisible) override;
-    void OnUIScreenVisibilityChange() override;
 
     // Bound to the two tab buttons and the control that closes the store.
     void OnSelectSkinTab();

@@ -40,6 +40,7 @@ void UIScreen::OnUIScreenVisibilityChange() {
     const std::vector<vt::Ref<UIBase>> children = mChildUIItem;
     for (const vt::Ref<UIBase>& child : children)
         if (child) child->SetVisibility(_Visible);
+    if (m_Panel) m_Panel->SetActive(_Visible);
 }
 
 void UIScreen::OnScreenStateChange() {

@@ -6,6 +6,7 @@
 
 namespace vt {
 class Canvas;
+class GameObject;
 class CanvasRaycaster;
 struct PointerEventData;
 }  // namespace vt
@@ -19,9 +20,13 @@ class UIScreen : public vt::Behaviour<UIScreen, UIBase> {
 public:
     // The screen that contains this one (the level selection menu goes back to it).
     vt::Ref<UIScreen> m_ParentUIScreen;
+    // The content the screen shows, switched on and off with its visibility, for a screen that draws into
+    // a shared canvas and keeps its own object active (may be absent).
+    vt::Ref<vt::GameObject> m_Panel;
 
     UIScreen() { ListenToOwnEvents(); }
-    UIScreen(const UIScreen& o) : vt::Behaviour<UIScreen, UIBase>(o), m_ParentUIScreen(o.m_ParentUIScreen) {
+    UIScreen(const UIScreen& o)
+        : vt::Behaviour<UIScreen, UIBase>(o), m_ParentUIScreen(o.m_ParentUIScreen), m_Panel(o.m_Panel) {
         ListenToOwnEvents();
     }
 
@@ -34,7 +39,7 @@ public:
     // A click on an INTERACTIVE button or toggle below this screen; screens act on the object's name.
     virtual void OnClick(UIItem* item, const vt::PointerEventData* eventData);
     virtual void OnToggleButtonClick(UIToggleButton* toggleButton, const vt::PointerEventData* eventData);
-    // Canvas and input follow the visibility, which then goes to every element of the child list.
+    // Canvas, panel and input follow the visibility, which then goes to every element of the child list.
     virtual void OnUIScreenVisibilityChange();
     // Input is on exactly while INTERACTIVE; the items keep their own states.
     virtual void OnScreenStateChange();

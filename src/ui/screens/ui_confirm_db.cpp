@@ -28,11 +28,6 @@ void UIConfirmDB::SetButtonVisibility(bool showYesButton, bool showNoButton, boo
     if (m_BtnOk) m_BtnOk->SetActive(showOkButton);
 }
 
-void UIConfirmDB::SetVisibility(bool isVisible) {
-    UIScreen::SetVisibility(isVisible);
-    if (m_Panel) m_Panel->SetActive(isVisible);
-}
-
 void UIConfirmDB::Press(const vt::Action& callback) {
     vt::Action run = callback;  // the callback may replace itself
     SetVisibility(false);

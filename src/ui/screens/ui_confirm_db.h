@@ -15,8 +15,7 @@ namespace vantrel {
 
 class UIConfirmDB : public vt::Behaviour<UIConfirmDB, UIScreen> {
 public:
-    // The dialog's panel (shown with the dialog), its text and its buttons.
-    vt::Ref<vt::GameObject> m_Panel;
+    // The dialog's text and its buttons.
     vt::Ref<vt::Text> m_TxtDescription;
     vt::Ref<vt::GameObject> m_BtnYes;
     vt::Ref<vt::GameObject> m_BtnNo;
@@ -30,7 +29,6 @@ public:
     void SetDescription(const std::string& description);
     const std::string& description() const { return mDescription; }
     void SetButtonVisibility(bool showYesButton, bool showNoButton, bool showOkButton);
-    void SetVisibility(bool isVisible) override;
 
     // A button press: hides the dialog, then runs that button's callback.
     void PressOk() { Press(OnOk); }

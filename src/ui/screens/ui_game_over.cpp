@@ -45,7 +45,6 @@ void UIGameOver::SetVisibility(bool isVisible) {
 
 void UIGameOver::OnUIScreenVisibilityChange() {
     UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
     if (!_Visible) return;
     const GameManager* gm = GameManager::pInstance.get();
     const LevelFailData* fail = gm ? gm->GetLevelFailReason() : nullptr;

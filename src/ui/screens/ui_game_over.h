@@ -18,8 +18,6 @@ class LevelManager;
 
 class UIGameOver : public vt::Behaviour<UIGameOver, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active so its routines outlive a hide.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<UIItem> m_BtnSkipLevel;
     vt::Ref<UIItem> m_BtnWatchVideo;  // a second button with the skip action
     vt::Ref<vt::Image> m_LevelFailCauseImage;

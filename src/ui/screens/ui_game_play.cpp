@@ -93,7 +93,6 @@ void UIGamePlay::ShowButtons(bool show) {
 
 void UIGamePlay::SetVisibility(bool isVisible) {
     UIScreen::SetVisibility(isVisible);
-    if (m_Panel) m_Panel->SetActive(isVisible);
     if (!isVisible) return;
     GameManager* gm = GameManager::pInstance.get();
     const eGameMode mode = gm ? gm->_GameMode : eGameMode::ClassicMode;

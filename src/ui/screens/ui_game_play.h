@@ -25,7 +25,6 @@ enum class eZoomStatus : int32_t { None = 0, ZoomIn = 1, ZoomOut = 2 };
 
 class UIGamePlay : public vt::Behaviour<UIGamePlay, UIScreen> {
 public:
-    vt::Ref<vt::GameObject> m_Panel;  // shown with the HUD
     vt::Ref<UIConfirmDB> m_UIConfirmDB;
     std::string m_ExitToMenuConfirmText = "Leave this level?";
     std::string m_RestartConfirmText = "Restart this level?";

@@ -39,11 +39,6 @@ void UILevelComplete::SetVisibility(bool isVisible) {
         if (star) star->gameObject()->SetActive(false);
 }
 
-void UILevelComplete::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UILevelComplete::SetStars(int stars) {
     const int lit = std::clamp(stars, 0, static_cast<int>(m_Stars.size()));
     for (int i = 0; i < lit; ++i)

@@ -20,8 +20,6 @@ struct Reward;
 
 class UILevelComplete : public vt::Behaviour<UILevelComplete, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active so the coin counter outlives a hide.
-    vt::Ref<vt::GameObject> m_Panel;
     std::vector<vt::Ref<vt::Image>> m_Stars;
     vt::Ref<vt::Text> m_TxtArrowsUsed;
     vt::Ref<vt::Text> m_TxtMaxArrowsFor3Star;
@@ -36,7 +34,6 @@ public:
 
     // Showing it starts with every star off; SetStars then lights them.
     void SetVisibility(bool isVisible) override;
-    void OnUIScreenVisibilityChange() override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
     // Lights the first `stars` star images.

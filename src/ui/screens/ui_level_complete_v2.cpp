@@ -30,11 +30,6 @@ void UILevelCompleteV2::SetVisibility(bool isVisible) {
     OnVisible.Invoke();
 }
 
-void UILevelCompleteV2::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UILevelCompleteV2::SetIcons() {
     // The items manager of this level's range, and the skin its bar fills towards.
     const int level = m_LevelManager ? m_LevelManager->pCurrentLevel() : 0;

@@ -22,8 +22,6 @@ inline constexpr const char* kSkinProgressKey = "Progress";
 
 class UILevelCompleteV2 : public vt::Behaviour<UILevelCompleteV2, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<vt::GameObject> m_NewSkinPanel;
     vt::Ref<vt::GameObject> m_NormalSkinPanel;
     vt::Ref<vt::Image> m_MaskIcon;
@@ -41,7 +39,6 @@ public:
     bool mShowNewSkinUI = false;
 
     void SetVisibility(bool isVisible) override;
-    void OnUIScreenVisibilityChange() override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
     // Shows a fill (0..1) on both bars and the percentage; a full bar makes the next button open the

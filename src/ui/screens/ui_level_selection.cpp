@@ -11,11 +11,6 @@
 
 namespace vantrel {
 
-void UILevelSelection::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UILevelSelection::OnClick(UIItem* item, const vt::PointerEventData*) {
     const std::string& name = item->gameObject()->name;
     if (name == "BtnBack") {

@@ -15,11 +15,8 @@ class UIMainMenu;
 
 class UILevelSelection : public vt::Behaviour<UILevelSelection, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<UIMainMenu> m_UIMainMenu;
 
-    void OnUIScreenVisibilityChange() override;
     // "BtnBack" goes to the main menu; any other name is a level entry ("0", "1", ...), which starts
     // that level.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;

@@ -6,11 +6,6 @@
 
 namespace vantrel {
 
-void UIMainMenu::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UIMainMenu::OnClick(UIItem* item, const vt::PointerEventData*) {
     if (item->gameObject()->name != "BtnPlay") return;
     SetVisibility(false);

@@ -13,10 +13,7 @@ namespace vantrel {
 
 class UIMainMenu : public vt::Behaviour<UIMainMenu, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
 
-    void OnUIScreenVisibilityChange() override;
     // "BtnPlay": hides the menu and starts the level the player has reached.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 };

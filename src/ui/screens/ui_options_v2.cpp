@@ -43,11 +43,6 @@ void UIOptionsV2::SetVisibility(bool isVisible) {
     if (!MainMenu()) ShowHomeButton(false);
 }
 
-void UIOptionsV2::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UIOptionsV2::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
     UIScreen::OnClick(item, eventData);
     const std::string& name = item->gameObject()->name;

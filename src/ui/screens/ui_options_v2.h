@@ -19,8 +19,6 @@ class UIStoreV2;
 
 class UIOptionsV2 : public vt::Behaviour<UIOptionsV2, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     vt::Ref<UIStoreV2> m_UIStoreV2;
     vt::Ref<UIMainMenu> m_UIMainMenu;  // when unset, the screen holder's main menu
     vt::Ref<vt::GameObject> m_HomeButton;
@@ -36,7 +34,6 @@ public:
 
     // Showing reads the stored volumes into the sliders without saving or applying anything.
     void SetVisibility(bool isVisible) override;
-    void OnUIScreenVisibilityChange() override;
     // "BtnBack", "BtnHome" and "BtnStore" go to the three handlers below.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 

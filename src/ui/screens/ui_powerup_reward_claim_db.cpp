@@ -8,11 +8,6 @@
 
 namespace vantrel {
 
-void UIPowerupRewardClaimDb::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UIPowerupRewardClaimDb::Show(const RewardInfo& powerupInfo) {
     if (m_PowerUpIcon) {
         if (m_PowerUpIcon->_Background) m_PowerUpIcon->_Background->sprite = powerupInfo._Icon;

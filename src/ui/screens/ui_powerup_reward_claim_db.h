@@ -19,8 +19,6 @@ struct Reward;
 
 class UIPowerupRewardClaimDb : public vt::Behaviour<UIPowerupRewardClaimDb, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active.
-    vt::Ref<vt::GameObject> m_Panel;
     // Shows the offered power-up: its icon as the background sprite, its name as the caption.
     vt::Ref<UIItem> m_PowerUpIcon;
     // The power-up's name and how many the player takes.
@@ -28,7 +26,6 @@ public:
     vt::Event<const std::string&, int32_t> OnMultipleClaimSelected;
     std::string mRewardNameForClaim;
 
-    void OnUIScreenVisibilityChange() override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
     // Puts the power-up on the dialog (the record goes on the icon item as its data) and shows it.

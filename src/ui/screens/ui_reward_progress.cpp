@@ -14,11 +14,6 @@ namespace {
 constexpr float kStep = 0.01f;
 }  // namespace
 
-void UIRewardProgress::OnUIScreenVisibilityChange() {
-    UIScreen::OnUIScreenVisibilityChange();
-    if (m_Panel) m_Panel->SetActive(_Visible);
-}
-
 void UIRewardProgress::ShowFill(float amount) {
     mFillAmount = amount;
     if (!m_RewardProgress) return;

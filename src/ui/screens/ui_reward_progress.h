@@ -17,15 +17,12 @@ class UIItem;
 
 class UIRewardProgress : public vt::Behaviour<UIRewardProgress, UIScreen> {
 public:
-    // The shown content; the screen's own object stays active so the bar's routines outlive a hide.
-    vt::Ref<vt::GameObject> m_Panel;
     // Its background image is the fill bar, its caption the percentage.
     vt::Ref<UIItem> m_RewardProgress;
     float mTargetAmount = 0.0f;
     // Called once a full bar has been shown.
     std::function<void()> OnProgressbarFillComplete;
 
-    void OnUIScreenVisibilityChange() override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
     // Shows this fill (0..1) at once.
