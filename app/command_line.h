@@ -15,7 +15,7 @@ struct CommandLine {
     std::string screenshot;
     std::string scene;
     std::optional<unsigned> seed;
-    std::string show;  // --show: a screen to open over the first level
+    std::string show;        // --show: a screen to open over the first level
     int windowWidth = 1280;  // --size WxH, in screen points
     int windowHeight = 720;
 };

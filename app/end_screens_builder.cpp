@@ -20,99 +20,13 @@
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui_art.h"
 #include "ui_style.h"
 
 namespace vantrel {
 namespace {
 
-vt::Image* Stretch(vt::Image* image) {
-    auto* rect = image->GetComponent<vt::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return image;
-}
-
 const vt::Color kGold = vt::Color::Hex(0xC98D12);
-
-// The end screens' own art: a wrapped present for the free power-up, the play badge that marks a button
-// as one that plays a video, and a soft round glow to tint.
-void RegisterEndScreenArt() {
-    if (vt::Sprites::Has("Gift")) return;
-    using vt::Paint;
-    using vt::Shape;
-    const vt::Color shadow(0.05f, 0.08f, 0.16f, 0.30f);
-    vt::SpriteRecipe gift;
-    gift.name = "Gift";
-    gift.paint = [shadow](vt::Bitmap& b) {
-        const vt::Rect box{20, 54, 88, 64}, lid{12, 36, 104, 24};
-        b.Shadow(Shape::RoundedRect(box, 8), {0, 4}, 5, shadow);
-        b.Fill(Shape::RoundedRect(box, 8),
-               Paint::Linear({0, 54}, vt::Color::Hex(0xF0524A), {0, 118}, vt::Color::Hex(0xB8302A)));
-        b.Fill(Shape::RoundedRect(lid, 7),
-               Paint::Linear({0, 36}, vt::Color::Hex(0xFF7A73), {0, 60}, vt::Color::Hex(0xE0443C)));
-        const Paint ribbon =
-            Paint::Linear({0, 30}, vt::Color::Hex(0xFFE27A), {0, 118}, vt::Color::Hex(0xF5A524));
-        b.Fill(Shape::RoundedRect({56, 36, 16, 82}, 2), ribbon);
-        // The bow on top: two loops and a knot.
-        b.Fill(Shape::Ellipse({48, 26}, {17, 10}).Subtract(Shape::Ellipse({49, 26}, {8, 4})), ribbon);
-        b.Fill(Shape::Ellipse({80, 26}, {17, 10}).Subtract(Shape::Ellipse({79, 26}, {8, 4})), ribbon);
-        b.Fill(Shape::Circle({64, 30}, 8), Paint::Solid(vt::Color::Hex(0xE39A12)));
-        b.Fill(Shape::RoundedRect({26, 40, 36, 6}, 3), Paint::Solid(vt::Color::white().WithAlpha(0.25f)));
-    };
-    vt::Sprites::Add(gift);
-    vt::SpriteRecipe play;
-    play.name = "PlayBadge";
-    play.size = {64, 64};
-    play.paint = [](vt::Bitmap& b) {
-        b.Fill(Shape::Circle({32, 32}, 28), Paint::Solid(vt::Color::white()));
-        b.Fill(Shape::Polygon({{25, 19}, {46, 32}, {25, 45}}), Paint::Solid(vt::Color::Hex(0x22914A)));
-    };
-    vt::Sprites::Add(play);
-    vt::SpriteRecipe glow;
-    glow.name = "Glow";
-    glow.paint = [](vt::Bitmap& b) {
-        b.Fill(Shape::Circle({64, 64}, 63),
-               Paint::Radial({64, 64}, 63, vt::Color::white(), vt::Color::white().WithAlpha(0.0f)));
-    };
-    vt::Sprites::Add(glow);
-}
-
-// A sprite button that tells its screens of clicks by its object name.
-UIButton* EndButton(vt::Transform& parent, const std::string& name, const std::string& label,
-                    const char* sprite, vt::Vector2 size, vt::Vector2 position) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position);
-    image->sprite = vt::Sprites::Get(sprite);
-    image->type = vt::ImageType::Sliced;
-    auto* button = image->gameObject()->AddComponent<UIButton>();
-    button->_State = State::INTERACTIVE;
-    button->_Background = image;
-    button->_HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
-    if (!label.empty())
-        button->_Text = BoldLabel(image->transform(), "Txt" + name, label, size, {}, 24, vt::Color::white());
-    return button;
-}
-
-// The dimmed backdrop and the centred card every end screen sits on; returns the card.
-vt::Transform& Card(vt::GameObject* content, vt::Vector2 size) {
-    Stretch(
-        vt::CreateImage(content->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f)));
-    vt::Image* card = vt::CreateImage(content->transform(), "Panel", size, {0, 0});
-    card->sprite = vt::Sprites::Get("Panel");
-    card->type = vt::ImageType::Sliced;
-    return card->transform();
-}
-
-// A screen root that stays active, with its content below it switched on and off by the screen.
-template <class Screen>
-Screen* ScreenRoot(vt::Transform& canvas, const std::string& name, vt::GameObject*& content) {
-    vt::RectTransform* root = vt::CreateStretched(canvas, name);
-    auto* screen = root->gameObject()->AddComponent<Screen>();
-    screen->_Visible = false;
-    screen->_State = State::INTERACTIVE;
-    content = vt::CreateStretched(root->transform(), "Content")->gameObject();
-    screen->m_Panel = content;
-    return screen;
-}
 
 UIGameOver* BuildGameOver(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
@@ -124,18 +38,18 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     cause->preserveAspect = true;
     screen->m_LevelFailCauseImage = cause;
     screen->m_TxtLevelFailReason = BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {0, 4}, 30, kInk);
-    EndButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, -74});
-    EndButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, -74});
+    SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, -74});
+    SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, -74});
     screen->m_BtnSkipLevel =
-        EndButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, -158});
-    screen->m_BtnWatchVideo = EndButton(card, "BtnWatchVideo", "AD", "ButtonGreen", {72, 60}, {160, -158});
+        SpriteButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, -158});
+    screen->m_BtnWatchVideo = SpriteButton(card, "BtnWatchVideo", "AD", "ButtonGreen", {72, 60}, {160, -158});
     return screen;
 }
 
 // A button whose caption sits right of a play badge: it asks for a rewarded video.
 UIButton* VideoButton(vt::Transform& parent, const std::string& name, const std::string& label,
                       const char* sprite, vt::Vector2 size, vt::Vector2 position) {
-    UIButton* button = EndButton(parent, name, "", sprite, size, position);
+    UIButton* button = SpriteButton(parent, name, "", sprite, size, position);
     vt::Transform& face = button->transform();
     vt::Image* badge = vt::CreateImage(face, "PlayBadge", {34, 34}, {-size.x * 0.5f + 34, 2});
     badge->sprite = vt::Sprites::Get("PlayBadge");
@@ -209,9 +123,9 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_TxtDoubleCoins = BoldLabel(face, "TxtDoubleCoins", "0", {80, 44}, {154, 2}, 26,
                                          vt::Color::white(), vt::TextAnchor::MiddleLeft);
 
-    EndButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
-    EndButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
-    EndButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
+    SpriteButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
+    SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
 
     screen->m_CoinSFX = SoundBank::Get("CoinCount");
     return screen;
@@ -274,7 +188,7 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     item->_Text = BoldLabel(icon->transform(), "TxtPowerUpName", "", {440, 44}, {0, -108}, 30, kInk);
     screen->m_PowerUpIcon = item;
 
-    EndButton(card, "BtnClaim", "Claim", "ButtonBlue", {210, 68}, {-118, -152});
+    SpriteButton(card, "BtnClaim", "Claim", "ButtonBlue", {210, 68}, {-118, -152});
     VideoButton(card, "BtnClaimX", "Claim x2", "ButtonGreen", {210, 68}, {118, -152});
     return screen;
 }
@@ -318,14 +232,14 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     normal->SetActive(false);
     screen->m_NormalSkinPanel = normal;
 
-    EndButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140});
     return screen;
 }
 
 }  // namespace
 
 EndScreens BuildEndScreens(vt::Transform& canvas, UIManager& ui) {
-    RegisterEndScreenArt();
+    RegisterUiArt();
     EndScreens out;
     out.gameOver = BuildGameOver(canvas);
     ui._UIGameOver = out.gameOver;

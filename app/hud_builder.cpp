@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "hud_icons.h"
 #include "platform/game_object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -14,6 +13,7 @@
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
 #include "ui/ui_item.h"
+#include "ui_art.h"
 #include "ui_style.h"
 
 namespace vantrel {
@@ -105,7 +105,7 @@ vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string
 }  // namespace
 
 UIGamePlay* BuildHud(vt::Transform& canvas) {
-    RegisterHudIcons();
+    RegisterUiArt();
     vt::RectTransform* root = vt::CreateStretched(canvas, "HUD");
     auto* hud = root->gameObject()->AddComponent<UIGamePlay>();
     hud->_Visible = false;

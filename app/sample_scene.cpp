@@ -31,9 +31,7 @@ namespace vantrel {
 namespace {
 
 // Screen pixels per design pixel, so text and panels keep their look at every window size.
-float UiScale() {
-    return static_cast<float>(vt::Screen::height()) / 720.0f;
-}
+float UiScale() { return static_cast<float>(vt::Screen::height()) / 720.0f; }
 
 vt::Vector2 WorldToScreen(vt::Vector3 p) {
     vt::Camera* cam = vt::Camera::main();
@@ -534,8 +532,6 @@ void BuildSample(vt::Scene& scene) {
 
 }  // namespace
 
-void RegisterSampleScene() {
-    vt::SceneManager::Register(kSampleScene, BuildSample);
-}
+void RegisterSampleScene() { vt::SceneManager::Register(kSampleScene, BuildSample); }
 
 }  // namespace vantrel

@@ -21,69 +21,9 @@
 namespace vantrel {
 namespace {
 
-const vt::Color kShade = vt::Color::Hex(0x0B1A2C).WithAlpha(0.55f);
 const vt::Color kBoxFace = vt::Color::Hex(0xDCE8F7);
 const vt::Color kSelected = vt::Color::Hex(0x34C164);
 const vt::Color kGoldOutline = vt::Color::Hex(0xF6B62E);
-
-vt::Image* Stretch(vt::Image* image) {
-    auto* rect = image->GetComponent<vt::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    return image;
-}
-
-vt::Image* Sprite(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
-                  vt::Vector2 position, vt::Color color = vt::Color::white()) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position, color);
-    image->sprite = vt::Sprites::Get(sprite);
-    image->preserveAspect = true;
-    return image;
-}
-
-vt::Image* Sliced(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
-                  vt::Vector2 position, vt::Color color = vt::Color::white()) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position, color);
-    image->sprite = vt::Sprites::Get(sprite);
-    image->type = vt::ImageType::Sliced;
-    return image;
-}
-
-// A screen root that stays active, with its content below it switched on and off by the screen.
-template <class Screen>
-Screen* ScreenRoot(vt::Transform& canvas, const std::string& name, vt::GameObject*& content) {
-    vt::RectTransform* root = vt::CreateStretched(canvas, name);
-    auto* screen = root->gameObject()->AddComponent<Screen>();
-    screen->_Visible = false;
-    screen->_State = State::INTERACTIVE;
-    content = vt::CreateStretched(root->transform(), "Content")->gameObject();
-    screen->m_Panel = content;
-    return screen;
-}
-
-// The dimmed backdrop, the card and a title banner across the card's top edge; returns the card.
-vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title) {
-    Stretch(vt::CreateImage(content->transform(), "Shade", {}, {}, kShade));
-    vt::Image* card = Sliced(content->transform(), "Panel", "Panel", size, {0, -10});
-    vt::Image* banner = Sliced(card->transform(), "TitleBanner", "ButtonBlue", {400, 84}, {0, size.y * 0.5f});
-    BoldLabel(banner->transform(), "TxtTitle", title, {380, 70}, {0, 3}, 40, vt::Color::white());
-    return card->transform();
-}
-
-// A sprite button that tells its screen of clicks by its object name.
-UIButton* ScreenButton(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
-                       vt::Vector2 position) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position);
-    if (sprite) {
-        image->sprite = vt::Sprites::Get(sprite);
-        image->type = vt::ImageType::Sliced;
-    }
-    auto* button = image->gameObject()->AddComponent<UIButton>();
-    button->_State = State::INTERACTIVE;
-    button->_Background = image;
-    button->_HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
-    return button;
-}
 
 UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
@@ -91,21 +31,18 @@ UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     vt::Transform& card = Card(content, {580, 570}, "NEW BOW!");
 
     // The offered bow in a burst of light, its name and what it takes.
-    Sprite(card, "Rays", "SkinRays", {380, 380}, {0, 96}, vt::Color::Hex(0xFFD75E).WithAlpha(0.85f));
-    dialog->m_SkinImage = Sprite(card, "SkinImage", "BowIcon_Oak", {230, 230}, {0, 96});
+    Picture(card, "Rays", "SkinRays", {380, 380}, {0, 96}, vt::Color::Hex(0xFFD75E).WithAlpha(0.85f));
+    dialog->m_SkinImage = Picture(card, "SkinImage", "BowIcon_Oak", {230, 230}, {0, 96});
     dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 48}, {0, -58}, 36, kInk);
     BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 34}, {0, -98}, 22, kInk.WithAlpha(0.7f));
 
-    UIButton* unlock = ScreenButton(card, "BtnUnlock", "ButtonGreen", {300, 86}, {0, -166});
-    Sprite(unlock->transform(), "VideoMark", "VideoMark", {54, 40}, {-78, 3});
+    UIButton* unlock = SpriteButton(card, "BtnUnlock", "", "ButtonGreen", {300, 86}, {0, -166});
+    Picture(unlock->transform(), "VideoMark", "VideoMark", {54, 40}, {-78, 3});
     unlock->_Text =
         BoldLabel(unlock->transform(), "TxtUnlock", "Unlock", {170, 70}, {34, 3}, 34, vt::Color::white());
 
     // A plain text link: it has no face of its own, so its hover leaves it clear.
-    UIButton* decline = ScreenButton(card, "BtnNoThanks", nullptr, {240, 46}, {0, -236});
-    decline->_Background->color = vt::Color::white().WithAlpha(0.0f);
-    decline->_NormalColor = decline->_Background->color;
-    decline->_HoverColor = decline->_Background->color;
+    UIButton* decline = SpriteButton(card, "BtnNoThanks", "", nullptr, {240, 46}, {0, -236});
     decline->_NormalTextColor = kInk.WithAlpha(0.6f);
     decline->_HoverTextColor = kInk;
     decline->_Text =
@@ -141,21 +78,21 @@ SkinGrid::Box SkinBox(vt::Transform& parent, SkinGrid* grid, const Item& item, v
     button->onClick.Add([owner, id] {
         if (owner) owner->OnClickBox(id);
     });
-    box.m_SkinIcon = Sprite(face->transform(), "SkinIcon", "BowIcon_Oak", {150, 150}, {0, 20});
+    box.m_SkinIcon = Picture(face->transform(), "SkinIcon", "BowIcon_Oak", {150, 150}, {0, 20});
     box.m_SkinIcon->sprite = item.m_Icon;
     BoldLabel(face->transform(), "TxtSkinName", item.m_DisplayName, {160, 34}, {0, -78}, 20, kInk);
-    if (premium) Sprite(face->transform(), "Premium", "Star", {40, 40}, {-64, 86});
+    if (premium) Picture(face->transform(), "Premium", "Star", {40, 40}, {-64, 86});
     if (premium && item.m_ShowOutline)
         Sliced(face->transform(), "Outline", "SelectFrame", {178, 222}, {}, kGoldOutline);
 
     vt::GameObject* locked = vt::CreateRect(face->transform(), "Locked", {168, 212})->gameObject();
     Sliced(locked->transform(), "Dim", "RoundedRect", {168, 212}, {}, kInk.WithAlpha(0.45f));
-    Sprite(locked->transform(), "Lock", "Lock", {76, 76}, {0, 22});
+    Picture(locked->transform(), "Lock", "Lock", {76, 76}, {0, 22});
     box.m_LockedImage = locked;
 
     vt::GameObject* selected = vt::CreateRect(face->transform(), "Selected", {168, 212})->gameObject();
     Sliced(selected->transform(), "Frame", "SelectFrame", {180, 224}, {}, kSelected);
-    Sprite(selected->transform(), "Check", "Check", {52, 52}, {66, 88});
+    Picture(selected->transform(), "Check", "Check", {52, 52}, {66, 88});
     box.m_SelectedImage = selected;
     return box;
 }

@@ -1,16 +1,16 @@
 #include "startup.h"
 
+#include "game_content.h"
 #include "platform/audio/audio_module.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "platform/physics/physics_module.h"
 #include "platform/physics/pointer_collider_module.h"
 #include "platform/prefs.h"
 #include "platform/time.h"
 #include "platform/tween/tween_module.h"
 #include "platform/ui/ui_event_system.h"
-#include "game_content.h"
-#include "platform/log.h"
 #include "scenes.h"
 
 namespace vantrel {

@@ -19,30 +19,57 @@ vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::s
     return t;
 }
 
-UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
-                       const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position);
+vt::Image* Stretch(vt::Image* image) {
+    auto* rect = image->GetComponent<vt::RectTransform>();
+    rect->SetAnchors({0, 0}, {1, 1});
+    rect->SetSizeDelta({0, 0});
+    return image;
+}
+
+vt::Image* Picture(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                   vt::Vector2 position, vt::Color tint) {
+    vt::Image* image = vt::CreateImage(parent, name, size, position, tint);
+    image->sprite = vt::Sprites::Get(sprite);
+    image->preserveAspect = true;
+    image->raycastTarget = false;
+    return image;
+}
+
+vt::Image* Sliced(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                  vt::Vector2 position, vt::Color tint) {
+    vt::Image* image = vt::CreateImage(parent, name, size, position, tint);
     image->sprite = vt::Sprites::Get(sprite);
     image->type = vt::ImageType::Sliced;
+    return image;
+}
+
+UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                       const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize) {
+    vt::Image* image = sprite
+                           ? Sliced(parent, name, sprite, size, position)
+                           : vt::CreateImage(parent, name, size, position, vt::Color::white().WithAlpha(0));
     auto* button = image->gameObject()->AddComponent<UIButton>();
     button->_State = State::INTERACTIVE;
     button->_Background = image;
     button->_HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
+    if (!sprite) button->_NormalColor = button->_HoverColor = image->color;
     if (!label.empty())
         button->_Text =
             BoldLabel(image->transform(), "Txt" + name, label, size, {}, fontSize, vt::Color::white());
     return button;
 }
 
-vt::Transform& Card(vt::GameObject* content, vt::Vector2 size) {
-    vt::Image* shade =
-        vt::CreateImage(content->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f));
-    auto* rect = shade->GetComponent<vt::RectTransform>();
-    rect->SetAnchors({0, 0}, {1, 1});
-    rect->SetSizeDelta({0, 0});
-    vt::Image* card = vt::CreateImage(content->transform(), "Panel", size, {0, 0});
-    card->sprite = vt::Sprites::Get("Panel");
-    card->type = vt::ImageType::Sliced;
+vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title) {
+    Stretch(
+        vt::CreateImage(content->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f)));
+    vt::Image* card =
+        Sliced(content->transform(), "Panel", "Panel", size, {0, title.empty() ? 0.0f : -10.0f});
+    if (!title.empty()) {
+        vt::Image* banner =
+            Sliced(card->transform(), "TitleBanner", "ButtonBlue", {400, 84}, {0, size.y * 0.5f});
+        banner->raycastTarget = false;
+        BoldLabel(banner->transform(), "TxtTitle", title, {380, 70}, {0, 3}, 40, vt::Color::white());
+    }
     return card->transform();
 }
 

@@ -12,6 +12,7 @@
 #include "ui/ui_base.h"
 
 namespace vt {
+class Image;
 class Text;
 class Transform;
 }  // namespace vt
@@ -27,12 +28,25 @@ vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::s
 
 class UIButton;
 
-// A sliced sprite button with an optional white caption; it tells its screens of clicks by its name.
+// Stretches an image over its parent.
+vt::Image* Stretch(vt::Image* image);
+
+// A decoration: a sprite that keeps its aspect and lets the pointer through to what is below it.
+vt::Image* Picture(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                   vt::Vector2 position, vt::Color tint = vt::Color::white());
+
+// A nine-sliced sprite image (panels, bars, frames): its corners keep their shape at any size.
+vt::Image* Sliced(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                  vt::Vector2 position, vt::Color tint = vt::Color::white());
+
+// A sliced sprite button (no sprite: an invisible face) with an optional white caption; it tells its
+// screens of clicks by its name.
 UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
                        const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 24);
 
-// The dimmed backdrop over the level and the centred card a screen sits on; returns the card.
-vt::Transform& Card(vt::GameObject* content, vt::Vector2 size);
+// The dimmed backdrop over the level and the centred card a screen sits on, with the title on a banner
+// across its top edge when there is one; returns the card.
+vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title = "");
 
 // A screen root stretched over the canvas that stays active, starting hidden and interactive; its
 // content (returned through `content`, the screen's m_Panel) is what the screen switches on and off.
