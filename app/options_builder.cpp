@@ -21,10 +21,7 @@
 namespace vantrel {
 namespace {
 
-using vt::Bitmap;
 using vt::Color;
-using vt::Paint;
-using vt::Shape;
 using vt::Vector2;
 
 vt::RectTransform* RectOf(vt::Component* c) { return c->GetComponent<vt::RectTransform>(); }

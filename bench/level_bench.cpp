@@ -29,7 +29,9 @@ constexpr float kStep = 0.02f;
 double gGameMicros = 0;
 double gRawMicros = 0;
 
-vt::Vector3 TargetSpot(int i) { return {-6.0f + 0.9f * static_cast<float>(i % 20), -4.0f + 0.8f * static_cast<float>(i / 20), 0}; }
+vt::Vector3 TargetSpot(int i) {
+    return {-6.0f + 0.9f * static_cast<float>(i % 20), -4.0f + 0.8f * static_cast<float>(i / 20), 0};
+}
 
 // The game's side: real templates from the content, real modules.
 struct BusyLevel {
@@ -44,7 +46,8 @@ struct BusyLevel {
     BusyLevel() {
         vantrel::AddGameModules(engine, false);
         std::string error;
-        if (!vantrel::LoadGameContent(vantrel::ContentDir(), error)) std::fprintf(stderr, "%s\n", error.c_str());
+        if (!vantrel::LoadGameContent(vantrel::ContentDir(), error))
+            std::fprintf(stderr, "%s\n", error.c_str());
         targetTemplate = vt::TemplateLibrary::Main().Get("Target_Red");
         arrowTemplate = vt::TemplateLibrary::Main().Get("Arrow");
         for (int i = 0; i < kTargets; ++i) SpawnTarget(i);

@@ -5,6 +5,7 @@
 
 #include "alloc_counter.h"
 #include "core/currency_manager.h"
+#include "counting_draw_context.h"
 #include "end_screens_builder.h"
 #include "hud_builder.h"
 #include "platform/camera.h"
@@ -64,22 +65,14 @@ void BM_ScreensFrame(benchmark::State& state) {
         s.engine.Step(kFrame);
         allocations += bench::Allocations() - before;
     }
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ScreensFrame)->ArgName("gameOverShown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// A drawing context that only counts, so the figure is the canvas pass and not a renderer.
-struct CountingContext final : vt::UIDrawContext {
-    long long calls = 0;
-    void DrawImage(const vt::ImageDraw&) override { ++calls; }
-    void DrawText(std::string_view, const vt::Rect&, const vt::TextStyle&) override { ++calls; }
-    void PushClip(const vt::Rect&) override { ++calls; }
-    void PopClip() override { ++calls; }
-};
-
 void BM_ScreensDraw(benchmark::State& state) {
     Screens s(state.range(0) != 0);
-    CountingContext ctx;
+    bench::CountingContext ctx;
     long long allocations = 0;
     for (auto _ : state) {
         long long before = bench::Allocations();
@@ -88,7 +81,8 @@ void BM_ScreensDraw(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(ctx.calls);
     state.counters["draws/frame"] = static_cast<double>(ctx.calls) / static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs/frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ScreensDraw)->ArgName("gameOverShown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

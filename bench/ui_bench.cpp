@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "alloc_counter.h"
+#include "counting_draw_context.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -87,18 +88,9 @@ void BM_EngineFrameWithUI(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrameWithUI);
 
-// A drawing context that only counts, so the figure is the canvas pass and not a renderer.
-struct CountingContext final : vt::UIDrawContext {
-    long long calls = 0;
-    void DrawImage(const vt::ImageDraw&) override { ++calls; }
-    void DrawText(std::string_view, const vt::Rect&, const vt::TextStyle&) override { ++calls; }
-    void PushClip(const vt::Rect&) override { ++calls; }
-    void PopClip() override { ++calls; }
-};
-
 void BM_UIDrawCanvas(benchmark::State& state) {
     Scene200 s;
-    CountingContext ctx;
+    bench::CountingContext ctx;
     long long allocations = 0;
     for (auto _ : state) {
         long long before = bench::Allocations();

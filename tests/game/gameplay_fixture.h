@@ -166,17 +166,21 @@ protected:
             if (rect->gameObject()->name == name && rect->gameObject()->activeInHierarchy()) return rect;
         return nullptr;
     }
-    // A tap on a shown UI element through the pointer: onto its centre, press, release.
-    void Tap(const std::string& name) {
-        vt::RectTransform* item = ShownItem(name);
-        ASSERT_NE(item, nullptr) << "nothing named " << name << " is shown";
-        const vt::Vector2 at = item->screenRect().center();
+    // A tap through the pointer on a UI element's centre: onto it, press, release.
+    void TapOn(vt::RectTransform& rect) {
+        const vt::Vector2 at = rect.screenRect().center();
         vt::Input::InjectPointerMove(at);
         engine.Step(kFrame);
         vt::Input::InjectPointerDown(at);
         engine.Step(kFrame);
         vt::Input::InjectPointerUp(at);
         engine.Step(kFrame);
+    }
+    // A tap on the shown UI element with this name.
+    void Tap(const std::string& name) {
+        vt::RectTransform* item = ShownItem(name);
+        ASSERT_NE(item, nullptr) << "nothing named " << name << " is shown";
+        TapOn(*item);
     }
 };
 

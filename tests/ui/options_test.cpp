@@ -49,11 +49,7 @@ protected:
         UIButton* b = Button(name);
         ASSERT_NE(b, nullptr) << name;
         ASSERT_TRUE(b->gameObject()->activeInHierarchy()) << name << " is not shown";
-        const vt::Vector2 at = b->GetComponent<vt::RectTransform>()->screenRect().center();
-        vt::Input::InjectPointerDown(at);
-        engine.Step(kFrame);
-        vt::Input::InjectPointerUp(at);
-        engine.Step(kFrame);
+        TapOn(*b->GetComponent<vt::RectTransform>());
     }
     // The screen point at fraction t along a slider's travel.
     static vt::Vector2 Along(vt::Slider& slider, float t) {
