@@ -1,13 +1,17 @@
-// The gameplay screens as the game builds them (HUD, confirmation dialog, end screens) on their canvas,
-// with nothing changing: the HUD shown on its own, and the game-over screen shown over it. Reports the
-// engine frame and the canvas drawing pass, each with its heap allocations per frame (goal: 0).
+// The gameplay screens as the game builds them (HUD, end screens, menus, settings, skin screens) on their
+// canvas, with nothing changing: the HUD shown on its own, and the game-over screen shown over it. Reports
+// the engine frame and the canvas drawing pass, each with its heap allocations per frame (goal: 0).
 #include <benchmark/benchmark.h>
 
 #include "alloc_counter.h"
 #include "core/currency_manager.h"
 #include "counting_draw_context.h"
 #include "end_screens_builder.h"
+#include "game_content.h"
 #include "hud_builder.h"
+#include "items/items_config.h"
+#include "menu_builder.h"
+#include "options_builder.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -17,6 +21,7 @@
 #include "platform/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/ui_factory.h"
+#include "skin_screens_builder.h"
 #include "startup.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
@@ -35,6 +40,8 @@ struct Screens {
         vt::Log::SetEchoToStderr(false);
         vt::Screen::SetSize(1280, 720);
         vantrel::AddGameModules(engine, false);
+        std::string error;
+        if (!vantrel::LoadGameContent(vantrel::ContentDir(), error)) vt::Log::Error(error);
         vt::Scene& scene = engine.scene();
         auto* cam = scene.CreateGameObject("Main Camera");
         cam->tag = "MainCamera";
@@ -45,6 +52,10 @@ struct Screens {
         hud = vantrel::BuildHud(canvas->transform());
         ui->_UIGamePlay = hud;
         end = vantrel::BuildEndScreens(canvas->transform(), *ui);
+        vantrel::BuildMenus(canvas->transform(), *ui, 5);
+        if (const auto& catalogue = vantrel::ItemsCatalogue())
+            vantrel::BuildSkinScreens(canvas->transform(), *ui, *catalogue);
+        vantrel::BuildOptionsScreen(canvas->transform(), *ui, nullptr);
         engine.StepFrames(3, kFrame);
         hud->SetVisibility(true);
         hud->SetLevelNumber(12);
