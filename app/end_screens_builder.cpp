@@ -201,17 +201,17 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
 
     // Progress towards the next skin: its icon filling over a faint copy, a bar and the percentage.
     vt::GameObject* skin = vt::CreateRect(card, "NewSkinPanel", {540, 200}, {0, 40})->gameObject();
-    BoldLabel(skin->transform(), "TxtNextSkin", "NEXT BOW", {300, 32}, {0, 76}, 22, kInk);
-    vt::Image* mask = vt::CreateImage(skin->transform(), "MaskIcon", {110, 110}, {0, 12},
+    BoldLabel(skin->transform(), "TxtNextSkin", "NEXT BOW", {300, 32}, {0, 72}, 22, kInk);
+    vt::Image* mask = vt::CreateImage(skin->transform(), "MaskIcon", {124, 124}, {0, -4},
                                       vt::Color::black().WithAlpha(0.25f));
     mask->preserveAspect = true;
-    vt::Image* fill = vt::CreateImage(skin->transform(), "ProgressBarIcon", {110, 110}, {0, 12});
+    vt::Image* fill = vt::CreateImage(skin->transform(), "ProgressBarIcon", {124, 124}, {0, -4});
     fill->preserveAspect = true;
     fill->type = vt::ImageType::Filled;
-    fill->fillMethod = vt::FillMethod::Horizontal;
+    fill->fillMethod = vt::FillMethod::Vertical;  // fills from the bottom up
     fill->fillAmount = 0;
     vt::Image* track =
-        vt::CreateImage(skin->transform(), "BarTrack", {360, 26}, {-30, -72}, kInk.WithAlpha(0.18f));
+        vt::CreateImage(skin->transform(), "BarTrack", {360, 26}, {-30, -96}, kInk.WithAlpha(0.18f));
     track->sprite = vt::Sprites::Get("RoundedRect");
     track->type = vt::ImageType::Sliced;
     vt::Image* bar =
@@ -221,7 +221,7 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     bar->fillMethod = vt::FillMethod::Horizontal;
     bar->fillAmount = 0;
     screen->m_TxtPercentage =
-        BoldLabel(skin->transform(), "TxtPercentage", "0%", {100, 32}, {200, -72}, 24, kInk);
+        BoldLabel(skin->transform(), "TxtPercentage", "0%", {100, 32}, {200, -96}, 24, kInk);
     screen->m_NewSkinPanel = skin;
     screen->m_MaskIcon = mask;
     screen->m_ProgressBarIcon = fill;
