@@ -83,17 +83,7 @@ BENCHMARK(BM_ScreensFrame)->ArgName("gameOverShown")->Arg(0)->Arg(1)->Unit(bench
 
 void BM_ScreensDraw(benchmark::State& state) {
     Screens s(state.range(0) != 0);
-    bench::CountingContext ctx;
-    long long allocations = 0;
-    for (auto _ : state) {
-        long long before = bench::Allocations();
-        vt::UIDrawLayers::DrawAll(ctx);
-        allocations += bench::Allocations() - before;
-    }
-    benchmark::DoNotOptimize(ctx.calls);
-    state.counters["draws/frame"] = static_cast<double>(ctx.calls) / static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureCanvasDraw(state);
 }
 BENCHMARK(BM_ScreensDraw)->ArgName("gameOverShown")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

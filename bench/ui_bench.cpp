@@ -90,17 +90,7 @@ BENCHMARK(BM_EngineFrameWithUI);
 
 void BM_UIDrawCanvas(benchmark::State& state) {
     Scene200 s;
-    bench::CountingContext ctx;
-    long long allocations = 0;
-    for (auto _ : state) {
-        long long before = bench::Allocations();
-        vt::UIDrawLayers::DrawAll(ctx);
-        allocations += bench::Allocations() - before;
-    }
-    benchmark::DoNotOptimize(ctx.calls);
-    state.counters["draws/frame"] = static_cast<double>(ctx.calls) / static_cast<double>(state.iterations());
-    state.counters["allocs/frame"] =
-        static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    bench::MeasureCanvasDraw(state);
 }
 BENCHMARK(BM_UIDrawCanvas);
 
