@@ -33,10 +33,7 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     auto* screen = ScreenRoot<UIGameOver>(canvas, "GameOver", content);
     vt::Transform& card = Card(content, {600, 420});
     BoldLabel(card, "TxtTitle", "LEVEL FAILED", {540, 64}, {0, 160}, 44, vt::Color::Hex(0xD33F37));
-    vt::Image* cause = vt::CreateImage(card, "LevelFailCause", {96, 96}, {0, 80});
-    cause->sprite = vt::Sprites::Get("Bow");
-    cause->preserveAspect = true;
-    screen->m_LevelFailCauseImage = cause;
+    screen->m_LevelFailCauseImage = Picture(card, "LevelFailCause", "Bow", {96, 96}, {0, 80});
     screen->m_TxtLevelFailReason = BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {0, 4}, 30, kInk);
     SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, -74});
     SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, -74});
@@ -51,8 +48,7 @@ UIButton* VideoButton(vt::Transform& parent, const std::string& name, const std:
                       const char* sprite, vt::Vector2 size, vt::Vector2 position) {
     UIButton* button = SpriteButton(parent, name, "", sprite, size, position);
     vt::Transform& face = button->transform();
-    vt::Image* badge = vt::CreateImage(face, "PlayBadge", {34, 34}, {-size.x * 0.5f + 34, 2});
-    badge->sprite = vt::Sprites::Get("PlayBadge");
+    Picture(face, "PlayBadge", "PlayBadge", {34, 34}, {-size.x * 0.5f + 34, 2});
     button->_Text =
         BoldLabel(face, "Txt" + name, label, {size.x - 64, size.y}, {24, 2}, 22, vt::Color::white());
     button->_Text->wrap = false;
@@ -61,16 +57,25 @@ UIButton* VideoButton(vt::Transform& parent, const std::string& name, const std:
 
 // A light rounded strip inside a card, for a row of figures.
 vt::Image* Strip(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 position) {
-    vt::Image* strip = vt::CreateImage(parent, name, size, position, kInk.WithAlpha(0.07f));
-    strip->sprite = vt::Sprites::Get("RoundedRect");
-    strip->type = vt::ImageType::Sliced;
-    return strip;
+    return Sliced(parent, name, "RoundedRect", size, position, kInk.WithAlpha(0.07f));
+}
+
+// A horizontal bar: a faint rounded track ("BarTrack") and, inset by `inset` all round, a green fill that
+// starts empty; returns the fill.
+vt::Image* ProgressBar(vt::Transform& parent, const std::string& fillName, vt::Vector2 size,
+                       vt::Vector2 position, float inset, vt::Color trackTint) {
+    vt::Image* track = Sliced(parent, "BarTrack", "RoundedRect", size, position, trackTint);
+    vt::Image* fill = vt::CreateImage(track->transform(), fillName, {size.x - 2 * inset, size.y - 2 * inset},
+                                      {}, vt::Color::Hex(0x3CB371));
+    fill->sprite = vt::Sprites::Get("Pixel");
+    fill->type = vt::ImageType::Filled;
+    fill->fillMethod = vt::FillMethod::Horizontal;
+    fill->fillAmount = 0;
+    return fill;
 }
 
 vt::Image* CoinIcon(vt::Transform& parent, vt::Vector2 size, vt::Vector2 position) {
-    vt::Image* coin = vt::CreateImage(parent, "CoinIcon", size, position);
-    coin->sprite = vt::Sprites::Get("Coin");
-    return coin;
+    return Picture(parent, "CoinIcon", "Coin", size, position);
 }
 
 // The scored level-complete screen: stars over their faint slots, the arrow statistics or the three-star
@@ -87,13 +92,10 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     } stars[] = {{{-124, 140}, 100}, {{0, 158}, 128}, {{124, 140}, 100}};
     for (int i = 0; i < 3; ++i) {
         const auto& at = stars[i];
-        vt::Image* slot = vt::CreateImage(card, "StarSlot" + std::to_string(i + 1), {at.size, at.size},
-                                          at.position, kInk.WithAlpha(0.13f));
-        slot->sprite = vt::Sprites::Get("Star");
-        vt::Image* star =
-            vt::CreateImage(card, "Star" + std::to_string(i + 1), {at.size, at.size}, at.position);
-        star->sprite = vt::Sprites::Get("Star");
-        screen->m_Stars.emplace_back(star);
+        Picture(card, "StarSlot" + std::to_string(i + 1), "Star", {at.size, at.size}, at.position,
+                kInk.WithAlpha(0.13f));
+        screen->m_Stars.emplace_back(
+            Picture(card, "Star" + std::to_string(i + 1), "Star", {at.size, at.size}, at.position));
     }
 
     screen->m_TxtArrowsUsed =
@@ -141,9 +143,7 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
     vt::RectTransform* content = vt::CreateStretched(root->transform(), "Content");
     screen->m_Panel = content->gameObject();
 
-    vt::Image* card = vt::CreateImage(content->transform(), "Panel", {600, 196});
-    card->sprite = vt::Sprites::Get("Panel");
-    card->type = vt::ImageType::Sliced;
+    vt::Image* card = Sliced(content->transform(), "Panel", "Panel", {600, 196}, {});
     auto* cardRect = card->GetComponent<vt::RectTransform>();
     cardRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     cardRect->SetPivot({0.5f, 0});
@@ -151,21 +151,13 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
     vt::Transform& panel = card->transform();
     BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP!", {440, 36}, {-50, 62}, 20, kInk);
 
-    vt::Image* track = vt::CreateImage(panel, "BarTrack", {420, 36}, {-50, 14}, kInk.WithAlpha(0.15f));
-    track->sprite = vt::Sprites::Get("RoundedRect");
-    track->type = vt::ImageType::Sliced;
-    vt::Image* fill =
-        vt::CreateImage(track->transform(), "RewardFill", {412, 28}, {}, vt::Color::Hex(0x3CB371));
-    fill->sprite = vt::Sprites::Get("Pixel");
-    fill->type = vt::ImageType::Filled;
-    fill->fillMethod = vt::FillMethod::Horizontal;
-    fill->fillAmount = 0;
+    vt::Image* fill = ProgressBar(panel, "RewardFill", {420, 36}, {-50, 14}, 4, kInk.WithAlpha(0.15f));
+    vt::Transform& track = *fill->transform().parent();
     auto* bar = fill->gameObject()->AddComponent<UIItem>();
     bar->_Background = fill;
-    bar->_Text = BoldLabel(track->transform(), "TxtPercentage", "0%", {200, 36}, {}, 22, kInk);
+    bar->_Text = BoldLabel(track, "TxtPercentage", "0%", {200, 36}, {}, 22, kInk);
     screen->m_RewardProgress = bar;
-    vt::Image* gift = vt::CreateImage(panel, "Gift", {96, 96}, {222, 26});
-    gift->sprite = vt::Sprites::Get("Gift");
+    Picture(panel, "Gift", "Gift", {96, 96}, {222, 26});
 
     VideoButton(panel, "BtnWatchVideo", "Watch Video", "ButtonGreen", {230, 60}, {-125, -50});
     VideoButton(panel, "BtnBoostProgress", "Boost +10%", "ButtonBlue", {230, 60}, {125, -50});
@@ -178,11 +170,8 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
     vt::Transform& card = Card(content, {540, 440});
     BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, vt::Color::Hex(0xE39A12));
-    vt::Image* glow = vt::CreateImage(card, "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
-    glow->sprite = vt::Sprites::Get("Glow");
-    vt::Image* icon = vt::CreateImage(card, "PowerUpIcon", {140, 140}, {0, 46});
-    icon->sprite = vt::Sprites::Get("Gift");
-    icon->preserveAspect = true;
+    Picture(card, "Glow", "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
+    vt::Image* icon = Picture(card, "PowerUpIcon", "Gift", {140, 140}, {0, 46});
     auto* item = icon->gameObject()->AddComponent<UIItem>();
     item->_Background = icon;
     item->_Text = BoldLabel(icon->transform(), "TxtPowerUpName", "", {440, 44}, {0, -108}, 30, kInk);
@@ -210,16 +199,8 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     fill->type = vt::ImageType::Filled;
     fill->fillMethod = vt::FillMethod::Vertical;  // fills from the bottom up
     fill->fillAmount = 0;
-    vt::Image* track =
-        vt::CreateImage(skin->transform(), "BarTrack", {360, 26}, {-30, -96}, kInk.WithAlpha(0.18f));
-    track->sprite = vt::Sprites::Get("RoundedRect");
-    track->type = vt::ImageType::Sliced;
-    vt::Image* bar =
-        vt::CreateImage(track->transform(), "HorizontalProgressBar", {360, 26}, {}, vt::Color::Hex(0x3CB371));
-    bar->sprite = vt::Sprites::Get("Pixel");
-    bar->type = vt::ImageType::Filled;
-    bar->fillMethod = vt::FillMethod::Horizontal;
-    bar->fillAmount = 0;
+    vt::Image* bar = ProgressBar(skin->transform(), "HorizontalProgressBar", {360, 26}, {-30, -96}, 0,
+                                 kInk.WithAlpha(0.18f));
     screen->m_TxtPercentage =
         BoldLabel(skin->transform(), "TxtPercentage", "0%", {100, 32}, {200, -96}, 24, kInk);
     screen->m_NewSkinPanel = skin;

@@ -29,42 +29,18 @@ void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
 
 vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 anchor,
                 vt::Vector2 position) {
-    vt::Image* pill = vt::CreateImage(parent, name, size, {}, kPill);
-    pill->sprite = vt::Sprites::Get("RoundedRect");
-    pill->type = vt::ImageType::Sliced;
+    vt::Image* pill = Sliced(parent, name, "RoundedRect", size, {}, kPill);
     Anchor(pill->GetComponent<vt::RectTransform>(), anchor, position);
     return pill;
-}
-
-// A HUD button: a coloured sprite with a caption; its clicks go to the HUD by the object's name, and the
-// bow does not aim while the pointer is on it.
-UIGamePlayButton* HudButton(vt::Transform& parent, const std::string& name, const std::string& caption,
-                            const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 22) {
-    vt::Image* image = vt::CreateImage(parent, name, size, position);
-    image->sprite = vt::Sprites::Get(sprite);
-    auto* button = image->gameObject()->AddComponent<UIGamePlayButton>();
-    button->_Background = image;
-    if (!caption.empty()) {
-        vt::Text* text = vt::CreateText(image->transform(), "Text", caption, size);
-        text->fontSize = fontSize;
-        text->fontStyle = vt::FontStyle::Bold;
-        text->color = vt::Color::white();
-        text->alignment = vt::TextAnchor::MiddleCenter;
-        button->_Text = text;
-    }
-    button->_HoverColor = vt::Color{0.85f, 0.85f, 0.85f, 1.0f};
-    button->_State = State::INTERACTIVE;
-    return button;
 }
 
 // A square HUD button showing a white glyph on a coloured sprite.
 UIGamePlayButton* IconButton(vt::Transform& parent, const std::string& name, const char* icon,
                              const char* sprite, float side, vt::Vector2 anchor, vt::Vector2 position) {
-    UIGamePlayButton* button = HudButton(parent, name, "", sprite, {side, side}, {});
+    // Its clicks go to the HUD by the object's name, and the bow does not aim while the pointer is on it.
+    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", sprite, {side, side}, {});
     Anchor(button->GetComponent<vt::RectTransform>(), anchor, position);
-    vt::Image* glyph = vt::CreateImage(button->transform(), "Icon", {side * 0.66f, side * 0.66f}, {});
-    glyph->sprite = vt::Sprites::Get(icon);
-    glyph->raycastTarget = false;
+    Picture(button->transform(), "Icon", icon, {side * 0.66f, side * 0.66f}, {});
     return button;
 }
 
@@ -74,9 +50,7 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
                                 const char* sprite, vt::Vector2 position, vt::Ref<vt::Text>& count) {
     UIGamePlayButton* button = IconButton(parent, name, icon, sprite, 84, {0, 0}, position);
     vt::Image* badge =
-        vt::CreateImage(button->transform(), "Badge", {36, 36}, {34, 34}, vt::Color::Hex(0xF0524A));
-    badge->sprite = vt::Sprites::Get("Circle");
-    badge->raycastTarget = false;
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, vt::Color::Hex(0xF0524A));
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
@@ -94,7 +68,7 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
 vt::Button* ZoomButton(vt::Transform& parent, UIGamePlay* hud, const std::string& name,
                        const std::string& caption, vt::Vector2 position, void (UIGamePlay::*down)(),
                        void (UIGamePlay::*up)()) {
-    UIGamePlayButton* look = HudButton(parent, name, caption, "ButtonBlue", {64, 64}, position, 34);
+    auto* look = SpriteButton<UIGamePlayButton>(parent, name, caption, "ButtonBlue", {64, 64}, position, 34);
     auto* button = look->gameObject()->AddComponent<vt::Button>();
     auto* trigger = look->gameObject()->AddComponent<vt::EventTrigger>();
     trigger->onPointerDown.Add([hud, down](const vt::PointerEventData&) { (hud->*down)(); });
@@ -116,8 +90,7 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     hud->m_TxtLevel = BoldLabel(levelPill->transform(), "TxtLevel", "Level:1", {190, 56}, {}, 28, kInk,
                                 vt::TextAnchor::MiddleCenter);
     vt::Image* coinPill = Pill(root->transform(), "CoinPill", {150, 48}, {0, 1}, {24, -86});
-    vt::Image* coin = vt::CreateImage(coinPill->transform(), "CoinIcon", {34, 34}, {-44, 0});
-    coin->sprite = vt::Sprites::Get("Coin");
+    Picture(coinPill->transform(), "CoinIcon", "Coin", {34, 34}, {-44, 0});
     hud->m_TxtTotalCons = BoldLabel(coinPill->transform(), "TxtTotalCoins", "0", {86, 48}, {22, 0}, 26, kInk,
                                     vt::TextAnchor::MiddleLeft);
 

@@ -44,9 +44,7 @@ vt::Slider* VolumeRow(vt::Transform& card, const std::string& name, const std::s
 
     vt::Image* hit =
         vt::CreateImage(card, name + "Slider", {436, 56}, {38, y - 20}, Color::white().WithAlpha(0));
-    vt::Image* track = vt::CreateImage(hit->transform(), "Background", {0, 30}, {}, Color::white());
-    track->sprite = vt::Sprites::Get("SliderTrack");
-    track->type = vt::ImageType::Sliced;
+    vt::Image* track = Sliced(hit->transform(), "Background", "SliderTrack", {0, 30}, {});
     track->raycastTarget = false;
     RectOf(track)->SetAnchors({0, 0.5f}, {1, 0.5f});
 
@@ -54,9 +52,7 @@ vt::Slider* VolumeRow(vt::Transform& card, const std::string& name, const std::s
     // leaves the track.
     vt::RectTransform* fillArea = vt::CreateRect(hit->transform(), "Fill Area", {-28, 30});
     fillArea->SetAnchors({0, 0.5f}, {1, 0.5f});
-    vt::Image* fill = vt::CreateImage(fillArea->transform(), "Fill", {0, 0});
-    fill->sprite = vt::Sprites::Get("SliderFill");
-    fill->type = vt::ImageType::Sliced;
+    vt::Image* fill = Sliced(fillArea->transform(), "Fill", "SliderFill", {0, 0}, {});
     fill->raycastTarget = false;
     RectOf(fill)->SetOffsetMin({-14, 0});  // from the track's own start to the knob's centre
     RectOf(fill)->SetOffsetMax({0, 0});

@@ -43,20 +43,21 @@ vt::Image* Sliced(vt::Transform& parent, const std::string& name, const char* sp
     return image;
 }
 
-UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
-                       const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize) {
-    vt::Image* image = sprite
-                           ? Sliced(parent, name, sprite, size, position)
-                           : vt::CreateImage(parent, name, size, position, vt::Color::white().WithAlpha(0));
-    auto* button = image->gameObject()->AddComponent<UIButton>();
-    button->_State = State::INTERACTIVE;
-    button->_Background = image;
-    button->_HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
-    if (!sprite) button->_NormalColor = button->_HoverColor = image->color;
+vt::Image* ButtonFace(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                      vt::Vector2 position) {
+    return sprite ? Sliced(parent, name, sprite, size, position)
+                  : vt::CreateImage(parent, name, size, position, vt::Color::white().WithAlpha(0));
+}
+
+void SetUpButton(UIButton& button, vt::Image* face, bool visibleFace, const std::string& label,
+                 vt::Vector2 size, float fontSize) {
+    button._State = State::INTERACTIVE;
+    button._Background = face;
+    button._HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
+    if (!visibleFace) button._NormalColor = button._HoverColor = face->color;
     if (!label.empty())
-        button->_Text =
-            BoldLabel(image->transform(), "Txt" + name, label, size, {}, fontSize, vt::Color::white());
-    return button;
+        button._Text = BoldLabel(face->transform(), "Txt" + face->gameObject()->name, label, size, {},
+                                 fontSize, vt::Color::white());
 }
 
 vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title) {

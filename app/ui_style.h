@@ -7,9 +7,11 @@
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/render/ui_draw.h"
+#include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/ui_base.h"
+#include "ui/ui_button.h"
 
 namespace vt {
 class Image;
@@ -26,8 +28,6 @@ vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::s
                     vt::Vector2 position, float fontSize, vt::Color color = kInk,
                     vt::TextAnchor alignment = vt::TextAnchor::MiddleCenter);
 
-class UIButton;
-
 // Stretches an image over its parent.
 vt::Image* Stretch(vt::Image* image);
 
@@ -39,10 +39,23 @@ vt::Image* Picture(vt::Transform& parent, const std::string& name, const char* s
 vt::Image* Sliced(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
                   vt::Vector2 position, vt::Color tint = vt::Color::white());
 
+// The face of a sprite button: a sliced sprite image, or an invisible one without a sprite.
+vt::Image* ButtonFace(vt::Transform& parent, const std::string& name, const char* sprite, vt::Vector2 size,
+                      vt::Vector2 position);
+// Sets a button up on its face: interactive, a light hover tint, and an optional white caption.
+void SetUpButton(UIButton& button, vt::Image* face, bool visibleFace, const std::string& label,
+                 vt::Vector2 size, float fontSize);
+
 // A sliced sprite button (no sprite: an invisible face) with an optional white caption; it tells its
-// screens of clicks by its name.
-UIButton* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
-                       const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 24);
+// screens of clicks by its name. Button is UIButton or a kind of it (the HUD's UIGamePlayButton).
+template <class Button = UIButton>
+Button* SpriteButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                     const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 24) {
+    vt::Image* face = ButtonFace(parent, name, sprite, size, position);
+    auto* button = face->gameObject()->template AddComponent<Button>();
+    SetUpButton(*button, face, sprite != nullptr, label, size, fontSize);
+    return button;
+}
 
 // The dimmed backdrop over the level and the centred card a screen sits on, with the title on a banner
 // across its top edge when there is one; returns the card.
