@@ -45,10 +45,16 @@ UIGamePlayButton* IconButton(vt::Transform& parent, const std::string& name, con
 }
 
 // A booster: a big glyph button with its stock on a round badge. With no stock left the button dims and
-// takes no clicks.
+// takes no clicks; while it is armed a warm glow lights it from behind.
 UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, const char* icon,
-                                const char* sprite, vt::Vector2 position, vt::Ref<vt::Text>& count) {
-    UIGamePlayButton* button = IconButton(parent, name, icon, sprite, 84, {0, 0}, position);
+                                const char* sprite, vt::Vector2 position, vt::Ref<vt::Text>& count,
+                                vt::Ref<vt::GameObject>& armedLook) {
+    constexpr float kSide = 84, kGlow = 150;
+    vt::Image* glow = Picture(parent, name + "Armed", "Glow", {kGlow, kGlow}, {}, vt::Color::Hex(0xFFD23F));
+    Anchor(glow->GetComponent<vt::RectTransform>(), {0, 0}, position - vt::Vector2{1, 1} * ((kGlow - kSide) / 2));
+    glow->gameObject()->SetActive(false);
+    armedLook = glow->gameObject();
+    UIGamePlayButton* button = IconButton(parent, name, icon, sprite, kSide, {0, 0}, position);
     vt::Image* badge =
         Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, vt::Color::Hex(0xF0524A));
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
@@ -124,9 +130,9 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
 
     // The two boosters, bottom left.
     hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",
-                                        {24, 24}, hud->m_TxtSplitShotCount);
+                                        {24, 24}, hud->m_TxtSplitShotCount, hud->m_SplitShotArmed);
     hud->m_BtnGhostArrow = BoosterButton(root->transform(), "BtnGhostArrow", "IconGhost", "ButtonBlue",
-                                         {24 + 84 + 18, 24}, hud->m_TxtGhostArrowCount);
+                                         {24 + 84 + 18, 24}, hud->m_TxtGhostArrowCount, hud->m_GhostArrowArmed);
 
     // Hold-to-zoom, bottom right; hidden with the other buttons while aiming.
     vt::RectTransform* zoom = vt::CreateRect(root->transform(), "ZoomPanel", {64, 144});

@@ -1,6 +1,7 @@
 #include "bow/bow_position_updater.h"
 
 #include "bow/bow_arrow_controller.h"
+#include "bow/bow_manager.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/render/sprite_renderer.h"
@@ -8,8 +9,18 @@
 
 namespace vantrel {
 
+vt::GameObject* BowPositionUpdater::Bow() {
+    // Spots spawn with their level, one frame before the level's bow: the bow is looked up when it is
+    // needed, and again whenever the one found last has gone (a new attempt, a new skin).
+    if (!mBow) {
+        BowManager* bows = BowManager::pInstance.get();
+        BowArrowController* bow = bows && bows->bow() ? bows->bow() : vt::FindObjectOfType<BowArrowController>();
+        mBow = bow ? bow->gameObject() : nullptr;
+    }
+    return mBow.get();
+}
+
 void BowPositionUpdater::Start() {
-    if (auto* bow = vt::FindObjectOfType<BowArrowController>()) mBow = bow->gameObject();
     mCollider2d = GetComponent<vt::Collider2D>();
     mSpriteRenderer = GetComponent<vt::SpriteRenderer>();
     Hide();
@@ -36,13 +47,14 @@ bool BowPositionUpdater::isShown() const { return mSpriteRenderer && mSpriteRend
 
 void BowPositionUpdater::Init() {
     Show();
-    if (mBow && (mBow->transform().position() - transform().position()).SqrMagnitude() < 1e-10f) Hide();
+    vt::GameObject* bow = Bow();
+    if (bow && (bow->transform().position() - transform().position()).SqrMagnitude() < 1e-10f) Hide();
 }
 
 void BowPositionUpdater::OnMouseDown() {
     for (const auto& spot : mBowPositionUpdaters)
         if (spot) spot->Show();
-    if (mBow) mBow->transform().SetPosition(transform().position());
+    if (vt::GameObject* bow = Bow()) bow->transform().SetPosition(transform().position());
     if (mCollider2d) mCollider2d->SetEnabled(false);
     if (mSpriteRenderer) mSpriteRenderer->SetEnabled(false);
     OnBowAreaSelected.Invoke();

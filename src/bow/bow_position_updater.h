@@ -32,6 +32,7 @@ public:
 
 private:
     vt::Routine CollectSpots();
+    vt::GameObject* Bow();
 
     vt::Ref<vt::GameObject> mBow;
     vt::Ref<vt::Collider2D> mCollider2d;

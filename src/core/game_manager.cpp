@@ -3,6 +3,7 @@
 #include "ads/ads_manager.h"
 #include "ads/reward.h"
 #include "ads/reward_log.h"
+#include "bow/arrow.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -16,6 +17,7 @@
 #include "platform/log.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
+#include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
 #include "ui/screens/ui_game_over.h"
@@ -35,6 +37,11 @@ namespace {
 UIGamePlay* Hud() {
     UIManager* ui = UIManager::Instance.get();
     return ui ? ui->_UIGamePlay.get() : nullptr;
+}
+
+// A booster pressed and paid for whose arrow was never shot goes back into the stock.
+void RefundArmedBooster() {
+    if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->RefundArmed();
 }
 }  // namespace
 
@@ -65,7 +72,15 @@ void GameManager::StartGameLevel(const LevelInfo& levelInfo) {
     m_LevelManager->SetLevel();
 }
 
+void GameManager::EndAttempt() {
+    StopAllCoroutines();
+    for (Arrow* arrow : vt::FindObjectsOfType<Arrow>())
+        if (arrow->isArrowMoving()) vt::Destroy(arrow->gameObject());
+    RefundArmedBooster();
+}
+
 void GameManager::OnLevelReady() {
+    EndAttempt();
     mIsNonShootingItemShooted = false;
     mNumDestroyedTargets = 0;
 
@@ -124,9 +139,16 @@ void GameManager::ShowLevelMessage(const std::string& message) {
     };
 }
 
+void GameManager::LoadArrow() {
+    BowArrowController* bow = m_BowArrowController.get();
+    if (!bow) return;
+    BoosterManager* boosters = BoosterManager::pInstance.get();
+    if (!boosters || !boosters->LoadArmedArrow(*bow)) bow->SetArrow(m_DefaultArrowTemplate, false);
+}
+
 vt::Routine GameManager::LoadArrowAfterDelay() {
     co_await vt::WaitForSeconds(1.0f);
-    if (m_BowArrowController) m_BowArrowController->SetArrow(m_DefaultArrowTemplate, false);
+    LoadArrow();
     if (_GameState == GameState::Running) ShowButtons(true);
 }
 
@@ -134,11 +156,17 @@ void GameManager::LoadNewBow() {
     if (m_BowArrowController) vt::Destroy(m_BowArrowController->gameObject());
     PlaceNewBow();
     if (!m_BowArrowController) return;
-    m_BowArrowController->SetArrow(m_DefaultArrowTemplate, false);
+    LoadArrow();
     m_BowArrowController->OnGameStart();
 }
 
+bool GameManager::ArrowCanFollow() const {
+    if (_GameState != GameState::Running || mIsNonShootingItemShooted) return false;
+    return _GameMode == eGameMode::TimeMode || !m_LevelManager || mArrowUsed < m_LevelManager->pTotalArrows();
+}
+
 void GameManager::OnArrowRelease() {
+    if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->OnArrowShot();
     if (_GameMode == eGameMode::ClassicMode) {
         ++mArrowUsed;
         if (UIGamePlay* hud = Hud()) hud->OnArrowShoot();
@@ -176,6 +204,7 @@ void GameManager::ShowButtons(bool show) {
 void GameManager::SetBowArrowController(BowArrowController* controller) { m_BowArrowController = controller; }
 
 void GameManager::Reset() {
+    EndAttempt();
     if (m_TutorialManager) m_TutorialManager->StopTutorial();
     mTargetsToDestroy = 0;
     mNumDestroyedTargets = 0;
@@ -248,6 +277,7 @@ vt::Routine GameManager::CheckLevelCompleteWthDelay() {
 
 void GameManager::LevelFailed() {
     _GameState = GameState::Loose;
+    RefundArmedBooster();
     if (m_TutorialManager) m_TutorialManager->StopTutorial();
     UIManager* ui = UIManager::Instance.get();
     if (ui && ui->_UIGameOver) ui->_UIGameOver->SetVisibility(true);
@@ -276,6 +306,7 @@ vt::Routine GameManager::FailAfterForbiddenHit() {
 
 void GameManager::LevelComplete() {
     _GameState = GameState::Win;
+    RefundArmedBooster();
     if (m_TutorialManager) m_TutorialManager->StopTutorial();
     if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
     StartCoroutine(ShowLevelCompleteUIV2());

@@ -86,6 +86,8 @@ public:
     void OnLevelReady();
     void LoadNewBow();
     void OnArrowRelease();
+    // Whether this attempt will still load an arrow: the level runs and, in classic mode, arrows are left.
+    bool ArrowCanFollow() const;
     void AddTargetToDestroy(Target* target);
     void ResetTargetToDestroy() { mTargetsToDestroy = 0; }
     void OnTargetDestroy();
@@ -114,6 +116,11 @@ public:
     void OnRewardProgressComplete();
 
 private:
+    // Ends the attempt in play: its pending checks, reloads and screen routines stop, arrows still in the
+    // air leave and an unshot booster goes back into the stock, so nothing of it can judge the next one.
+    void EndAttempt();
+    // The bow's next arrow: the armed booster's when one is armed, else the bow's own.
+    void LoadArrow();
     void ShowLevelMessage(const std::string& message);
     void PlaceNewBow();
     vt::Routine LoadArrowAfterDelay();

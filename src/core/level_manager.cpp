@@ -40,6 +40,8 @@ void LevelManager::SetLevel() {
         m_StartLevelIndex = -1;
     }
     RemoveLevelFromScene();
+    // A build replaces any build still waiting to announce itself: one ready call per level in play.
+    CancelInvoke("SetLevelReady");
     if (mCurrentLevel < 0 || mCurrentLevel >= static_cast<int>(m_LevelData.size())) {
         vt::Log::Error("Cannot build level " + std::to_string(mCurrentLevel + 1) + ": the level table holds " +
                        std::to_string(m_LevelData.size()) + " levels");

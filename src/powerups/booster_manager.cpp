@@ -26,15 +26,32 @@ void BoosterManager::SetDefautValueOfBoosters() {
         vt::Prefs::SetInt(GameSettings::GhostArrowCountKey, kStartingStock);
 }
 
-void BoosterManager::SetSplitShotArrow() { LoadOnBow(m_SplitShotArrow); }
-void BoosterManager::SetGhostArrow() { LoadOnBow(m_GhostArrow); }
+void BoosterManager::SetSplitShotArrow() { Arm(eBooster::SplitShot); }
+void BoosterManager::SetGhostArrow() { Arm(eBooster::GhostArrow); }
+
+const vt::Ref<vt::GameObject>& BoosterManager::TemplateOf(eBooster booster) const {
+    return booster == eBooster::SplitShot ? m_SplitShotArrow : m_GhostArrow;
+}
+
+void BoosterManager::Arm(eBooster booster) {
+    mArmed = booster;
+    BowArrowController* bow = vt::FindObjectOfType<BowArrowController>();
+    if (bow && bow->loadedArrow()) LoadArmedArrow(*bow);
+}
+
+bool BoosterManager::LoadArmedArrow(BowArrowController& bow) {
+    if (mArmed == eBooster::None) return false;
+    bow.SetArrow(TemplateOf(mArmed), true);
+    return true;
+}
+
+void BoosterManager::RefundArmed() {
+    if (mArmed == eBooster::SplitShot) AddSplitShotCount(1);
+    if (mArmed == eBooster::GhostArrow) AddGhostArrowCount(1);
+    mArmed = eBooster::None;
+}
 
 void BoosterManager::AddSplitShotCount(int count) { Add(GameSettings::SplitShotCountKey, count); }
 void BoosterManager::AddGhostArrowCount(int count) { Add(GameSettings::GhostArrowCountKey, count); }
-
-void BoosterManager::LoadOnBow(const vt::Ref<vt::GameObject>& arrowTemplate) {
-    if (BowArrowController* bow = vt::FindObjectOfType<BowArrowController>())
-        bow->SetArrow(arrowTemplate, true);
-}
 
 }  // namespace vantrel

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "bow/arrow.h"
@@ -266,15 +267,23 @@ TEST_F(Gameplay, TheBackKeyQuitsOnPhonesOnly) {
 }
 
 TEST_F(Gameplay, BowSpotsMoveTheBowWithItsArrowAndSwapWhichSpotsShow) {
+    // The spots come with their level, as a designer places them: they wake a frame before the level's bow.
+    vt::TemplateLibrary library;
+    std::string error;
+    std::string spotsJson = R"({"name": "SpotsLevel", "children": [)";
+    for (const char* at : {"[-9, 3]", "[-6, 4]", "[-3, 3]"})
+        spotsJson += std::string(spotsJson.back() == '[' ? "" : ",") + R"({"name": "Spot", "position": )" + at +
+                     R"(, "components": [{"type": "SpriteRenderer", "sprite": "Ring"},
+                        {"type": "CircleCollider2D", "radius": 0.5}, {"type": "BowPositionUpdater"}]})";
+    spotsJson += "]}";
+    ASSERT_TRUE(library.LoadText(spotsJson, "spots.json", error) && library.Link(error)) << error;
+    levels().m_LevelData[0]._ObstacleData = {{{0, 0, 0}, library.Get("SpotsLevel")}};
     PlayLevel(0);
-    std::vector<BowPositionUpdater*> spots;
-    for (vt::Vector3 at : {vt::Vector3{-9, 3, -2}, vt::Vector3{-6, 4, -2}, vt::Vector3{-3, 3, -2}}) {
-        auto* go = engine.scene().CreateGameObject("Spot");
-        go->transform().SetPosition(at);
-        go->AddComponent<vt::SpriteRenderer>()->sprite = vt::Sprites::Get("Ring");
-        go->AddComponent<vt::CircleCollider2D>()->SetRadius(0.5f);
-        spots.push_back(go->AddComponent<BowPositionUpdater>());
-    }
+    std::vector<BowPositionUpdater*> spots = vt::FindObjectsOfType<BowPositionUpdater>();
+    ASSERT_EQ(spots.size(), 3u);
+    std::sort(spots.begin(), spots.end(), [](auto* a, auto* b) {
+        return a->transform().position().x < b->transform().position().x;
+    });
     engine.StepFrames(2, kFrame);  // spots start hidden and find each other at the end of their first frame
     for (auto* s : spots) EXPECT_FALSE(s->isShown());
     for (auto* s : spots) s->Init();

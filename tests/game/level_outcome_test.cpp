@@ -17,6 +17,7 @@
 #include "platform/scene.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/ui_item.h"
@@ -32,6 +33,11 @@ protected:
 
     void BurstAll() {
         for (Target* t : LevelTargets()) t->BurstTarget();
+    }
+    // Restart or home from the HUD, answered yes.
+    void ConfirmFromHud(const std::string& button) {
+        Tap(button);
+        Tap("BtnYes");
     }
     vt::GameObject* AddBird() {
         auto* bird = engine.scene().CreateGameObject("Bird");
@@ -111,6 +117,83 @@ TEST_F(Outcome, TheLastBurstWithABirdAroundThenTheBirdHitShowsNoCompletion) {
     EXPECT_FALSE(levelComplete()._Visible);
 }
 
+// Each delayed check, reload and screen routine belongs to the attempt that started it: restarting, moving
+// on or leaving ends them, and arrows still in the air leave with them.
+TEST_F(Outcome, RestartAfterTheLastArrowMissesIsNotFailedByTheOldCheck) {
+    PlayLevel(0);
+    SpendArrows();
+    ASSERT_EQ(game()._GameState, GameState::Loose);
+    engine.Advance(0.5f, kFrame);
+    ConfirmFromHud("BtnRestart");
+    engine.StepFrames(3, kFrame);
+    DismissMessage();
+    engine.Advance(3.0f, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_EQ(game().mLevelFailCount, 0) << "the skip offer is not brought forward";
+    ASSERT_NE(bow(), nullptr) << "a failure would have taken the bow";
+    EXPECT_NE(bow()->loadedArrow(), nullptr) << "the fresh attempt loads its first arrow";
+}
+
+TEST_F(Outcome, NextRightAfterALastArrowWinIsNotFailedByTheOldCheck) {
+    PlayLevel(0);
+    std::vector<Target*> targets = LevelTargets();
+    for (size_t i = 1; i < targets.size(); ++i) targets[i]->BurstTarget();
+    SpendArrows();  // the last shot starts the 3 s failure check
+    engine.Advance(0.2f, kFrame);
+    targets[0]->BurstTarget();
+    ASSERT_EQ(game()._GameState, GameState::Win);
+    engine.Advance(2.0f, kFrame);
+    ASSERT_TRUE(levelComplete()._Visible);
+    Tap("BtnNext");
+    engine.StepFrames(3, kFrame);
+    DismissMessage();
+    engine.Advance(3.0f, kFrame);
+    EXPECT_EQ(levels().pCurrentLevel(), 1);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+}
+
+TEST_F(Outcome, RestartOrHomeRightAfterAWinShowsNoCompleteScreenAndKeepsTheStoredLevel) {
+    for (const char* leave : {"BtnRestart", "BtnMenu"}) {
+        SCOPED_TRACE(leave);
+        vt::Prefs::SetInt("LevelNumber", 0);
+        PlayLevel(0);
+        BurstAll();
+        engine.Advance(1.0f, kFrame);
+        ConfirmFromHud(leave);
+        engine.Advance(2.5f, kFrame);
+        EXPECT_FALSE(levelComplete()._Visible);
+        EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 0);
+        EXPECT_EQ(levels().pCurrentLevel(), 0);
+        levelComplete().SetVisibility(false);
+    }
+}
+
+TEST_F(Outcome, RestartAfterABirdHitIsNotFailedAndShowsItsButtons) {
+    PlayLevel(0);
+    AddBird();
+    game().OnNonShootingItemShooted();
+    engine.Advance(1.0f, kFrame);
+    ConfirmFromHud("BtnRestart");
+    engine.StepFrames(3, kFrame);
+    DismissMessage();
+    EXPECT_FALSE(game().mIsNonShootingItemShooted);
+    engine.Advance(3.0f, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_TRUE(UIManager::Instance->_UIGamePlay->buttonsShown()) << "a fresh attempt shows its buttons";
+}
+
+TEST_F(Outcome, AnArrowInTheAirWhenThePlayerRestartsBurstsNothingOfTheFreshAttempt) {
+    PlayLevel(0);
+    ShootAt(LevelTargets()[0]->transform().position());
+    ConfirmFromHud("BtnRestart");
+    engine.Advance(2.0f, kFrame);
+    EXPECT_EQ(game().mNumDestroyedTargets, 0);
+    EXPECT_EQ(LevelTargets().size(), static_cast<size_t>(game().mTargetsToDestroy));
+}
+
 TEST_F(Outcome, EveryTenthFailureAsksForAnInterstitial) {
     PlayLevel(0);
     InterstitialAdManager& ads = AdsManager::instance->m_InterstitialAdManager;
@@ -138,6 +221,11 @@ TEST_F(Outcome, TheTenthTenthFillsTheRewardBarAndStoresZero) {
 
 TEST_F(Outcome, WinningShowsTheCompleteScreenAndStoresTheNextLevelTwoSecondsLater) {
     PlayLevel(0);
+    game().LevelFailed();  // one failure first: Next starts the count of the next level afresh
+    Tap("BtnRestart");
+    engine.StepFrames(3, kFrame);
+    DismissMessage();
+    ASSERT_EQ(game().mLevelFailCount, 1);
     int completed = 0;
     game().OnLevelComplete.Add([&] { ++completed; });
     BurstAll();
@@ -151,7 +239,7 @@ TEST_F(Outcome, WinningShowsTheCompleteScreenAndStoresTheNextLevelTwoSecondsLate
     for (const auto& fx : game().m_LevelCompleteParticles) EXPECT_GT(fx->particleCount(), 0);
 
     // Next builds level 2.
-    game().GoToNextLevel();
+    Tap("BtnNext");
     engine.StepFrames(3, kFrame);
     EXPECT_EQ(levels().pCurrentLevel(), 1);
     EXPECT_EQ(game()._GameState, GameState::Running);

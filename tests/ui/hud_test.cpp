@@ -211,11 +211,60 @@ TEST_F(Hud, BoosterButtonsShowTheStockAndLoadTheBoosterArrow) {
         EXPECT_EQ(loadedArrow(), c.arrow);
         EXPECT_EQ(vt::Prefs::GetInt(c.key), 1);
         EXPECT_EQ(label->text, "1");
-        EXPECT_EQ(button->pState(), State::INTERACTIVE);
+        EXPECT_TRUE(ShownItem(std::string(c.button) + "Armed")) << "an armed booster is lit";
+        Tap(c.button);
+        EXPECT_EQ(vt::Prefs::GetInt(c.key), 1) << "an armed booster is not paid for twice";
+
+        ShootOnce();
+        EXPECT_FALSE(ShownItem(std::string(c.button) + "Armed"));
+        engine.Advance(1.05f, kFrame);
+        EXPECT_EQ(loadedArrow(), "Arrow(Clone)") << "one booster carries one shot";
         Tap(c.button);
         EXPECT_EQ(label->text, "0");
+        ShootOnce();
         EXPECT_EQ(button->pState(), State::NON_INTERACTIVE) << "the last one used";
     }
+}
+
+// A booster pressed at any moment of an attempt is shot or given back, never paid for and lost.
+TEST_F(Hud, APressedBoosterStaysArmedUntilItsArrowIsShotOrTheAttemptEnds) {
+    const char* key = GameSettings::SplitShotCountKey;
+    vt::Prefs::SetInt(key, 3);
+    auto armed = [] { return BoosterManager::pInstance->pArmedBooster(); };
+
+    // Pressed during the reload after a shot: the next arrow is the booster's.
+    PlayLevel(0);
+    ShootOnce();
+    engine.Advance(0.5f, kFrame);
+    Tap("BtnSplitShot");
+    EXPECT_EQ(vt::Prefs::GetInt(key), 2);
+    engine.Advance(0.6f, kFrame);
+    EXPECT_EQ(loadedArrow(), "Arrow_Split(Clone)");
+
+    // Armed, then the level restarted: the booster goes back into the stock.
+    Tap("BtnRestart");
+    Tap("BtnYes");
+    EXPECT_EQ(armed(), eBooster::None);
+    EXPECT_EQ(vt::Prefs::GetInt(key), 3);
+
+    // Pressed as the level starts, before its first arrow: that first arrow is the booster's.
+    engine.StepFrames(3, kFrame);
+    DismissMessage();
+    Tap("BtnSplitShot");
+    engine.Advance(1.05f, kFrame);
+    EXPECT_EQ(loadedArrow(), "Arrow_Split(Clone)");
+    ShootOnce();
+    EXPECT_EQ(armed(), eBooster::None);
+    EXPECT_EQ(vt::Prefs::GetInt(key), 2);
+
+    // After the last arrow no arrow can follow: the press is refused and nothing is taken.
+    engine.Advance(1.05f, kFrame);
+    SpendArrows();
+    ASSERT_EQ(game()._GameState, GameState::Loose);
+    EXPECT_EQ(HudButton("BtnSplitShot")->pState(), State::NON_INTERACTIVE);
+    Tap("BtnSplitShot");
+    EXPECT_EQ(armed(), eBooster::None);
+    EXPECT_EQ(vt::Prefs::GetInt(key), 2);
 }
 
 TEST(Boosters, AFreshInstallStartsWithThreeOfEachAndAUsedUpStockStaysEmpty) {

@@ -31,10 +31,23 @@ void SetGameState(GameState state) {
     if (GameManager* gm = GameManager::pInstance.get()) gm->_GameState = state;
 }
 
-void ShowStock(const char* key, vt::Text* label, UIButton* button) {
-    const int stock = vt::Prefs::GetInt(key, 0);
-    if (label) label->text = std::to_string(stock);
-    if (button) button->pState(stock > 0 ? State::INTERACTIVE : State::NON_INTERACTIVE);
+eBooster ArmedBooster() {
+    BoosterManager* boosters = BoosterManager::pInstance.get();
+    return boosters ? boosters->pArmedBooster() : eBooster::None;
+}
+
+// A booster takes a press while it is in stock, no booster is armed and this attempt will still load an
+// arrow to carry it; an armed booster stays lit until its arrow is shot.
+bool CanArm(const char* key) {
+    GameManager* gm = GameManager::pInstance.get();
+    return vt::Prefs::GetInt(key, 0) > 0 && ArmedBooster() == eBooster::None && gm && gm->ArrowCanFollow();
+}
+
+void ShowStock(const char* key, eBooster booster, vt::Text* label, UIButton* button, vt::GameObject* armedLook) {
+    if (label) label->text = std::to_string(vt::Prefs::GetInt(key, 0));
+    const bool armed = ArmedBooster() == booster;
+    if (button) button->pState(armed || CanArm(key) ? State::INTERACTIVE : State::NON_INTERACTIVE);
+    if (armedLook) armedLook->SetActive(armed);
 }
 
 }  // namespace
@@ -83,6 +96,7 @@ void UIGamePlay::SetTimeLeft(int minutes, int seconds) {
 void UIGamePlay::ShowButtons(bool show) {
     // Once a forbidden object has been hit the buttons stay hidden until the level is left.
     GameManager* gm = GameManager::pInstance.get();
+    ShowBoosters();
     if (show && gm && gm->mIsNonShootingItemShooted) return;
     mButtonsShown = show;
     if (m_SettingsButton) m_SettingsButton->SetActive(show);
@@ -98,16 +112,22 @@ void UIGamePlay::SetVisibility(bool isVisible) {
     const eGameMode mode = gm ? gm->_GameMode : eGameMode::ClassicMode;
     if (m_TxtNumArrowLeft) m_TxtNumArrowLeft->SetVisibility(mode == eGameMode::ClassicMode);
     if (m_TxtTimeLeft) m_TxtTimeLeft->gameObject()->SetActive(mode == eGameMode::TimeMode);
-    ShowSplitShotCount();
-    ShowGhostArrowCount();
+    ShowBoosters();
 }
 
 void UIGamePlay::ShowSplitShotCount() {
-    ShowStock(GameSettings::SplitShotCountKey, m_TxtSplitShotCount.get(), m_BtnSplitShot.get());
+    ShowStock(GameSettings::SplitShotCountKey, eBooster::SplitShot, m_TxtSplitShotCount.get(), m_BtnSplitShot.get(),
+              m_SplitShotArmed.get());
 }
 
 void UIGamePlay::ShowGhostArrowCount() {
-    ShowStock(GameSettings::GhostArrowCountKey, m_TxtGhostArrowCount.get(), m_BtnGhostArrow.get());
+    ShowStock(GameSettings::GhostArrowCountKey, eBooster::GhostArrow, m_TxtGhostArrowCount.get(),
+              m_BtnGhostArrow.get(), m_GhostArrowArmed.get());
+}
+
+void UIGamePlay::ShowBoosters() {
+    ShowSplitShotCount();
+    ShowGhostArrowCount();
 }
 
 void UIGamePlay::Ask(const std::string& question, void (UIGamePlay::*onYes)()) {
@@ -142,13 +162,17 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         SetVisibility(false);
         SetGameState(GameState::Paused);
     } else if (name == "BtnSplitShot") {
-        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->SetSplitShotArrow();
+        BoosterManager* boosters = BoosterManager::pInstance.get();
+        if (!boosters || !CanArm(GameSettings::SplitShotCountKey)) return;
+        boosters->SetSplitShotArrow();
         BoosterManager::AddSplitShotCount(-1);
-        ShowSplitShotCount();
+        ShowBoosters();
     } else if (name == "BtnGhostArrow") {
-        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->SetGhostArrow();
+        BoosterManager* boosters = BoosterManager::pInstance.get();
+        if (!boosters || !CanArm(GameSettings::GhostArrowCountKey)) return;
+        boosters->SetGhostArrow();
         BoosterManager::AddGhostArrowCount(-1);
-        ShowGhostArrowCount();
+        ShowBoosters();
     }
 }
 

@@ -40,6 +40,8 @@ public:
     vt::Ref<UIButton> m_BtnSplitShot;
     vt::Ref<vt::Text> m_TxtGhostArrowCount;
     vt::Ref<UIButton> m_BtnGhostArrow;
+    vt::Ref<vt::GameObject> m_SplitShotArmed;  // the lit look of an armed booster
+    vt::Ref<vt::GameObject> m_GhostArrowArmed;
     vt::Ref<vt::GameObject> m_ZoomPanel;
     vt::Ref<vt::Button> m_BtnZoomIn;
     vt::Ref<vt::Button> m_BtnZoomOut;
@@ -48,14 +50,19 @@ public:
     float mMaxSize = 14.5f;
 
     void SetNumOfArrows(int totalArrows);
-    void OnArrowShoot() { SetNumOfArrows(mTotalArrows - 1); }
+    void OnArrowShoot() {
+        SetNumOfArrows(mTotalArrows - 1);
+        ShowBoosters();
+    }
     void SetLevelNumber(int levelNumber);
     void SetTotalCoins(int totalCoins);
     void SetTimeLeft(int minutes, int seconds);
     void ShowButtons(bool show);
-    // The stored stock on the booster's label; its button takes clicks only while the stock is above 0.
+    // The stored stock on the booster's label; its button takes clicks only while the stock is above 0, no
+    // booster is armed and an arrow of this attempt can still carry it.
     void ShowSplitShotCount();
     void ShowGhostArrowCount();
+    void ShowBoosters();
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
 
