@@ -2,7 +2,9 @@
 #include <cmath>
 
 #include "bow/arrow.h"
+#include "bow/bow_manager.h"
 #include "bow/bow_position_updater.h"
+#include "bow/multiple_arrow.h"
 #include "bow/parabola_test.h"
 #include "gameplay_fixture.h"
 #include "level_objects/non_shooting_item.h"
@@ -26,6 +28,14 @@ class Gameplay : public test::GameplayFixture {
 protected:
     UIGamePlay& hud() { return *UIManager::Instance->_UIGamePlay; }
 
+    BowManager& bows() { return *BowManager::pInstance; }
+    // Preview dots parked out of sight.
+    int ParkedDots() {
+        int n = 0;
+        for (const auto& dot : bows().m_ParabolaPoints)
+            if (dot->transform().position() == vt::Vector3{-1000, -1000, -1000}) ++n;
+        return n;
+    }
     std::vector<Arrow*> FlyingArrows() {
         std::vector<Arrow*> out;
         for (Arrow* a : vt::FindObjectsOfType<Arrow>())
@@ -70,6 +80,7 @@ TEST_F(Gameplay, FullPullAimsShowsTheCurveAndShootsAtMaximumSpeed) {
     EXPECT_GT(preview->VisibleDotCount(), 5);
 
     Release({b.x - 3.0f, b.y - 3.0f, 0});
+    EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size())) << "the shot clears the curve";
     auto flying = FlyingArrows();
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_NEAR(flying[0]->m_Rigidbody->velocity().Magnitude(), 12.0f, 0.3f);
@@ -216,15 +227,84 @@ TEST_F(Gameplay, AnArrowClimbingToTheCeilingIsRemoved) {
     EXPECT_LT(highest, 3.3f);
 }
 
-TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeed) {
+TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeedFromItsFanOfDirections) {
     PlayLevel(0);
     bow()->SetArrow(vt::Ref<vt::GameObject>(vt::TemplateLibrary::Main().Get("Arrow_Split")), true);
     vt::Vector3 b = bow()->transform().position();
-    Shoot({b.x - 3.0f, b.y - 1.0f, 0});
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 3.0f, b.y - 1.0f, 0});
+    // Where and how each extra arrow leaves: from its direction transform, along its local x axis.
+    std::vector<std::pair<vt::Vector3, vt::Vector3>> fan;
+    for (const auto& dir : bow()->loadedArrow()->GetComponent<MultipleArrow>()->m_ArrowDirections)
+        fan.emplace_back(dir->transform().position(), dir->transform().right());
+    Release({b.x - 3.0f, b.y - 1.0f, 0});
     auto flying = FlyingArrows();
     ASSERT_EQ(flying.size(), 4u);
     for (Arrow* a : flying) EXPECT_NEAR(a->m_Rigidbody->velocity().Magnitude(), 12.0f, 0.3f);
     EXPECT_EQ(game().pArrowUsed(), 1) << "one shot, however many arrows";
+    for (const auto& [from, along] : fan) {
+        const bool launched = std::any_of(flying.begin(), flying.end(), [&](Arrow* a) {
+            const vt::Vector2 v = a->m_Rigidbody->velocity().Normalized();
+            return (a->transform().position() - from).Magnitude() < 0.3f && std::fabs(v.x - along.x) < 0.02f &&
+                   std::fabs(v.y - along.y) < 0.02f;
+        });
+        EXPECT_TRUE(launched) << "no arrow left from (" << from.x << ", " << from.y << ")";
+    }
+}
+
+TEST_F(Gameplay, SetArrowLoadsThePassedTemplateOnlyWhenAskedToOverride) {
+    PlayLevel(0);
+    const vt::Ref<vt::GameObject> ghost(vt::TemplateLibrary::Main().Get("Arrow_Ghost"));
+    bow()->SetArrow(ghost, false);
+    EXPECT_EQ(bow()->loadedArrow()->name, bow()->m_ArrowTemplate->name + "(Clone)");
+    bow()->SetArrow(ghost, true);
+    EXPECT_EQ(bow()->loadedArrow()->name, "Arrow_Ghost(Clone)");
+}
+
+TEST_F(Gameplay, APressOutsideRunningIsIgnored) {
+    PlayLevel(0);
+    ASSERT_TRUE(hud().buttonsShown());
+    game()._GameState = GameState::Paused;
+    const vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    EXPECT_TRUE(hud().buttonsShown()) << "a press taken would hide the buttons for aiming";
+    Release({b.x - 0.5f, b.y, 0});
+    EXPECT_NE(bow()->loadedArrow(), nullptr);
+    EXPECT_EQ(game().pArrowUsed(), 0);
+}
+
+TEST_F(Gameplay, GameEventsFollowTheLevel) {
+    int started = 0;
+    vt::Vector3 bowAtStart;
+    game().OnGameStart.Add([&] {
+        ++started;
+        bowAtStart = bow() ? bow()->transform().position() : vt::Vector3{};
+    });
+    PlayLevel(0);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(bowAtStart, (vt::Vector3{-9, -1, -2})) << "raised once the new bow stands in place";
+
+    // A failure takes the bow down and clears the curve it was drawing.
+    const vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 3.0f, b.y - 1.0f, 0});
+    ASSERT_LT(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
+    vt::Ref<BowArrowController> failedBow(bow());
+    game().LevelFailed();
+    engine.Step(kFrame);
+    EXPECT_FALSE(failedBow) << "the bow does not survive a failure";
+    EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
+}
+
+TEST_F(Gameplay, CompletionClearsTheCurveBeingAimed) {
+    PlayLevel(0);
+    const vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 3.0f, b.y - 1.0f, 0});
+    ASSERT_LT(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
+    for (Target* t : LevelTargets()) t->BurstTarget();
+    ASSERT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
 }
 
 TEST_F(Gameplay, LastTargetCompletesAtOnceOrAfterThreeSecondsWithABird) {

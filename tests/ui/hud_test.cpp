@@ -327,4 +327,6 @@ TEST_F(Hud, SettingsAndTheSkinStorePauseTheLevelAndComingBackResumesIt) {
     EXPECT_TRUE(hud()._Visible);
     EXPECT_EQ(game()._GameState, GameState::Running);
     EXPECT_NE(bow()->gameObject(), bowBefore) << "the bow is rebuilt with the chosen skin";
+    EXPECT_NE(bow()->loadedArrow(), nullptr) << "the new bow is loaded at once";
+    EXPECT_TRUE(bow()->enabled());
 }
