@@ -126,7 +126,10 @@ TEST_F(LevelFixture, StarsScoreSkipOfferAndBanner) {
     const int expected[] = {3, 3, 3, 3, 2, 2, 1, 1};  // arrows used 0..7
     for (int used = 0; used < 8; ++used) EXPECT_EQ(levels->GetLevelStars(1, used), expected[used]) << used;
     EXPECT_EQ(levels->GetMaximumArrowsFor3Star(), 3);
-    EXPECT_EQ(levels->CalculateScore(1), (levels->pTotalArrows() - 1) * 100);
+    // Level 1 has 3 arrows: each arrow left over is worth 100.
+    EXPECT_EQ(levels->CalculateScore(0), 300);
+    EXPECT_EQ(levels->CalculateScore(1), 200);
+    EXPECT_EQ(levels->CalculateScore(3), 0);
 
     for (int i : {0, 47, 48, 49}) {
         levels->pCurrentLevel(i);
