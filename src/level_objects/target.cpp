@@ -5,10 +5,12 @@
 #include "effects/pool_manager.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/sequence_manager.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/animator.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
@@ -58,6 +60,36 @@ void BurstableBase::Break() {
         vt::Vector2 direction = length <= 1e-5f ? vt::Vector2{} : vt::Vector2{d.x, d.y} / length;
         body->SetVelocity(direction * 5.0f);
         body->SetAngularVelocity(15.0f);
+    }
+    StartCoroutine(RemovePiecesOffScreen());
+}
+
+namespace {
+// Whether nothing of a falling piece can be seen: its art (or, without art, its origin) is outside the view.
+bool OffScreen(const vt::Rigidbody2D& piece, const vt::Rect& view) {
+    vt::Rect at{piece.transform().position().x, piece.transform().position().y, 0, 0};
+    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite) at = art->WorldBounds();
+    return at.x > view.x + view.width || at.x + at.width < view.x || at.y > view.y + view.height ||
+           at.y + at.height < view.y;
+}
+}  // namespace
+
+vt::Routine BurstableBase::RemovePiecesOffScreen() {
+    while (true) {
+        co_await vt::NextFrame();
+        const vt::Camera* camera = vt::Camera::main();
+        if (!camera) co_return;
+        const vt::Rect view = camera->WorldBounds();
+        bool falling = false;
+        for (const auto& piece : m_RigidBodies) {
+            vt::Rigidbody2D* body = piece.get();
+            if (!body) continue;
+            if (OffScreen(*body, view))
+                vt::Destroy(body->gameObject());
+            else
+                falling = true;
+        }
+        if (!falling) co_return;
     }
 }
 

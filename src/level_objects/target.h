@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/math.h"
+#include "platform/routine.h"
 
 namespace vt {
 class Animator;
@@ -48,7 +49,9 @@ protected:
     void PickColour();
     // Detaches from any moving parent, keeping the world placement.
     void DetachToRoot();
+    // Throws the pieces apart; they fall under gravity and each is removed once it has left the view.
     void Break();
+    vt::Routine RemovePiecesOffScreen();
 
     int mColorIndex = 0;
     bool m_IsBursted = false;

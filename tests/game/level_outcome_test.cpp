@@ -14,6 +14,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_game_over.h"
@@ -198,6 +199,45 @@ TEST_F(Outcome, AnArrowBurstsTargetsOnItsWayAndBurstEffectsComeFromThePool) {
     c->BurstTarget();
     EXPECT_EQ(vt::FindObjectsOfType<BurstParticles>(true).size(), effects) << "no new effect spawned";
     EXPECT_EQ(pool.Count(), 0u);
+}
+
+TEST_F(Outcome, BurstPiecesFlyApartFallAndLeaveOnceOffScreen) {
+    PlayLevel(0);
+    Target* dot = LevelTargets().at(0);
+    dot->BurstTarget();
+    ASSERT_EQ(dot->m_RigidBodies.size(), 2u);
+    vt::Ref<vt::Rigidbody2D> left(dot->m_RigidBodies[0]), right(dot->m_RigidBodies[1]);
+    const vt::Vector3 start = dot->transform().position();
+
+    // Apart sideways and ever lower as game time runs.
+    float lastY = start.y;
+    for (int i = 0; i < 3; ++i) {
+        engine.Advance(0.25f, kFrame);
+        ASSERT_TRUE(left && right);
+        EXPECT_LT(left->transform().position().x, start.x - 1.0f * static_cast<float>(i + 1));
+        EXPECT_GT(right->transform().position().x, start.x + 1.0f * static_cast<float>(i + 1));
+        const float y = left->transform().position().y;
+        EXPECT_LT(y, lastY - 0.2f) << "falls, not sliding at one height";
+        EXPECT_NEAR(right->transform().position().y, y, 1e-3f);
+        lastY = y;
+    }
+
+    // Never removed while a part of it still shows; gone once it has left the view.
+    const vt::Rect view = vt::Camera::main()->WorldBounds();
+    auto clearlyShown = [&](const vt::Rigidbody2D& piece) {
+        const vt::Rect r = piece.GetComponent<vt::SpriteRenderer>()->WorldBounds();
+        const float m = 0.3f;
+        return r.x + r.width > view.x + m && r.x < view.x + view.width - m && r.y + r.height > view.y + m &&
+               r.y < view.y + view.height - m;
+    };
+    for (int i = 0; i < 240 && (left || right); ++i) {
+        const bool leftShown = left && clearlyShown(*left), rightShown = right && clearlyShown(*right);
+        engine.Step(kFrame);
+        EXPECT_FALSE(leftShown && !left) << "removed while on screen";
+        EXPECT_FALSE(rightShown && !right) << "removed while on screen";
+    }
+    EXPECT_FALSE(left) << "off screen and gone";
+    EXPECT_FALSE(right) << "off screen and gone";
 }
 
 TEST_F(Outcome, TargetsTellArrowsFromOtherThingsAndDetachFromMovingParents) {
