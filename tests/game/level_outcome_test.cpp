@@ -288,6 +288,63 @@ TEST_F(Outcome, DamageTargetsNeedTheirHitsAndPropsNeverCount) {
     EXPECT_EQ(counted, 4) << "three dots and the armoured one";
 }
 
+// What the player sees of an armoured target: every hit it survives jolts it and the first knocks its
+// ring off; once it has burst nothing of it (ring included) is left where it stood, and soon nothing at all.
+TEST_F(Outcome, ArmouredTargetsShowEveryHitAndLeaveNoRingBehind) {
+    struct Case {
+        const char* name;
+        float damage, health;
+        int hitsToBurst;  // 0: burst by a power-up without a hit
+    };
+    for (Case c : {Case{"two hits", 0.5f, 1.0f, 2}, Case{"three hits", 0.5f, 1.5f, 3},
+                   Case{"one hit", 1.0f, 1.0f, 1}, Case{"power-up", 0.5f, 1.0f, 0}}) {
+        SCOPED_TRACE(c.name);
+        PlayLevel(4);
+        auto* armored = vt::FindObjectOfType<DamageTarget>();
+        ASSERT_NE(armored, nullptr);
+        armored->m_Damage = c.damage;
+        armored->m_Health = c.health;
+        ASSERT_EQ(armored->m_Armor.size(), 1u);
+        vt::Ref<vt::Rigidbody2D> ring(armored->m_Armor[0]);
+        auto ringCovers = [&](vt::Vector3 at) {
+            return ring && ring->GetComponent<vt::SpriteRenderer>()->WorldBounds().Contains({at.x, at.y});
+        };
+        const vt::Vector3 spot = armored->transform().position();
+        const vt::Vector3 rest = armored->transform().localScale();
+        ASSERT_TRUE(ringCovers(spot)) << "the ring is drawn over the target";
+
+        // An arrow flying right, far enough away never to reach the target by itself.
+        auto* arrow = engine.scene().CreateGameObject("Arrow(Clone)");
+        arrow->transform().SetPosition({spot.x - 100.0f, spot.y, 0});
+        arrow->AddComponent<vt::Rigidbody2D>()->SetGravityScale(0.0f);
+        arrow->GetComponent<vt::Rigidbody2D>()->SetVelocity({12, 0});
+        auto* shaft = arrow->AddComponent<vt::CircleCollider2D>();
+        engine.Step(kFrame);
+        for (int hit = 1; hit < c.hitsToBurst; ++hit) {
+            armored->OnTriggerEnter2D(shaft);
+            ASSERT_FALSE(armored->IsBursted()) << "hit " << hit;
+            EXPECT_GT(armored->transform().localScale().x, rest.x * 1.1f) << "hit " << hit << " jolts it";
+            engine.Advance(0.5f, kFrame);
+            EXPECT_NEAR(armored->transform().localScale().x, rest.x, 1e-3f) << "and it settles";
+            EXPECT_FALSE(ringCovers(spot)) << "the ring is knocked off";
+            if (ring) {
+                EXPECT_GT(ring->transform().position().x, spot.x) << "the way the arrow flew";
+            }
+        }
+        if (c.hitsToBurst > 0)
+            armored->OnTriggerEnter2D(shaft);
+        else
+            armored->BurstTarget();
+        ASSERT_TRUE(armored->IsBursted());
+        engine.Advance(0.4f, kFrame);
+        EXPECT_FALSE(ringCovers(spot)) << "no ring left floating where the target was";
+        engine.Advance(4.0f, kFrame);
+        EXPECT_FALSE(ring) << "the ring fell out of view and is gone";
+        for (const auto& piece : armored->m_RigidBodies) EXPECT_FALSE(piece);
+        vt::Destroy(arrow);
+    }
+}
+
 TEST_F(Outcome, Level1IsWonByAimedShots) {
     PlayLevel(0);
     WinByAimedShots();
