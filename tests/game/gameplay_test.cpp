@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "bow/arrow.h"
+#include "bow/arrow_particle_destroy.h"
 #include "bow/bow_position_updater.h"
 #include "bow/parabola_test.h"
 #include "gameplay_fixture.h"
@@ -14,6 +15,7 @@
 #include "platform/render/sprites.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
 #include "platform/content/content.h"
 #include "platform/scene.h"
 #include "ui/screens/ui_game_play.h"
@@ -259,8 +261,18 @@ TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
     EXPECT_EQ(parent->gameObject(), levels().levelObject()) << "a static block: the arrow joins the block's parent";
     EXPECT_FALSE(arrow->m_Rigidbody->simulated());
     EXPECT_FALSE(arrow->m_Collider->enabled());
+    // The trail stops at the impact, leaves the arrow and outlives it by its full 5 s.
+    vt::Ref<ArrowParticleDestroy> trail(arrow->m_Particles);
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->transform().parent(), nullptr);
+    EXPECT_FALSE(trail->m_ParticleSystem->isPlaying());
     engine.Advance(1.2f, kFrame);
     EXPECT_FALSE(arrow) << "faded out and gone in about a second";
+    EXPECT_TRUE(trail) << "the trail outlives the arrow";
+    engine.Advance(3.7f, kFrame);
+    EXPECT_TRUE(trail) << "4.9 s after the impact";
+    engine.Advance(0.2f, kFrame);
+    EXPECT_FALSE(trail) << "gone 5 s after the impact";
 }
 
 // Where a sprite's paint is solid (alpha at least a half), in world space: its art as the player sees it,

@@ -169,9 +169,16 @@ TEST_F(Outcome, AnArrowBurstsTargetsOnItsWayAndBurstEffectsComeFromThePool) {
     ShootAt(first->transform().position());
     for (int i = 0; i < 150 && !first->IsBursted(); ++i) engine.Step(kFrame);
     ASSERT_TRUE(first->IsBursted()) << "the aimed shot should pass through the target";
-    EXPECT_EQ(first->colorIndex(), colourBefore) << "the colour is chosen once, at the first frame";
+    EXPECT_EQ(first->colorIndex(), colourBefore);
     EXPECT_FALSE(first->m_Collider->enabled());
     EXPECT_EQ(game().mNumDestroyedTargets, 1);
+    // A power-up bursting it again does nothing: no second count, effect or piece throw.
+    const size_t shown = vt::FindObjectsOfType<BurstParticles>().size();
+    const vt::Vector2 pieceVelocity = first->m_RigidBodies[0]->velocity();
+    first->BurstTarget();
+    EXPECT_EQ(game().mNumDestroyedTargets, 1);
+    EXPECT_EQ(vt::FindObjectsOfType<BurstParticles>().size(), shown);
+    EXPECT_EQ(first->m_RigidBodies[0]->velocity(), pieceVelocity);
     for (const auto& piece : first->m_RigidBodies) {
         EXPECT_EQ(piece->bodyType(), vt::RigidbodyType2D::Dynamic);
         EXPECT_NEAR(piece->velocity().Magnitude(), 5.0f, 0.5f);
@@ -199,6 +206,38 @@ TEST_F(Outcome, AnArrowBurstsTargetsOnItsWayAndBurstEffectsComeFromThePool) {
     c->BurstTarget();
     EXPECT_EQ(vt::FindObjectsOfType<BurstParticles>(true).size(), effects) << "no new effect spawned";
     EXPECT_EQ(pool.Count(), 0u);
+}
+
+// Each target shows the colour it picked at its first frame, whatever the random source does later.
+// Eight colours a dot and several dots from a fixed seed: a colour picked again at the burst would miss.
+TEST_F(Outcome, EveryBurstShowsTheColourItsTargetChoseAtItsFirstFrame) {
+    PlayLevel(0);
+    vt::Random::InitState(7);
+    std::vector<vt::Color> palette;
+    for (int i = 0; i < 8; ++i) palette.push_back(vt::Color::Hex(0x102030u + 0x1F0000u * static_cast<uint32_t>(i)));
+    std::vector<Target*> dots;
+    for (int i = 0; i < 6; ++i) {
+        auto* go = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"),
+                                   {-6.0f + 2.0f * static_cast<float>(i), 5, 0}, vt::Quaternion::identity());
+        dots.push_back(go->GetComponent<Target>());
+        dots.back()->m_Colors = palette;
+    }
+    engine.Step(kFrame);  // their first frame picks the colours
+    std::vector<int> chosen;
+    for (Target* dot : dots) chosen.push_back(dot->colorIndex());
+    engine.Advance(0.5f, kFrame);
+    for (size_t i = 0; i < dots.size(); ++i) {
+        SCOPED_TRACE(i);
+        vt::Random::Range(0, 8);  // the random source moves on between bursts
+        const vt::Vector3 at = dots[i]->transform().position();
+        dots[i]->BurstTarget();
+        BurstParticles* shown = nullptr;
+        for (BurstParticles* fx : vt::FindObjectsOfType<BurstParticles>())
+            if ((fx->transform().position() - at).Magnitude() < 1e-4f) shown = fx;
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->m_ParticleSystem->startColor, palette[static_cast<size_t>(chosen[i])]);
+        EXPECT_EQ(dots[i]->colorIndex(), chosen[i]);
+    }
 }
 
 TEST_F(Outcome, BurstPiecesFlyApartFallAndLeaveOnceOffScreen) {
