@@ -1,17 +1,39 @@
 #include "bow/parabola_test.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
+#include "bow/arrow.h"
 #include "core/level_manager.h"
 #include "platform/game_object.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 
 namespace vantrel {
 
+namespace {
+// How far a collider reaches across its object's local x axis (the way an arrow flies), in world units.
+float HalfWidthAcross(const vt::Collider2D& collider) {
+    const vt::Vector3 scale = collider.transform().lossyScale();
+    const float offset = std::fabs(collider.offset().y * scale.y);
+    if (const auto* box = dynamic_cast<const vt::BoxCollider2D*>(&collider))
+        return offset + box->size().y * std::fabs(scale.y) * 0.5f + vt::Physics2D::polygonSkin();
+    if (const auto* circle = dynamic_cast<const vt::CircleCollider2D*>(&collider))
+        return offset + circle->radius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    return 0.0f;
+}
+}  // namespace
+
 void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList) {
     mPointsList = pointsList;
+    const Arrow* arrow = GetComponent<Arrow>();
+    const vt::Collider2D* body = arrow && arrow->m_Collider ? arrow->m_Collider.get() : GetComponent<vt::Collider2D>();
+    mHalfWidth = body ? HalfWidthAcross(*body) : 0.0f;
     if (!m_UseLevelManagerTimeDiff) return;
     if (LevelManager* lm = vt::FindObjectOfType<LevelManager>()) _TimeDiff = lm->pLevelData()._ParabolaPointsDeltaTime;
 }
@@ -28,23 +50,35 @@ bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float dista
     return false;
 }
 
+bool ParabolaTest::BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance,
+                                      const std::string& ownName) const {
+    // The arrow is as wide as its collider: a ray along each of its sides as well as its middle.
+    const vt::Vector2 side = vt::Vector2{-dir.y, dir.x} * mHalfWidth;
+    return BlockedBetween(from, dir, distance, ownName) || BlockedBetween(from + side, dir, distance, ownName) ||
+           BlockedBetween(from - side, dir, distance, ownName);
+}
+
 void ParabolaTest::SetParabola(vt::Vector3 v) {
     for (const auto& dot : mPointsList)
         if (dot) dot->SetActive(false);
     _ParabolaTime = 0.0f;
     mInitailPos = transform().position();
     const float g = vt::Physics2D::gravity().y;
+    // The physics moves a body in fixed steps, its speed first (v += g h) and then its place (x += v h), so
+    // after time t it has fallen g (t^2 + h t) / 2 rather than the g t^2 / 2 of the exact parabola: the
+    // dots follow the path the arrow really flies.
+    const float h = vt::Time::fixedDeltaTime();
     const std::string& ownName = gameObject()->name;
     bool hasPrevious = false;
     vt::Vector2 previous;
     for (const auto& dot : mPointsList) {
         const float t = _ParabolaTime;
-        const vt::Vector2 at{mInitailPos.x + v.x * t, mInitailPos.y + v.y * t + t * (t * (g * 0.5f))};
+        const vt::Vector2 at{mInitailPos.x + v.x * t, mInitailPos.y + v.y * t + (t + h) * (t * (g * 0.5f))};
         if (hasPrevious) {
             vt::Vector2 delta = at - previous;
             float distance = delta.Magnitude();
             vt::Vector2 dir = distance <= 1e-5f ? vt::Vector2{} : delta / distance;
-            if (m_StopAtSolids && BlockedBetween(previous, dir, distance, ownName)) return;
+            if (m_StopAtSolids && BodyBlockedBetween(previous, dir, distance, ownName)) return;
         }
         if (dot) {
             dot->SetActive(true);

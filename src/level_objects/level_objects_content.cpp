@@ -46,6 +46,7 @@ void RegisterLevelObjectComponents() {
         readTarget(t, r);
         r.Field("m_Damage", t.m_Damage);
         r.Field("m_Health", t.m_Health);
+        r.ComponentList("m_Armor", t.m_Armor);
     });
     vt::ComponentRegistry::Register<PropsTarget>("PropsTarget", readBurstable);
     vt::ComponentRegistry::Register<BurstParticles>("BurstParticles", [](BurstParticles& b, vt::SettingsReader& r) {

@@ -5,12 +5,15 @@
 #include "effects/pool_manager.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/sequence_manager.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/animator.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "platform/time.h"
+#include "platform/tween/tween.h"
 
 namespace vantrel {
 
@@ -49,16 +52,57 @@ void BurstableBase::Break() {
     const vt::Vector3 centre = transform().position();
     for (const auto& piece : m_RigidBodies) {
         vt::Rigidbody2D* body = piece.get();
-        if (!body) continue;
-        body->SetBodyType(vt::RigidbodyType2D::Dynamic);
-        body->SetSimulated(true);
+        // A piece already flying (armour knocked off by an earlier hit) keeps its course.
+        if (!body || (body->bodyType() == vt::RigidbodyType2D::Dynamic && body->simulated())) continue;
         body->transform().SetParent(&transform(), true);
         vt::Vector3 d = body->transform().position() - centre;
         const float length = vt::Vector2(d.x, d.y).Magnitude();
         vt::Vector2 direction = length <= 1e-5f ? vt::Vector2{} : vt::Vector2{d.x, d.y} / length;
-        body->SetVelocity(direction * 5.0f);
-        body->SetAngularVelocity(15.0f);
+        ThrowPiece(*body, direction * 5.0f, 15.0f);
     }
+    RemovePiecesOnceOffScreen();
+}
+
+void BurstableBase::ThrowPiece(vt::Rigidbody2D& piece, vt::Vector2 velocity, float degreesPerSecond) {
+    piece.SetBodyType(vt::RigidbodyType2D::Dynamic);
+    piece.SetSimulated(true);
+    piece.SetVelocity(velocity);
+    piece.SetAngularVelocity(degreesPerSecond);
+}
+
+void BurstableBase::RemovePiecesOnceOffScreen() {
+    if (!mRemovingPieces) StartCoroutine(RemovePiecesOffScreen());
+}
+
+namespace {
+// Whether nothing of a falling piece can be seen: its art (or, without art, its origin) is outside the view.
+bool OffScreen(const vt::Rigidbody2D& piece, const vt::Rect& view) {
+    vt::Rect at{piece.transform().position().x, piece.transform().position().y, 0, 0};
+    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite) at = art->WorldBounds();
+    return at.x > view.x + view.width || at.x + at.width < view.x || at.y > view.y + view.height ||
+           at.y + at.height < view.y;
+}
+}  // namespace
+
+vt::Routine BurstableBase::RemovePiecesOffScreen() {
+    mRemovingPieces = true;
+    while (true) {
+        co_await vt::NextFrame();
+        const vt::Camera* camera = vt::Camera::main();
+        if (!camera) break;
+        const vt::Rect view = camera->WorldBounds();
+        bool falling = false;
+        for (const auto& piece : m_RigidBodies) {
+            vt::Rigidbody2D* body = piece.get();
+            if (!body || body->bodyType() != vt::RigidbodyType2D::Dynamic) continue;  // not thrown yet
+            if (OffScreen(*body, view))
+                vt::Destroy(body->gameObject());
+            else
+                falling = true;
+        }
+        if (!falling) break;
+    }
+    mRemovingPieces = false;
 }
 
 // ---- Target ----
@@ -81,9 +125,40 @@ void Target::KillTarget() {
     if (m_SequenceManagerBase) m_SequenceManagerBase->OnTargetHit(gameObject());
 }
 
-void DamageTarget::OnTriggerEnter2D(vt::Collider2D* /*other*/) {
+void DamageTarget::OnTriggerEnter2D(vt::Collider2D* other) {
     m_Health -= m_Damage;
-    if (m_Health <= 0.0f) KillTarget();
+    if (m_Health <= 0.0f)
+        KillTarget();
+    else
+        ShowHit(other);
+}
+
+void DamageTarget::ShowHit(vt::Collider2D* other) {
+    // The next armour piece flies off the way the hitter was going (away from it when it has no body),
+    // with a little lift, and falls.
+    for (const auto& armor : m_Armor) {
+        vt::Rigidbody2D* piece = armor.get();
+        if (!piece || piece->bodyType() == vt::RigidbodyType2D::Dynamic) continue;
+        vt::Vector2 away{1.0f, 0.0f};
+        if (vt::Rigidbody2D* hitter = other ? other->attachedRigidbody() : nullptr;
+            hitter && hitter->velocity().Magnitude() > 1e-3f) {
+            away = hitter->velocity().Normalized();
+        } else if (other) {
+            const vt::Vector3 d = transform().position() - other->transform().position();
+            if (vt::Vector2(d.x, d.y).Magnitude() > 1e-3f) away = vt::Vector2(d.x, d.y).Normalized();
+        }
+        piece->transform().SetParent(transform().root(), true);
+        ThrowPiece(*piece, away * 4.0f + vt::Vector2{0.0f, 2.0f}, away.x >= 0.0f ? -240.0f : 240.0f);
+        RemovePiecesOnceOffScreen();
+        break;
+    }
+    // And the target jolts: it swells and settles back.
+    if (!mHasRestScale) {
+        mRestScale = transform().localScale();
+        mHasRestScale = true;
+    }
+    transform().SetLocalScale(mRestScale * 1.25f);
+    vt::Tween::ScaleLocal(gameObject(), mRestScale, 0.25f).SetEase(vt::Ease::OutBack);
 }
 
 // ---- PropsTarget ----

@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/event.h"
 #include "platform/math.h"
+#include "platform/routine.h"
 
 namespace vt {
 class Animator;
@@ -48,10 +49,18 @@ protected:
     void PickColour();
     // Detaches from any moving parent, keeping the world placement.
     void DetachToRoot();
+    // Throws the pieces apart; they fall under gravity and each is removed once it has left the view.
     void Break();
+    // Sets one piece flying from where it is; it leaves the target's motion and falls under gravity.
+    void ThrowPiece(vt::Rigidbody2D& piece, vt::Vector2 velocity, float degreesPerSecond);
+    void RemovePiecesOnceOffScreen();
 
     int mColorIndex = 0;
     bool m_IsBursted = false;
+
+private:
+    vt::Routine RemovePiecesOffScreen();
+    bool mRemovingPieces = false;
 };
 
 class Target : public vt::Behaviour<Target, BurstableBase> {
@@ -64,13 +73,23 @@ public:
     void KillTarget() override;
 };
 
-// Needs several hits: every collider entering takes m_Damage off m_Health.
+// Needs several hits: every collider entering takes m_Damage off m_Health. Every hit it survives jolts it
+// and knocks off the next of its armour pieces, which falls away like a burst piece.
 class DamageTarget : public vt::Behaviour<DamageTarget, Target> {
 public:
     float m_Damage = 0.5f;
     float m_Health = 1.0f;
+    // The armour drawn over the target, in the order hits knock it off. Listed in m_RigidBodies as well,
+    // so a burst throws whatever is still on.
+    std::vector<vt::Ref<vt::Rigidbody2D>> m_Armor;
 
     void OnTriggerEnter2D(vt::Collider2D* other) override;
+
+private:
+    void ShowHit(vt::Collider2D* other);
+
+    bool mHasRestScale = false;
+    vt::Vector3 mRestScale;
 };
 
 // Decoration that bursts like a target on any contact but does not count towards completion.

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "bow/arrow.h"
+#include "bow/arrow_particle_destroy.h"
 #include "bow/bow_manager.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
@@ -16,6 +17,7 @@
 #include "platform/render/sprites.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/particle_effect.h"
 #include "platform/content/content.h"
 #include "platform/scene.h"
 #include "ui/screens/ui_game_play.h"
@@ -162,6 +164,99 @@ TEST_F(Gameplay, TheCurveStopsAtTheFirstSolidColliderButNotAtTriggers) {
     EXPECT_GT(preview->VisibleDotCount(), 10) << "a trigger alone does not stop the curve";
 }
 
+// The preview promises only what the arrow does. With nothing in the way its dots lie on the flight;
+// with a block's corner just under the flight, the curve stops at the block exactly when the arrow, which
+// is thicker than a line, sticks in it: a corner the centre line clears by less than the arrow's
+// half-thickness catches it, one farther off lets it pass.
+TEST_F(Gameplay, ThePreviewStopsAtACornerExactlyWhenTheArrowSticksThere) {
+    game()._GameMode = eGameMode::TimeMode;  // as many arrows as the cases need
+    PlayLevel(0);
+    levels().levelObject()->SetActive(false);  // open sky over the grass
+    engine.Step(kFrame);
+    const vt::Vector3 b = bow()->transform().position();
+    const vt::Vector3 pull{b.x - 3.0f, b.y, 0};  // flat at full speed: the flight falls away from the start
+    auto aim = [&] {
+        Press({b.x - 0.5f, b.y, 0});
+        Drag(pull);
+    };
+    auto dots = [&] {
+        std::vector<vt::Vector2> out;
+        for (const auto& d : bow()->m_ParabolaPoints)
+            if (d && d->activeSelf()) out.push_back({d->transform().position().x, d->transform().position().y});
+        return out;
+    };
+    // Shoots and follows the arrow until it sticks or 0.8 s have passed (it reaches the grass later); the
+    // next arrow is loaded after.
+    auto fly = [&](std::vector<vt::Vector2>& path) {
+        Release(pull);
+        vt::Ref<Arrow> arrow(FlyingArrows().at(0));
+        for (int i = 0; i < 48 && arrow && arrow->isArrowMoving(); ++i) {
+            path.push_back({arrow->transform().position().x, arrow->transform().position().y});
+            engine.Step(kFrame);
+        }
+        const bool stuck = arrow && !arrow->isArrowMoving();
+        engine.Advance(1.1f, kFrame);
+        return stuck;
+    };
+
+    aim();
+    const std::vector<vt::Vector2> clear = dots();
+    ASSERT_GE(clear.size(), 12u);
+    std::vector<vt::Vector2> flight;
+    ASSERT_FALSE(fly(flight));
+    // Every point of the flight within the dots' reach lies on the dotted line.
+    for (vt::Vector2 p : flight) {
+        if (p.x > clear.back().x) break;
+        float nearest = 1e9f;
+        for (size_t i = 1; i < clear.size(); ++i) {
+            const vt::Vector2 a = clear[i - 1], d = clear[i] - a;
+            const float u = std::clamp(vt::Vector2::Dot(p - a, d) / vt::Vector2::Dot(d, d), 0.0f, 1.0f);
+            nearest = std::min(nearest, (a + d * u - p).Magnitude());
+        }
+        EXPECT_LT(nearest, 0.02f) << "flight at (" << p.x << ", " << p.y << ") off the dotted line";
+    }
+
+    // A block's corner 0.4 s out, the given distance off the centre line: under the flight the top right
+    // corner of a block below, over it the bottom left corner of a block above. The flight falls there,
+    // so the corner is the block's nearest point to it.
+    const size_t at = 24;
+    ASSERT_GT(flight.size(), at + 1);
+    const vt::Vector2 tangent = (flight[at + 1] - flight[at - 1]).Normalized();
+    const vt::Vector2 up{-tangent.y, tangent.x};
+    ASSERT_LT(tangent.y, -0.2f);
+    struct Case {
+        float gap;  // > 0: the corner under the flight, < 0: over it
+        const char* expect;  // "sticks", "passes" or "either" (near the edge the two only have to agree)
+    };
+    for (Case c : {Case{0.0f, "sticks"}, Case{0.02f, "sticks"}, Case{0.04f, "sticks"}, Case{0.06f, "either"},
+                   Case{0.08f, "either"}, Case{0.12f, "passes"}, Case{0.2f, "passes"}, Case{-0.04f, "sticks"},
+                   Case{-0.08f, "either"}, Case{-0.12f, "passes"}}) {
+        SCOPED_TRACE("gap " + std::to_string(c.gap));
+        const vt::Vector2 corner = flight[at] - up * c.gap;
+        const float side = c.gap >= 0.0f ? -0.5f : 0.5f;
+        auto* block = engine.scene().CreateGameObject("Block");
+        block->transform().SetPosition({corner.x + side, corner.y + side, 0});
+        block->AddComponent<vt::BoxCollider2D>()->SetSize({1, 1});
+        engine.Step(kFrame);
+        aim();
+        const std::vector<vt::Vector2> shown = dots();
+        const bool previewStops = shown.size() < clear.size();
+        if (previewStops) {
+            EXPECT_LT(shown.back().x, corner.x) << "the curve ends before the block";
+        }
+        std::vector<vt::Vector2> path;
+        const bool sticks = fly(path);
+        EXPECT_EQ(previewStops, sticks) << "the preview " << (previewStops ? "stops" : "passes")
+                                        << " but the arrow " << (sticks ? "sticks" : "passes");
+        if (std::string(c.expect) != "either") {
+            EXPECT_EQ(sticks, std::string(c.expect) == "sticks");
+        }
+        vt::Destroy(block);
+        engine.Step(kFrame);
+    }
+    EXPECT_EQ(game()._GameState, GameState::Running);
+}
+
 TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
     PlayLevel(0);  // three stacked blocks at x = 5
     vt::Vector3 b = bow()->transform().position();
@@ -177,8 +272,70 @@ TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
     EXPECT_EQ(parent->gameObject(), levels().levelObject()) << "a static block: the arrow joins the block's parent";
     EXPECT_FALSE(arrow->m_Rigidbody->simulated());
     EXPECT_FALSE(arrow->m_Collider->enabled());
+    // The trail stops at the impact, leaves the arrow and outlives it by its full 5 s.
+    vt::Ref<ArrowParticleDestroy> trail(arrow->m_Particles);
+    ASSERT_TRUE(trail);
+    EXPECT_EQ(trail->transform().parent(), nullptr);
+    EXPECT_FALSE(trail->m_ParticleSystem->isPlaying());
     engine.Advance(1.2f, kFrame);
     EXPECT_FALSE(arrow) << "faded out and gone in about a second";
+    EXPECT_TRUE(trail) << "the trail outlives the arrow";
+    engine.Advance(3.7f, kFrame);
+    EXPECT_TRUE(trail) << "4.9 s after the impact";
+    engine.Advance(0.2f, kFrame);
+    EXPECT_FALSE(trail) << "gone 5 s after the impact";
+}
+
+// Where a sprite's paint is solid (alpha at least a half), in world space: its art as the player sees it,
+// without the clear margin and the soft shadow around it.
+static vt::Rect DrawnBounds(const vt::SpriteRenderer& r) {
+    const vt::Sprite& s = *r.sprite;
+    const vt::Texture& tex = *s.texture;
+    int minX = tex.width, minY = tex.height, maxX = -1, maxY = -1;
+    for (int y = static_cast<int>(s.region.y); y < static_cast<int>(s.region.y + s.region.height); ++y)
+        for (int x = static_cast<int>(s.region.x); x < static_cast<int>(s.region.x + s.region.width); ++x)
+            if ((tex.pixels[static_cast<size_t>(y * tex.width + x)] >> 24) >= 128) {
+                minX = std::min(minX, x), maxX = std::max(maxX, x);
+                minY = std::min(minY, y), maxY = std::max(maxY, y);
+            }
+    // Texture pixels (y down) to the sprite's local units around its pivot.
+    const vt::Vector2 size = s.worldSize();
+    auto local = [&](float px, float py) {
+        return vt::Vector3{(px - s.region.x) / s.pixelsPerUnit - s.pivot.x * size.x,
+                           size.y - (py - s.region.y) / s.pixelsPerUnit - s.pivot.y * size.y, 0};
+    };
+    const vt::Matrix4x4& m = r.transform().localToWorldMatrix();
+    const float x0 = static_cast<float>(minX), x1 = static_cast<float>(maxX + 1);
+    const float y0 = static_cast<float>(minY), y1 = static_cast<float>(maxY + 1);
+    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
+    for (vt::Vector3 c : {local(x0, y0), local(x1, y0), local(x1, y1), local(x0, y1)}) {
+        const vt::Vector3 w = m.MultiplyPoint(c);
+        lo[0] = std::min(lo[0], w.x), hi[0] = std::max(hi[0], w.x);
+        lo[1] = std::min(lo[1], w.y), hi[1] = std::max(hi[1], w.y);
+    }
+    return {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]};
+}
+
+TEST_F(Gameplay, EveryBlocksColliderCoversExactlyItsDrawnArt) {
+    int blocks = 0;
+    for (int level = 0; level < static_cast<int>(levels().m_LevelData.size()); ++level) {
+        PlayLevel(level);
+        for (vt::BoxCollider2D* box : vt::FindObjectsOfType<vt::BoxCollider2D>()) {
+            auto* art = box->GetComponent<vt::SpriteRenderer>();
+            // Arrows hit with their heads only, on purpose.
+            if (!art || !art->sprite || box->isTrigger() || box->GetComponent<Arrow>()) continue;
+            SCOPED_TRACE("level " + std::to_string(level + 1) + " " + box->gameObject()->name);
+            ++blocks;
+            const vt::Rect want = DrawnBounds(*art), got = box->bounds();
+            // Within a pixel and a half of the 14-unit-high view at 720 pixels.
+            const float tolerance = 0.03f;
+            EXPECT_NEAR(got.x, want.x, tolerance);
+            EXPECT_NEAR(got.y, want.y, tolerance);
+            EXPECT_NEAR(got.x + got.width, want.x + want.width, tolerance);
+            EXPECT_NEAR(got.y + got.height, want.y + want.height, tolerance);
+        }
+    }
+    EXPECT_GE(blocks, 19) << "every level's blocks were looked at";
 }
 
 TEST_F(Gameplay, ArrowsStuckInAMovingObjectTravelWithIt) {

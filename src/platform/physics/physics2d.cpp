@@ -1,5 +1,7 @@
 #include "platform/physics/physics2d.h"
 
+#include <box2d/box2d.h>
+
 #include "platform/game_object.h"
 #include "platform/physics/internal/world2d.h"
 
@@ -8,6 +10,8 @@ using detail::World2D;
 
 Transform* Collision2D::transform() const { return gameObject ? &gameObject->transform() : nullptr; }
 Transform* RaycastHit2D::transform() const { return collider ? &collider->transform() : nullptr; }
+
+float Physics2D::polygonSkin() { return b2_polygonRadius; }
 
 Vector2 Physics2D::gravity() {
     World2D* w = World2D::Current(false);

@@ -83,6 +83,10 @@ class Physics2D {
 public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
+    // Box and polygon colliders carry a skin this thick around their outline: two of them touch as soon
+    // as their outlines come within both skins of each other. Circles have none.
+    static float polygonSkin();
+
     // World gravity in metres per second squared; (0, -9.81) by default.
     static Vector2 gravity();
     static void SetGravity(Vector2 gravity);

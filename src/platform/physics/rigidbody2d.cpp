@@ -99,7 +99,7 @@ float Rigidbody2D::mass() const {
         f->GetMassData(&md);
         sum += md.mass;
     }
-    return sum;
+    return sum > 0.0f ? sum : 1.0f;
 }
 
 void Rigidbody2D::SetMass(float mass) {

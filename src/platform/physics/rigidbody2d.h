@@ -9,7 +9,8 @@
 // after each step a dynamic or kinematic body writes its pose back to the transform. Angles are degrees.
 //
 // Mass comes from the attached colliders' area times their density (1 by default) unless useAutoMass is
-// switched off, in which case mass() is the value given to SetMass.
+// switched off, in which case mass() is the value given to SetMass. A body whose colliders give it no
+// mass (none at all, say) weighs 1, so gravity still moves it.
 #pragma once
 
 #include "platform/component.h"

@@ -388,7 +388,19 @@ void World2D::RemoveBody(Rigidbody2D& rb) {
 void World2D::ApplyMass(BodyProxy& bp) {
     bp.massDirty = false;
     const Rigidbody2D& rb = *bp.rb;
-    if (rb.mUseAutoMass || bp.body->GetType() != b2_dynamicBody) return;
+    if (bp.body->GetType() != b2_dynamicBody) return;
+    if (rb.mUseAutoMass) {
+        // Box2D leaves a dynamic body with no collider area massless, and gravity moves nothing massless:
+        // such a body (a loose piece of art) weighs 1 and falls like any other.
+        if (bp.body->GetMass() <= 0.0f) {
+            b2MassData md;
+            md.mass = 1.0f;
+            md.center = b2Vec2(0.0f, 0.0f);
+            md.I = 0.0f;
+            bp.body->SetMassData(&md);
+        }
+        return;
+    }
     float mass = std::isfinite(rb.mMass) ? std::max(rb.mMass, 1e-4f) : 1.0f;
     bp.body->ResetMassData();
     b2MassData auto_;
@@ -500,7 +512,7 @@ void World2D::DestroyFixtures(ColliderProxy& p) {
     p.fixtures.clear();
     if (p.owner) {
         if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
-        if (!p.owner->rb->mUseAutoMass && !p.owner->massDirty) {
+        if (!p.owner->massDirty) {
             p.owner->massDirty = true;
             mMassDirty.push_back(p.owner);
         }
@@ -590,7 +602,7 @@ void World2D::Rebuild(ColliderProxy& p) {
 
     if (home) {
         if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
-        if (!home->rb->mUseAutoMass && !home->massDirty) {
+        if (!home->massDirty) {
             home->massDirty = true;
             mMassDirty.push_back(home);
         }

@@ -110,6 +110,29 @@ TEST_F(PhysicsTest, MassComesFromDensityUnlessSetByHand) {
     EXPECT_NEAR(rb->mass(), 48.0f, 1e-3f);
 }
 
+// Loose art (a burst target's halves) has a body and no collider: it must still fall, whether it starts
+// dynamic or is switched from a parked kinematic body, and keep falling once its only collider goes.
+TEST_F(PhysicsTest, ABodyWithNoColliderAreaWeighsOneAndFalls) {
+    auto* plain = Object("Plain", {0, 0})->AddComponent<vt::Rigidbody2D>();
+    auto* parked = Object("Parked", {5, 0})->AddComponent<vt::Rigidbody2D>();
+    parked->SetBodyType(vt::RigidbodyType2D::Kinematic);
+    parked->SetSimulated(false);
+    auto* stripped = Object("Stripped", {10, 0})->AddComponent<vt::Rigidbody2D>();
+    auto* box = stripped->gameObject()->AddComponent<vt::BoxCollider2D>();
+    engine.Step(kStep);
+    parked->SetBodyType(vt::RigidbodyType2D::Dynamic);
+    parked->SetSimulated(true);
+    parked->SetVelocity({-5, 0});
+    vt::Destroy(box);
+    engine.Advance(0.5f, kStep);
+    for (vt::Rigidbody2D* rb : {plain, parked, stripped}) {
+        SCOPED_TRACE(rb->gameObject()->name);
+        EXPECT_NEAR(rb->mass(), 1.0f, 1e-4f);
+        EXPECT_LT(rb->velocity().y, -4.0f) << "half a second of gravity";
+        EXPECT_LT(rb->position().y, -1.0f);
+    }
+}
+
 TEST_F(PhysicsTest, ForcesDragAndMovePosition) {
     auto* pushed = Ball("Pushed", {0, 0}, {0, 0});
     pushed->SetUseAutoMass(false);

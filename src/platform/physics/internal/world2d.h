@@ -44,7 +44,7 @@ struct BodyProxy {
     float rotateTarget = 0.0f;  // radians
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
-    bool massDirty = false;  // a manual mass to apply again once the fixtures are rebuilt
+    bool massDirty = false;  // the mass to settle again once the fixtures are rebuilt
     bool sweeping = false;   // a fast body whose path through triggers is checked after the step
     Pose2 sweepFrom;
 };
