@@ -58,7 +58,8 @@
 namespace vantrel {
 namespace {
 
-constexpr int kTrajectoryDots = 30;
+constexpr int kTrajectoryDots = 30;  // one flight path of the preview
+constexpr int kTrajectoryPaths = 4;  // the most arrows one shot fans into (the split shot)
 
 // Starts the level the player is at on the scene's first frame (until the main menu does it).
 class LevelStarter : public vt::Behaviour<LevelStarter> {
@@ -137,13 +138,13 @@ void BuildGamePlay(vt::Scene& scene) {
     // The pool of trajectory dots, parked out of sight.
     auto* dotsRoot = scene.CreateGameObject("TrajectoryDots");
     std::vector<vt::Ref<vt::GameObject>> dots;
-    for (int i = 0; i < kTrajectoryDots; ++i) {
+    for (int i = 0; i < kTrajectoryDots * kTrajectoryPaths; ++i) {
         auto* dot = dotsRoot->CreateChild("Dot_" + std::to_string(i));
         dot->transform().SetPosition({-1000, -1000, -1000});
         dot->transform().SetLocalScale({0.6f, 0.6f, 1});
         auto* r = dot->AddComponent<vt::SpriteRenderer>();
         r->sprite = vt::Sprites::Get("Dot");
-        r->color = vt::Color::white().WithAlpha(1.0f - 0.025f * static_cast<float>(i));
+        r->color = vt::Color::white().WithAlpha(1.0f - 0.025f * static_cast<float>(i % kTrajectoryDots));
         r->sortingOrder = 6;
         dots.emplace_back(dot);
     }

@@ -41,6 +41,7 @@ void RegisterBowComponents() {
         r.Field("_TimeDiff", p._TimeDiff);
         r.Field("m_UseLevelManagerTimeDiff", p.m_UseLevelManagerTimeDiff);
         r.Field("m_StopAtSolids", p.m_StopAtSolids);
+        r.Field("m_DotsPerPath", p.m_DotsPerPath);
     });
     vt::ComponentRegistry::Register<Arrow>("Arrow", ReadArrow);
     vt::ComponentRegistry::Register<MultipleArrow>("MultipleArrow", [](MultipleArrow& m, vt::SettingsReader& r) {

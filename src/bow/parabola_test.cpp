@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "bow/arrow.h"
+#include "bow/multiple_arrow.h"
 #include "core/level_manager.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider2d.h"
@@ -34,6 +35,8 @@ void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList) 
     const Arrow* arrow = GetComponent<Arrow>();
     const vt::Collider2D* body = arrow && arrow->m_Collider ? arrow->m_Collider.get() : GetComponent<vt::Collider2D>();
     mHalfWidth = body ? HalfWidthAcross(*body) : 0.0f;
+    const MultipleArrow* fan = GetComponent<MultipleArrow>();
+    mFanDirections = fan ? fan->m_ArrowDirections : std::vector<vt::Ref<vt::GameObject>>{};
     if (!m_UseLevelManagerTimeDiff) return;
     if (LevelManager* lm = vt::FindObjectOfType<LevelManager>()) _TimeDiff = lm->pLevelData()._ParabolaPointsDeltaTime;
 }
@@ -61,8 +64,22 @@ bool ParabolaTest::BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float d
 void ParabolaTest::SetParabola(vt::Vector3 v) {
     for (const auto& dot : mPointsList)
         if (dot) dot->SetActive(false);
+    const size_t perPath = static_cast<size_t>(std::max(m_DotsPerPath, 0));
+    DrawPath(transform().position(), v, 0, perPath);
+    // Each further arrow of a fan leaves from its own launch point along its own axis, as fast as the first.
+    const float speed = v.Magnitude();
+    size_t first = perPath;
+    for (const auto& dir : mFanDirections) {
+        if (!dir) continue;
+        const vt::Transform& t = dir->transform();
+        DrawPath(t.position(), t.right() * speed, first, perPath);
+        first += perPath;
+    }
+}
+
+void ParabolaTest::DrawPath(vt::Vector3 origin, vt::Vector3 v, size_t first, size_t count) {
     _ParabolaTime = 0.0f;
-    mInitailPos = transform().position();
+    mInitailPos = origin;
     const float g = vt::Physics2D::gravity().y;
     // The physics moves a body in fixed steps, its speed first (v += g h) and then its place (x += v h), so
     // after time t it has fallen g (t^2 + h t) / 2 rather than the g t^2 / 2 of the exact parabola: the
@@ -71,7 +88,8 @@ void ParabolaTest::SetParabola(vt::Vector3 v) {
     const std::string& ownName = gameObject()->name;
     bool hasPrevious = false;
     vt::Vector2 previous;
-    for (const auto& dot : mPointsList) {
+    const size_t end = std::min(mPointsList.size(), first + count);
+    for (size_t i = first; i < end; ++i) {
         const float t = _ParabolaTime;
         const vt::Vector2 at{mInitailPos.x + v.x * t, mInitailPos.y + v.y * t + (t + h) * (t * (g * 0.5f))};
         if (hasPrevious) {
@@ -80,7 +98,7 @@ void ParabolaTest::SetParabola(vt::Vector3 v) {
             vt::Vector2 dir = distance <= 1e-5f ? vt::Vector2{} : delta / distance;
             if (m_StopAtSolids && BodyBlockedBetween(previous, dir, distance, ownName)) return;
         }
-        if (dot) {
+        if (vt::GameObject* dot = mPointsList[i].get()) {
             dot->SetActive(true);
             dot->transform().SetPosition({at.x, at.y, mInitailPos.z});
         }

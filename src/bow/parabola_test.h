@@ -1,5 +1,6 @@
 // The dotted flight preview: places a fixed pool of dots along the curve an arrow will fly and stops the
-// curve at the first solid obstacle that the arrow's body, not just its centre line, would meet.
+// curve at the first solid obstacle that the arrow's body, not just its centre line, would meet. An arrow
+// that fans out into several (the split shot) shows one curve for each arrow of the fan.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ public:
     bool m_UseLevelManagerTimeDiff = true;
     // Off for arrows that fly through walls: their curve runs on past solid objects.
     bool m_StopAtSolids = true;
+    // Dots one flight path takes from the pool; each further arrow of a fan takes the next run of as many.
+    int m_DotsPerPath = 30;
 
     // Binds the dots; takes the dot spacing from the current level when asked to and a level manager exists.
     // Measures how far the arrow's collider reaches to either side of its centre line.
@@ -32,8 +35,13 @@ public:
 private:
     static bool BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName);
     bool BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName) const;
+    // Places the run of dots [first, first + count) along the flight from `origin` with velocity `v`.
+    void DrawPath(vt::Vector3 origin, vt::Vector3 v, size_t first, size_t count);
 
     std::vector<vt::Ref<vt::GameObject>> mPointsList;
+    // Launch points of the fan's further arrows (their local x axis is their direction), from the arrow's
+    // own split-shot settings.
+    std::vector<vt::Ref<vt::GameObject>> mFanDirections;
     float mHalfWidth = 0.0f;  // the arrow's collider on either side of its centre line, skin included
     float _ParabolaTime = 0.0f;
     vt::Vector3 mInitailPos;

@@ -80,6 +80,7 @@ TEST_F(Gameplay, FullPullAimsShowsTheCurveAndShootsAtMaximumSpeed) {
     auto* preview = bow()->loadedArrow()->GetComponent<ParabolaTest>();
     ASSERT_NE(preview, nullptr);
     EXPECT_GT(preview->VisibleDotCount(), 5);
+    EXPECT_LE(preview->VisibleDotCount(), preview->m_DotsPerPath) << "one arrow, one curve";
 
     Release({b.x - 3.0f, b.y - 3.0f, 0});
     EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size())) << "the shot clears the curve";
@@ -394,6 +395,18 @@ TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeedFromItsFanOfDirections) {
     std::vector<std::pair<vt::Vector3, vt::Vector3>> fan;
     for (const auto& dir : bow()->loadedArrow()->GetComponent<MultipleArrow>()->m_ArrowDirections)
         fan.emplace_back(dir->transform().position(), dir->transform().right());
+    // The preview draws the fan: each further arrow's curve starts where that arrow will leave.
+    const auto& dots = bows().m_ParabolaPoints;
+    const size_t perPath = static_cast<size_t>(bow()->loadedArrow()->GetComponent<ParabolaTest>()->m_DotsPerPath);
+    ASSERT_EQ(dots.size(), perPath * (fan.size() + 1));
+    for (size_t k = 0; k < fan.size(); ++k) {
+        const vt::GameObject& start = *dots[perPath * (k + 1)];
+        const vt::GameObject& next = *dots[perPath * (k + 1) + 1];
+        EXPECT_TRUE(start.activeSelf() && next.activeSelf()) << "fan curve " << k;
+        EXPECT_LT((start.transform().position() - fan[k].first).Magnitude(), 1e-3f) << "fan curve " << k;
+        const vt::Vector3 heading = (next.transform().position() - start.transform().position()).Normalized();
+        EXPECT_NEAR(heading.y / heading.x, fan[k].second.y / fan[k].second.x, 0.05f) << "fan curve " << k;
+    }
     Release({b.x - 3.0f, b.y - 1.0f, 0});
     auto flying = FlyingArrows();
     ASSERT_EQ(flying.size(), 4u);
