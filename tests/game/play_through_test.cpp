@@ -6,6 +6,7 @@
 #include "game/gameplay_fixture.h"
 #include "platform/prefs.h"
 #include "platform/ui/text.h"
+#include "ui/ui_notice.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
@@ -62,7 +63,12 @@ TEST_F(PlayThrough, WinGoOnLoseRestartMeetTheSkipOfferAndComeBackFromTheMenus) {
     ASSERT_TRUE(gameOver._Visible);
     ASSERT_NE(ShownItem("BtnSkipLevel"), nullptr) << "the second failure in a row offers a skip";
     Tap("BtnSkipLevel");
-    EXPECT_FALSE(gameOver._Visible) << "no advertisement is ready: the screen goes, nothing else happens";
+    EXPECT_TRUE(gameOver._Visible) << "no video is ready: the screen stays and says so";
+    EXPECT_TRUE(gameOver.m_NoVideoNotice->IsShown());
+    Tap("BtnRestart");
+    EXPECT_FALSE(gameOver._Visible);
+    Begin();
+    EXPECT_EQ(levelCaption(), "Level:2");
 
     // From the HUD's menu button, after the question, to the level list; level 4 from there.
     PlayLevel(1);

@@ -16,7 +16,12 @@
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/ui_button.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
+#include "ui/screens/ui_main_menu.h"
+#include "ui/screens/ui_game_play.h"
+#include "platform/ui/rect_transform.h"
 
 using namespace vantrel;
 
@@ -136,24 +141,74 @@ TEST_F(EndScreens, RestartRebuildsTheLevelAndQuitRemovesIt) {
     EXPECT_EQ(levels().levelObject(), nullptr);
 }
 
-TEST_F(EndScreens, SkippingWithNoAdvertisementReadyOnlyAsksForOneAndStays) {
+// With no video ready a skip button leaves the player on the game-over screen, told why, and restart
+// and the menu still lead on.
+TEST_F(EndScreens, WithNoVideoReadyTheSkipSaysSoAndRestartAndMenuStillWork) {
+    const struct {
+        const char* skip;
+        const char* then;
+    } cases[] = {{"BtnSkipLevel", "BtnRestart"}, {"BtnWatchVideo", "BtnQuit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skip);
+        PlayLevel(1);
+        Fail(eLevelFailReason::OutOfArrow);
+        Fail(eLevelFailReason::OutOfArrow);
+        ASSERT_FALSE(gameOver().m_NoVideoNotice->IsShown()) << "the screen opens clean";
+        vt::LogCapture log;
+        vt::GameObject* level = levels().levelObject();
+        const int requests = rewardedAds().requests();
+        Tap(c.skip);
+        engine.Advance(1.0f, kFrame);
+        EXPECT_EQ(rewardedAds().requests(), requests + 1);
+        EXPECT_TRUE(gameOver()._Visible);
+        EXPECT_TRUE(gameOver().m_NoVideoNotice->IsShown());
+        EXPECT_EQ(gameOver().m_NoVideoNotice->line(), kNoVideoReadyLine);
+        EXPECT_FALSE(log.Contains("Checking for graphics device..."));
+        EXPECT_EQ(levels().pCurrentLevel(), 1);
+        EXPECT_EQ(levels().levelObject(), level);
+
+        Tap(c.then);
+        engine.StepFrames(3, kFrame);
+        EXPECT_FALSE(gameOver()._Visible);
+        if (std::string(c.then) == "BtnRestart") {
+            EXPECT_NE(levels().levelObject(), level);
+            EXPECT_TRUE(UIManager::Instance->_UIGamePlay->_Visible);
+            EXPECT_NE(bow(), nullptr);
+        } else {
+            EXPECT_EQ(levels().levelObject(), nullptr);
+            EXPECT_TRUE(UIManager::Instance->_UIMainMenu->_Visible);
+        }
+    }
+}
+
+TEST_F(EndScreens, AVideoWatchedToItsRewardSkipsTheLevelThroughThePointer) {
+    rewardedAds().m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    vt::LogCapture log;
-    vt::GameObject* level = levels().levelObject();
-    for (const char* button : {"BtnSkipLevel", "BtnWatchVideo"}) {
-        gameOver().SetVisibility(true);
+    Tap("BtnSkipLevel");
+    engine.StepFrames(3, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(levels().pCurrentLevel(), 2);
+    EXPECT_TRUE(UIManager::Instance->_UIGamePlay->_Visible);
+}
+
+// The card ends just under the lowest button it shows, with or without the skip row.
+TEST_F(EndScreens, TheGameOverCardEndsUnderItsButtons) {
+    PlayLevel(1);
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "with the skip row" : "without it");
+        Fail(eLevelFailReason::OutOfArrow);
+        gameOver().ShowSkipLevel(skip);
         engine.Step(kFrame);
-        Click(gameOver(), button);
-        EXPECT_FALSE(gameOver()._Visible) << button;
+        const vt::Rect card = gameOver().m_Card->screenRect();
+        const vt::Rect lowest = ShownItem(skip ? "BtnSkipLevel" : "BtnQuit")->screenRect();
+        // Screen rects count y upwards from the bottom: a rect's bottom edge is its y.
+        const float below = lowest.y - card.y;
+        EXPECT_GT(below, 12.0f);
+        EXPECT_LT(below, skip ? 80.0f : 48.0f);
+        gameOver().SetVisibility(false);
     }
-    engine.Advance(1.0f, kFrame);
-    EXPECT_EQ(rewardedAds().requests(), 2);
-    EXPECT_TRUE(log.Contains("Loading the rewarded ad."));
-    EXPECT_FALSE(log.Contains("Checking for graphics device..."));
-    EXPECT_EQ(levels().pCurrentLevel(), 1);
-    EXPECT_EQ(levels().levelObject(), level);
 }
 
 TEST_F(EndScreens, AnEarnedSkipWaitsOutThePauseThenLoadsTheNextLevelOnce) {

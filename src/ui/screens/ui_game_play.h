@@ -58,6 +58,8 @@ public:
     void ShowGhostArrowCount();
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // The back key in play asks the home button's question.
+    bool OnBackKey() override;
 
     // Dialog answers and the ways back from the screens the HUD opens.
     void OnNo();
