@@ -333,3 +333,26 @@ TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
 }
 
 }  // namespace
+
+// A bar stored full (the game closed while it filled to 100 %, or an older build stored past it) offers
+// its skin at the next win and never shows more than 100 %.
+TEST_F(EndScreens, ASkinBarStoredFullOffersTheSkinAtOneHundredPercent) {
+    for (float stored : {1.0f, 1.25f}) {
+        SCOPED_TRACE(stored);
+        vt::Prefs::SetFloat("Progress", stored);
+        ShowLevelComplete();
+        engine.Advance(1.1f, kFrame);
+        EXPECT_EQ(levelComplete().m_TxtPercentage->text, "100%");
+        EXPECT_FLOAT_EQ(levelComplete().m_HorizontalProgressBar->fillAmount, 1.0f);
+        EXPECT_TRUE(levelComplete().mShowNewSkinUI);
+        EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.0f);
+        levelComplete().SetVisibility(false);
+    }
+    // A fill that would pass the top stops at it.
+    vt::Prefs::SetFloat("Progress", 0.9f);
+    ShowLevelComplete();
+    EXPECT_LE(vt::Prefs::GetFloat("Progress"), 1.0f);
+    engine.Advance(1.1f, kFrame);
+    EXPECT_EQ(levelComplete().m_TxtPercentage->text, "100%");
+    EXPECT_TRUE(levelComplete().mShowNewSkinUI);
+}
