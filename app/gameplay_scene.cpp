@@ -49,10 +49,10 @@
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_options_v2.h"
-#include "ui/ui_back_key.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_score_board.h"
+#include "ui/ui_back_key.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
 

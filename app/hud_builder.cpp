@@ -35,7 +35,8 @@ void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
 vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 anchor,
                 vt::Vector2 position) {
     const float grow = 2 * kPillEdgeWidth;
-    vt::Image* edge = Sliced(parent, name + "Edge", "RoundedRect", {size.x + grow, size.y + grow}, {}, kPillEdge);
+    vt::Image* edge =
+        Sliced(parent, name + "Edge", "RoundedRect", {size.x + grow, size.y + grow}, {}, kPillEdge);
     edge->raycastTarget = false;
     Anchor(edge->GetComponent<vt::RectTransform>(), anchor,
            {position.x - (0.5f - anchor.x) * grow, position.y - (0.5f - anchor.y) * grow});
@@ -132,7 +133,8 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
         IconButton(root->transform(), "BtnSettings", "IconGear", "ButtonGreen", kSide, {1, 1}, slot(2))
             ->gameObject();
     hud->m_SkinsButton =
-        IconButton(root->transform(), "BtnStore", "IconSkins", "ButtonGreen", kSide, {1, 1}, slot(3))->gameObject();
+        IconButton(root->transform(), "BtnStore", "IconSkins", "ButtonGreen", kSide, {1, 1}, slot(3))
+            ->gameObject();
 
     // The two boosters, bottom left.
     hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",

@@ -8,8 +8,8 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "ui/screens/watch_video.h"
-#include "ui/ui_notice.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 

@@ -6,13 +6,13 @@
 #include "game/gameplay_fixture.h"
 #include "platform/prefs.h"
 #include "platform/ui/text.h"
-#include "ui/ui_notice.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_main_menu.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 

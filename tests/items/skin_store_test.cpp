@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "game/gameplay_fixture.h"
 #include "items/skin_grid.h"
 #include "items/skins_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "ads/ads_manager.h"
 #include "ui/screens/watch_video.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
@@ -110,7 +110,8 @@ TEST_F(SkinStore, APendingSkinsVideoButtonTellsWhenNoVideoIsReadyAndUnlocksWithO
     vt::GameObject* video = Box(normalTab(), pending).m_WatchAdButton.get();
     ASSERT_NE(video, nullptr);
     EXPECT_TRUE(video->activeSelf());
-    EXPECT_FALSE(Box(normalTab(), normal[2].m_ItemId).m_WatchAdButton->activeSelf()) << "only the pending one";
+    EXPECT_FALSE(Box(normalTab(), normal[2].m_ItemId).m_WatchAdButton->activeSelf())
+        << "only the pending one";
     const std::string before = skins().pSelectedItemId;
 
     Tap(video);

@@ -12,16 +12,16 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
-#include "ui/ui_button.h"
+#include "ui/screens/ui_main_menu.h"
 #include "ui/screens/watch_video.h"
+#include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
-#include "ui/screens/ui_main_menu.h"
-#include "ui/screens/ui_game_play.h"
-#include "platform/ui/rect_transform.h"
 
 using namespace vantrel;
 
@@ -241,7 +241,8 @@ TEST_F(EndScreens, AFailedSkipVideoRestartsTheLevel) {
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&, const RewardedAdManager::FailCallback& fail) {
+    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&,
+                                const RewardedAdManager::FailCallback& fail) {
         fail();
         return true;
     };
@@ -279,7 +280,8 @@ TEST_F(EndScreens, ALevelWithoutASkinToUnlockShowsThePlainPanelAndLeavesTheProgr
     const std::function<void()> nothingToUnlock[] = {
         [] { UnlockItemRefrenceManager::pInstance->m_ItemsManagerRefrenceList.clear(); },
         [&] {
-            for (const std::string& id : skins.m_ItemsConfig->GetAllNormalItemIds()) skins.UnlockNormalSkin(id);
+            for (const std::string& id : skins.m_ItemsConfig->GetAllNormalItemIds())
+                skins.UnlockNormalSkin(id);
         }};
     for (const auto& makeIt : nothingToUnlock) {
         makeIt();

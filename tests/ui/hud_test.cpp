@@ -8,10 +8,10 @@
 #include "game/gameplay_fixture.h"
 #include "items/ui_store_v2.h"
 #include "level_objects/target.h"
-#include "platform/content/content.h"
-#include "platform/physics/box_collider2d.h"
 #include "platform/camera.h"
+#include "platform/content/content.h"
 #include "platform/input.h"
+#include "platform/physics/box_collider2d.h"
 #include "platform/prefs.h"
 #include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
@@ -401,4 +401,3 @@ TEST_F(Hud, ChoosingALevelInTheListKeepsTheStoredProgress) {
     EXPECT_EQ(hud().m_TxtLevel->text, "Level:4");
     EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 1);
 }
-

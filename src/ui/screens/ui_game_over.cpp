@@ -11,9 +11,9 @@
 #include "platform/ui/text.h"
 #include "ui/screens/ui_options_v2.h"
 #include "ui/screens/watch_video.h"
-#include "ui/ui_notice.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
@@ -57,7 +57,8 @@ void UIGameOver::OnUIScreenVisibilityChange() {
         vt::SpritePtr icon;
         if (const SkinsManager* skins = SkinsManager::Instance.get()) {
             const std::string& id = skins->pSelectedItemId;
-            icon = id.find("Sub") != std::string::npos ? skins->GetPremiumItemIcon(id) : skins->GetNormalItemIcon(id);
+            icon = id.find("Sub") != std::string::npos ? skins->GetPremiumItemIcon(id)
+                                                       : skins->GetNormalItemIcon(id);
         }
         if (!icon) icon = fail->_Sprite;
         if (icon) m_LevelFailCauseImage->sprite = icon;
@@ -76,7 +77,9 @@ void UIGameOver::ForceShowSkipLevel() { SetSkipButtonsActive(true); }
 void UIGameOver::SetSkipButtonsActive(bool active) {
     if (m_BtnSkipLevel) m_BtnSkipLevel->gameObject()->SetActive(active);
     if (m_BtnWatchVideo) m_BtnWatchVideo->gameObject()->SetActive(active);
-    if (m_Card) m_Card->SetSizeDelta({m_Card->sizeDelta().x, active ? m_CardHeightWithSkip : m_CardHeightWithoutSkip});
+    if (m_Card)
+        m_Card->SetSizeDelta(
+            {m_Card->sizeDelta().x, active ? m_CardHeightWithSkip : m_CardHeightWithoutSkip});
 }
 
 void UIGameOver::OnClick(UIItem* item, const vt::PointerEventData* eventData) {

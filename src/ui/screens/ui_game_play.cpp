@@ -154,7 +154,8 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
 
 bool UIGamePlay::OnBackKey() {
     const GameManager* gm = GameManager::pInstance.get();
-    if (gm && gm->_GameState == GameState::Running) Ask(m_ExitToMenuConfirmText, &UIGamePlay::OnExitToMenuConfirm);
+    if (gm && gm->_GameState == GameState::Running)
+        Ask(m_ExitToMenuConfirmText, &UIGamePlay::OnExitToMenuConfirm);
     return true;
 }
 

@@ -4,8 +4,8 @@
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "ui/screens/watch_video.h"
-#include "ui/ui_notice.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
