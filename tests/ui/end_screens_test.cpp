@@ -9,6 +9,7 @@
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
@@ -357,4 +358,34 @@ TEST_F(EndScreens, ASkinBarStoredFullOffersTheSkinAtOneHundredPercent) {
     engine.Advance(1.1f, kFrame);
     EXPECT_EQ(levelComplete().m_TxtPercentage->text, "100%");
     EXPECT_TRUE(levelComplete().mShowNewSkinUI);
+}
+
+TEST_F(EndScreens, EscapeLeavesTheGameOverScreenForTheMainMenuAndDeclinesTheNewBow) {
+    auto escape = [&] {
+        vt::Input::InjectBackButton();
+        engine.StepFrames(2, kFrame);
+    };
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    escape();
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_TRUE(UIManager::Instance->_UIMainMenu->_Visible);
+    EXPECT_EQ(levels().levelObject(), nullptr);
+
+    // The level-complete screen has no back: the key stays with it.
+    PlayLevel(1);
+    ShowLevelComplete();
+    escape();
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_FALSE(dialog()->_Visible) << "the home question does not open behind it";
+    levelComplete().SetVisibility(false);
+
+    UISkinUnlock& skinUnlock = *levelComplete().m_UISkinUnlock;
+    skinUnlock.SetVisibility(true);
+    engine.Step(kFrame);
+    const std::string offered = skinUnlock.mSkinId;
+    escape();
+    EXPECT_FALSE(skinUnlock._Visible);
+    EXPECT_FALSE(SkinsManager::Instance->IsItemUnlocked(offered));
+    EXPECT_NE(SkinsManager::Instance->GetNextItemIdToUnlock(), offered) << "declined: claim pending";
 }
