@@ -20,6 +20,7 @@
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 #include "ui_art.h"
 #include "ui_style.h"
 
@@ -28,18 +29,36 @@ namespace {
 
 const vt::Color kGold = vt::Color::Hex(0xC98D12);
 
+// Places a card's element by its centre's distance below the card's top edge, so the card can grow or
+// shrink at the bottom without moving what is above.
+template <class T>
+T* FromTop(T* element, float below) {
+    auto* rect = element->template GetComponent<vt::RectTransform>();
+    rect->SetAnchors({0.5f, 1}, {0.5f, 1});
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, -below});
+    return element;
+}
+
 UIGameOver* BuildGameOver(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UIGameOver>(canvas, "GameOver", content);
-    vt::Transform& card = Card(content, {600, 420});
-    BoldLabel(card, "TxtTitle", "LEVEL FAILED", {540, 64}, {0, 160}, 44, vt::Color::Hex(0xD33F37));
-    screen->m_LevelFailCauseImage = Picture(card, "LevelFailCause", "Bow", {96, 96}, {0, 80});
-    screen->m_TxtLevelFailReason = BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {0, 4}, 30, kInk);
-    SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, -74});
-    SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, -74});
+    // The card ends under the restart and menu buttons, and grows by the skip row when that is offered.
+    constexpr float kWithoutSkip = 356, kWithSkip = 470;
+    vt::Transform& card = Card(content, {600, kWithoutSkip});
+    screen->m_Card = card.gameObject()->GetComponent<vt::RectTransform>();
+    screen->m_CardHeightWithoutSkip = kWithoutSkip;
+    screen->m_CardHeightWithSkip = kWithSkip;
+    FromTop(BoldLabel(card, "TxtTitle", "LEVEL FAILED", {540, 64}, {}, 44, vt::Color::Hex(0xD33F37)), 50);
+    screen->m_LevelFailCauseImage = FromTop(Picture(card, "LevelFailCause", "Bow", {96, 96}, {}), 132);
+    screen->m_TxtLevelFailReason =
+        FromTop(BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {}, 30, kInk), 210);
+    FromTop(SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, 0}), 286);
+    FromTop(SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, 0}), 286);
     screen->m_BtnSkipLevel =
-        SpriteButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, -158});
-    screen->m_BtnWatchVideo = SpriteButton(card, "BtnWatchVideo", "AD", "ButtonGreen", {72, 60}, {160, -158});
+        FromTop(SpriteButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, 0}), 374);
+    screen->m_BtnWatchVideo =
+        FromTop(SpriteButton(card, "BtnWatchVideo", "AD", "ButtonGreen", {72, 60}, {160, 0}), 374);
+    screen->m_NoVideoNotice = FromTop(NoVideoNotice(card, {560, 30}, {}), 428);
     return screen;
 }
 
@@ -125,6 +144,7 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_TxtDoubleCoins = BoldLabel(face, "TxtDoubleCoins", "0", {80, 44}, {154, 2}, 26,
                                          vt::Color::white(), vt::TextAnchor::MiddleLeft);
 
+    screen->m_NoVideoNotice = NoVideoNotice(card, {560, 24}, {0, -177});
     SpriteButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
     SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
     SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
@@ -143,24 +163,25 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
     vt::RectTransform* content = vt::CreateStretched(root->transform(), "Content");
     screen->m_Panel = content->gameObject();
 
-    vt::Image* card = Sliced(content->transform(), "Panel", "Panel", {600, 196}, {});
+    vt::Image* card = Sliced(content->transform(), "Panel", "Panel", {600, 226}, {});
     auto* cardRect = card->GetComponent<vt::RectTransform>();
     cardRect->SetAnchors({0.5f, 0}, {0.5f, 0});
     cardRect->SetPivot({0.5f, 0});
     cardRect->SetAnchoredPosition({0, 12});
     vt::Transform& panel = card->transform();
-    BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP!", {440, 36}, {-50, 62}, 20, kInk);
+    BoldLabel(panel, "TxtTitle", "FILL THE BAR FOR A FREE POWER-UP!", {440, 36}, {-50, 77}, 20, kInk);
 
-    vt::Image* fill = ProgressBar(panel, "RewardFill", {420, 36}, {-50, 14}, 4, kInk.WithAlpha(0.15f));
+    vt::Image* fill = ProgressBar(panel, "RewardFill", {420, 36}, {-50, 29}, 4, kInk.WithAlpha(0.15f));
     vt::Transform& track = *fill->transform().parent();
     auto* bar = fill->gameObject()->AddComponent<UIItem>();
     bar->_Background = fill;
     bar->_Text = BoldLabel(track, "TxtPercentage", "0%", {200, 36}, {}, 22, kInk);
     screen->m_RewardProgress = bar;
-    Picture(panel, "Gift", "Gift", {96, 96}, {222, 26});
+    Picture(panel, "Gift", "Gift", {96, 96}, {222, 41});
 
-    VideoButton(panel, "BtnWatchVideo", "Watch Video", "ButtonGreen", {230, 60}, {-125, -50});
-    VideoButton(panel, "BtnBoostProgress", "Boost +10%", "ButtonBlue", {230, 60}, {125, -50});
+    VideoButton(panel, "BtnWatchVideo", "Watch Video", "ButtonGreen", {230, 60}, {-125, -35});
+    VideoButton(panel, "BtnBoostProgress", "Boost +10%", "ButtonBlue", {230, 60}, {125, -35});
+    screen->m_NoVideoNotice = NoVideoNotice(panel, {560, 24}, {0, -90});
     return screen;
 }
 
@@ -168,7 +189,7 @@ UIRewardProgress* BuildRewardProgress(vt::Transform& canvas) {
 UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
-    vt::Transform& card = Card(content, {540, 440});
+    vt::Transform& card = Card(content, {540, 490});
     BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, vt::Color::Hex(0xE39A12));
     Picture(card, "Glow", "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
     vt::Image* icon = Picture(card, "PowerUpIcon", "Gift", {140, 140}, {0, 46});
@@ -179,6 +200,7 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
 
     SpriteButton(card, "BtnClaim", "Claim", "ButtonBlue", {210, 68}, {-118, -152});
     VideoButton(card, "BtnClaimX", "Claim x2", "ButtonGreen", {210, 68}, {118, -152});
+    screen->m_NoVideoNotice = NoVideoNotice(card, {500, 30}, {0, -212});
     return screen;
 }
 

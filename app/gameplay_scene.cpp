@@ -52,6 +52,7 @@
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_score_board.h"
+#include "ui/ui_back_key.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
 
@@ -112,7 +113,8 @@ void BuildGamePlay(vt::Scene& scene) {
     cam->tag = "MainCamera";
     cam->transform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<vt::Camera>();
-    camera->orthographicSize = 7.0f;
+    // The smallest size the HUD's zoom allows, so "-" zooms out from the start and "+" waits for it.
+    camera->orthographicSize = 7.5f;
     camera->backgroundColor = vt::Color::Hex(0xBFE3F8);
 
     auto* background = scene.CreateGameObject("Background");
@@ -164,6 +166,7 @@ void BuildGamePlay(vt::Scene& scene) {
     // Screens.
     vt::Canvas* canvas = vt::CreateCanvas(scene, "GameCanvas", 0);
     auto* ui = canvas->gameObject()->AddComponent<UIManager>();
+    canvas->gameObject()->AddComponent<UIBackKey>();
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);

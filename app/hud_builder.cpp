@@ -19,7 +19,10 @@
 namespace vantrel {
 namespace {
 
-const vt::Color kPill = vt::Color::white().WithAlpha(0.85f);
+// Pills are opaque with a dark edge, so a caption reads over a wall or a target that runs under it.
+const vt::Color kPill = vt::Color::Hex(0xF7FAFE);
+const vt::Color kPillEdge = kInk.WithAlpha(0.35f);
+constexpr float kPillEdgeWidth = 2;
 
 void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
     rt->SetAnchors(anchor, anchor);
@@ -27,11 +30,17 @@ void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
     rt->SetAnchoredPosition(position);
 }
 
+// A caption pill on its edge: the same shape a little larger and darker, the pill centred in it. The
+// edge is the object that is placed (and the pill's parent, so the pill draws over it).
 vt::Image* Pill(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 anchor,
                 vt::Vector2 position) {
-    vt::Image* pill = Sliced(parent, name, "RoundedRect", size, {}, kPill);
-    Anchor(pill->GetComponent<vt::RectTransform>(), anchor, position);
-    return pill;
+    const float grow = 2 * kPillEdgeWidth;
+    vt::Image* edge =
+        Sliced(parent, name + "Edge", "RoundedRect", {size.x + grow, size.y + grow}, {}, kPillEdge);
+    edge->raycastTarget = false;
+    Anchor(edge->GetComponent<vt::RectTransform>(), anchor,
+           {position.x - (0.5f - anchor.x) * grow, position.y - (0.5f - anchor.y) * grow});
+    return Sliced(edge->transform(), name, "RoundedRect", size, {}, kPill);
 }
 
 // A square HUD button showing a white glyph on a coloured sprite.
@@ -102,11 +111,15 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
 
     // Arrows left (classic mode) or time left (time mode), top centre.
     vt::Image* arrowPill = Pill(root->transform(), "ArrowPill", {200, 56}, {0.5f, 1}, {0, -20});
-    auto* arrows = arrowPill->gameObject()->AddComponent<UIItem>();
-    arrows->_Background = arrowPill;
-    vt::Image* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {84, 14}, {-38, 0});
+    // The arrows caption item sits on the edge, so hiding it (time mode) hides the whole pill.
+    vt::Image* arrowEdge = arrowPill->transform().parent()->gameObject()->GetComponent<vt::Image>();
+    auto* arrows = arrowEdge->gameObject()->AddComponent<UIItem>();
+    arrows->_Background = arrowEdge;
+    arrowPill->gameObject()->AddComponent<UIItem>()->_Background = arrowPill;
+    // Tilted, the arrow stays inside the pill's height.
+    vt::Image* arrowIcon = vt::CreateImage(arrowPill->transform(), "ArrowIcon", {72, 12}, {-40, 0});
     arrowIcon->sprite = vt::Sprites::Get("Arrow");
-    arrowIcon->transform().SetLocalEulerAngles({0, 0, 35});
+    arrowIcon->transform().SetLocalEulerAngles({0, 0, 28});
     arrowIcon->gameObject()->AddComponent<UIItem>()->_Background = arrowIcon;  // hides with the caption
     arrows->_Text = BoldLabel(arrowPill->transform(), "TxtNumArrowLeft", " X 0", {90, 56}, {46, 0}, 30, kInk,
                               vt::TextAnchor::MiddleLeft);
@@ -126,7 +139,8 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
         IconButton(root->transform(), "BtnSettings", "IconGear", "ButtonGreen", kSide, {1, 1}, slot(2))
             ->gameObject();
     hud->m_SkinsButton =
-        IconButton(root->transform(), "BtnStore", "Bow", "ButtonGreen", kSide, {1, 1}, slot(3))->gameObject();
+        IconButton(root->transform(), "BtnStore", "IconSkins", "ButtonGreen", kSide, {1, 1}, slot(3))
+            ->gameObject();
 
     // The two boosters, bottom left.
     hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",

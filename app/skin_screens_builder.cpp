@@ -16,6 +16,7 @@
 #include "platform/ui/ui_factory.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 #include "ui_style.h"
 
 namespace vantrel {
@@ -28,21 +29,24 @@ const vt::Color kGoldOutline = vt::Color::Hex(0xF6B62E);
 UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* dialog = ScreenRoot<UISkinUnlock>(canvas, "SkinUnlock", content);
-    vt::Transform& card = Card(content, {580, 570}, "NEW BOW!");
+    vt::Transform& card = Card(content, {580, 540}, "NEW BOW!");
+    // Low enough that the title banner clears the HUD's arrow pill at the top centre.
+    card.gameObject()->GetComponent<vt::RectTransform>()->SetAnchoredPosition({0, -40});
 
     // The offered bow in a burst of light, its name and what it takes.
-    Picture(card, "Rays", "SkinRays", {380, 380}, {0, 96}, vt::Color::Hex(0xFFD75E).WithAlpha(0.85f));
-    dialog->m_SkinImage = Picture(card, "SkinImage", "BowIcon_Oak", {230, 230}, {0, 96});
-    dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 48}, {0, -58}, 36, kInk);
-    BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 34}, {0, -98}, 22, kInk.WithAlpha(0.7f));
+    Picture(card, "Rays", "SkinRays", {330, 330}, {0, 96}, vt::Color::Hex(0xFFD75E).WithAlpha(0.85f));
+    dialog->m_SkinImage = Picture(card, "SkinImage", "BowIcon_Oak", {200, 200}, {0, 96});
+    dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 48}, {0, -36}, 36, kInk);
+    BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 34}, {0, -74}, 22, kInk.WithAlpha(0.7f));
 
-    UIButton* unlock = SpriteButton(card, "BtnUnlock", "", "ButtonGreen", {300, 86}, {0, -166});
+    UIButton* unlock = SpriteButton(card, "BtnUnlock", "", "ButtonGreen", {300, 86}, {0, -136});
     Picture(unlock->transform(), "VideoMark", "VideoMark", {54, 40}, {-78, 3});
     unlock->_Text =
         BoldLabel(unlock->transform(), "TxtUnlock", "Unlock", {170, 70}, {34, 3}, 34, vt::Color::white());
+    dialog->m_NoVideoNotice = NoVideoNotice(card, {540, 30}, {0, -198});
 
     // A plain text link: it has no face of its own, so its hover leaves it clear.
-    UIButton* decline = SpriteButton(card, "BtnNoThanks", "", nullptr, {240, 46}, {0, -236});
+    UIButton* decline = SpriteButton(card, "BtnNoThanks", "", nullptr, {240, 46}, {0, -238});
     decline->_NormalTextColor = kInk.WithAlpha(0.6f);
     decline->_HoverTextColor = kInk;
     decline->_Text =
@@ -94,6 +98,19 @@ SkinGrid::Box SkinBox(vt::Transform& parent, SkinGrid* grid, const Item& item, v
     Sliced(selected->transform(), "Frame", "SelectFrame", {180, 224}, {}, kSelected);
     Picture(selected->transform(), "Check", "Check", {52, 52}, {66, 88});
     box.m_SelectedImage = selected;
+
+    // A declined skin's way back: a video button over its lock.
+    if (!premium) {
+        vt::Image* video = Sliced(face->transform(), "BtnWatchAd", "ButtonGreen", {140, 44}, {0, -40});
+        auto* videoButton = video->gameObject()->AddComponent<vt::Button>();
+        videoButton->onClick.Add([owner, id] {
+            if (owner) owner->OnClickWatchAdToClaim(id);
+        });
+        Picture(video->transform(), "VideoMark", "VideoMark", {34, 26}, {-44, 1});
+        BoldLabel(video->transform(), "Text", "Claim", {90, 40}, {18, 2}, 20, vt::Color::white());
+        video->gameObject()->SetActive(false);
+        box.m_WatchAdButton = video->gameObject();
+    }
     return box;
 }
 
@@ -124,6 +141,9 @@ UIStoreV2* BuildStore(vt::Transform& canvas, const ItemsConfig& catalogue) {
     store->m_PremiumSkinsMenu =
         SkinTab(card, "PremiumSkinsMenu", catalogue.m_PremiumItems, true)->gameObject();
     store->m_PremiumSkinsMenu->SetActive(false);
+    UINotice* notice = NoVideoNotice(card, {900, 30}, {0, -154});
+    for (vt::GameObject* tab : {store->m_SkinsMenu.get(), store->m_PremiumSkinsMenu.get()})
+        tab->GetComponent<SkinGrid>()->m_NoVideoNotice = notice;
 
     vt::Image* done = Sliced(card, "BtnDone", "ButtonGreen", {240, 76}, {0, -212});
     auto* doneButton = done->gameObject()->AddComponent<vt::Button>();

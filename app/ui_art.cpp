@@ -197,6 +197,16 @@ vt::Shape SplitShot() {
     return s.Union(ArrowGlyph({10, 56}, {50, 60}, 4));
 }
 
+// A drawn bow for the skin store: the limbs as a thick arc, the string pulled back to the nock and an
+// arrow across, the whole glyph filling its box so it reads at button size.
+vt::Shape DrawnBow() {
+    vt::Shape limbs = vt::Shape::Arc({14, 32}, 28, 8, -58, 116);
+    const vt::Vector2 top{14 + 28 * 0.53f, 32 - 28 * 0.85f}, bottom{14 + 28 * 0.53f, 32 + 28 * 0.85f};
+    const vt::Vector2 nock{12, 32};
+    vt::Shape string = vt::Shape::Capsule(top, nock, 2.0f).Union(vt::Shape::Capsule(nock, bottom, 2.0f));
+    return limbs.Union(string).Union(ArrowGlyph(nock, {60, 32}, 5));
+}
+
 void Add(const char* name, const std::function<vt::Shape()>& shape) {
     vt::SpriteRecipe r;
     r.name = name;
@@ -210,6 +220,7 @@ void AddHudArt() {
     Add("IconGear", Gear);
     Add("IconRestart", Restart);
     Add("IconSplitShot", SplitShot);
+    Add("IconSkins", DrawnBow);
     // The ghost arrow: one arrow drawn as an outline, something that passes through.
     vt::SpriteRecipe ghost;
     ghost.name = "IconGhost";

@@ -6,6 +6,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/ui_button.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
@@ -72,6 +73,12 @@ vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string
         BoldLabel(banner->transform(), "TxtTitle", title, {380, 70}, {0, 3}, 40, vt::Color::white());
     }
     return card->transform();
+}
+
+UINotice* NoVideoNotice(vt::Transform& parent, vt::Vector2 size, vt::Vector2 position) {
+    vt::Text* line = BoldLabel(parent, "TxtNoVideo", "", size, position, 20, vt::Color::Hex(0xB03A2E));
+    line->raycastTarget = false;
+    return line->gameObject()->AddComponent<UINotice>();
 }
 
 }  // namespace vantrel

@@ -21,6 +21,8 @@ class Transform;
 
 namespace vantrel {
 
+class UINotice;
+
 inline constexpr vt::Color kInk = vt::Color::Hex(0x1D3557);
 
 // A bold text label of this size and colour at an anchored position under parent.
@@ -60,6 +62,9 @@ Button* SpriteButton(vt::Transform& parent, const std::string& name, const std::
 // The dimmed backdrop over the level and the centred card a screen sits on, with the title on a banner
 // across its top edge when there is one; returns the card.
 vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title = "");
+
+// A line near a video button that says when no video is ready; hidden until then.
+UINotice* NoVideoNotice(vt::Transform& parent, vt::Vector2 size, vt::Vector2 position);
 
 // A screen root stretched over the canvas that stays active, starting hidden and interactive; its
 // content (returned through `content`, the screen's m_Panel) is what the screen switches on and off.

@@ -1,7 +1,10 @@
 #include "window_run.h"
 
+#include <filesystem>
+
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/render_module.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_window.h"
@@ -38,6 +41,9 @@ int RunWindow(const CommandLine& cl) {
     vt::FrameLoopOptions loop;
     loop.frames = cl.frames;
     loop.screenshotPath = cl.screenshot;
+    // F12 pictures go beside the player's data; without a data directory, into the working directory.
+    const std::filesystem::path prefs = vt::Prefs::FilePath();
+    if (!prefs.empty()) loop.screenshotDir = (prefs.parent_path() / "screenshots").string();
     return vt::RunFrameLoop(engine, window, render, loop);
 }
 

@@ -1,13 +1,15 @@
 #include "items/ui_skin_unlock.h"
 
-#include "ads/ads_manager.h"
+#include "ads/reward.h"
 #include "core/game_manager.h"
 #include "items/skins_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
@@ -41,20 +43,17 @@ void UISkinUnlock::OnClick(UIItem* item, const vt::PointerEventData* eventData) 
 }
 
 void UISkinUnlock::OnClickClaim() {
-    AdsManager* ads = AdsManager::instance.get();
-    if (!ads) {
-        vt::Log::Warning("No ads manager in the scene: the skin cannot be unlocked with a video");
-        return;
-    }
-    // The dialog stays open while the video runs; with no video ready neither callback comes.
+    // The dialog stays open while the video runs; with no video ready the notice says so and the offer
+    // stays as it is.
     vt::Ref<UISkinUnlock> self(this);
-    ads->m_RewardedAdManager.ShowRewardedAd(
+    RequestRewardedVideo(
         [self](const Reward& reward) {
             if (self) self->OnRewardVideoAdPlayed(reward);
         },
         [self] {
             if (self) self->OnRewardFail();
-        });
+        },
+        m_NoVideoNotice.get());
 }
 
 void UISkinUnlock::OnRewardVideoAdPlayed(const Reward& reward) {
@@ -72,6 +71,11 @@ void UISkinUnlock::OnRewardVideoAdPlayed(const Reward& reward) {
 void UISkinUnlock::OnRewardFail() {
     if (!_Visible) return;
     OnClickNoThanks();
+}
+
+bool UISkinUnlock::OnBackKey() {
+    OnClickNoThanks();
+    return true;
 }
 
 void UISkinUnlock::OnClickNoThanks() {

@@ -16,11 +16,14 @@ class Text;
 namespace vantrel {
 
 struct Reward;
+class UINotice;
 
 class UISkinUnlock : public vt::Behaviour<UISkinUnlock, UIScreen> {
 public:
     vt::Ref<vt::Image> m_SkinImage;
     vt::Ref<vt::Text> m_TxtSkinName;  // may be empty
+    // Says so when "Unlock" finds no video ready (may be absent).
+    vt::Ref<UINotice> m_NoVideoNotice;
 
     // The offered skin, taken each time the dialog opens.
     std::string mSkinId;
@@ -33,6 +36,8 @@ public:
 
     void OnClickClaim();
     void OnClickNoThanks();
+    // The back key is "No thanks".
+    bool OnBackKey() override;
     // The video's two outcomes; either is ignored once the offer is settled (the dialog is hidden).
     void OnRewardVideoAdPlayed(const Reward& reward);
     void OnRewardFail();

@@ -25,6 +25,11 @@ void UIStoreV2::OnSelecPremiumTab() {
     if (m_PremiumSkinsMenu) m_PremiumSkinsMenu->SetActive(true);
 }
 
+bool UIStoreV2::OnBackKey() {
+    OnSkinSelectionComplete();
+    return true;
+}
+
 void UIStoreV2::OnSkinSelectionComplete() {
     // Only a level in play has a bow to rebuild; from the main menu the next level builds it.
     GameManager* gm = GameManager::pInstance.get();

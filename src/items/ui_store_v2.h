@@ -29,6 +29,8 @@ public:
     void OnSelectSkinTab();
     void OnSelecPremiumTab();
     void OnSkinSelectionComplete();
+    // The back key closes the store as Done does.
+    bool OnBackKey() override;
 };
 
 }  // namespace vantrel

@@ -2,6 +2,7 @@
 
 #include "platform/game_object.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_raycaster.h"
 #include "ui/ui_item.h"
 #include "ui/ui_toggle_button.h"
@@ -35,16 +36,27 @@ void UIScreen::OnToggleButtonClick(UIToggleButton* toggleButton, const vt::Point
 
 void UIScreen::OnUIScreenVisibilityChange() {
     if (vt::Canvas* canvas = pCanvas()) canvas->SetEnabled(_Visible);
-    // Showing turns input on whatever the state; the next state change decides again.
-    if (mGraphicRaycaster) mGraphicRaycaster->SetEnabled(_Visible);
+    // Showing turns input on whatever the state; the next state change decides again. Hiding a screen on
+    // a shared canvas already hides its content, so it needs no group of its own for that.
+    SetInputEnabled(_Visible, false);
     const std::vector<vt::Ref<UIBase>> children = mChildUIItem;
     for (const vt::Ref<UIBase>& child : children)
         if (child) child->SetVisibility(_Visible);
     if (m_Panel) m_Panel->SetActive(_Visible);
 }
 
-void UIScreen::OnScreenStateChange() {
-    if (mGraphicRaycaster) mGraphicRaycaster->SetEnabled(pState() == State::INTERACTIVE);
+void UIScreen::OnScreenStateChange() { SetInputEnabled(pState() == State::INTERACTIVE, true); }
+
+void UIScreen::SetInputEnabled(bool on, bool createGroup) {
+    if (mGraphicRaycaster) {
+        mGraphicRaycaster->SetEnabled(on);
+        return;
+    }
+    if (!mInputGroup && !on && createGroup) {
+        mInputGroup = GetComponent<vt::CanvasGroup>();
+        if (!mInputGroup) mInputGroup = gameObject()->AddComponent<vt::CanvasGroup>();
+    }
+    if (mInputGroup) mInputGroup->blocksRaycasts = on;
 }
 
 }  // namespace vantrel

@@ -7,6 +7,7 @@
 namespace vt {
 class Canvas;
 class GameObject;
+class CanvasGroup;
 class CanvasRaycaster;
 struct PointerEventData;
 }  // namespace vt
@@ -43,6 +44,9 @@ public:
     virtual void OnUIScreenVisibilityChange();
     // Input is on exactly while INTERACTIVE; the items keep their own states.
     virtual void OnScreenStateChange();
+    // The back key while this screen is the topmost shown one: a screen that takes it (acting on it or
+    // not, such as a card that must be answered) returns true; false passes it to the screens beneath.
+    virtual bool OnBackKey() { return false; }
 
 protected:
     vt::Ref<vt::Canvas> mCanvas;
@@ -50,6 +54,11 @@ protected:
 
 private:
     void ListenToOwnEvents();
+    // A screen with a canvas of its own switches that canvas's raycaster. A screen drawn into a shared
+    // canvas (whose one raycaster serves every screen on it) switches a group over its own subtree, made
+    // the first time its input goes off.
+    void SetInputEnabled(bool on, bool createGroup);
+    vt::Ref<vt::CanvasGroup> mInputGroup;
 };
 
 }  // namespace vantrel

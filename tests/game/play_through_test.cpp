@@ -12,6 +12,7 @@
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_main_menu.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 
@@ -62,7 +63,12 @@ TEST_F(PlayThrough, WinGoOnLoseRestartMeetTheSkipOfferAndComeBackFromTheMenus) {
     ASSERT_TRUE(gameOver._Visible);
     ASSERT_NE(ShownItem("BtnSkipLevel"), nullptr) << "the second failure in a row offers a skip";
     Tap("BtnSkipLevel");
-    EXPECT_FALSE(gameOver._Visible) << "no advertisement is ready: the screen goes, nothing else happens";
+    EXPECT_TRUE(gameOver._Visible) << "no video is ready: the screen stays and says so";
+    EXPECT_TRUE(gameOver.m_NoVideoNotice->IsShown());
+    Tap("BtnRestart");
+    EXPECT_FALSE(gameOver._Visible);
+    Begin();
+    EXPECT_EQ(levelCaption(), "Level:2");
 
     // From the HUD's menu button, after the question, to the level list; level 4 from there.
     PlayLevel(1);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "ads/ads_manager.h"
 #include "game/gameplay_fixture.h"
 #include "items/skin_grid.h"
 #include "items/skins_manager.h"
@@ -12,7 +13,9 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 
@@ -93,6 +96,39 @@ TEST_F(SkinStore, LockedSkinsCannotBeChosenAndOneMarkFollowsTheChoiceAcrossTabs)
     ASSERT_NE(bow(), nullptr);
     EXPECT_EQ(bow()->GetComponent<vt::SpriteRenderer>()->sprite,
               skins().GetItemTemplateList(premium).front()->GetComponent<vt::SpriteRenderer>()->sprite);
+}
+
+// A skin declined at its unlock offer shows a video button in the store: with no video ready the store
+// says so and the skin stays locked; with a video watched it unlocks and becomes the chosen skin.
+TEST_F(SkinStore, APendingSkinsVideoButtonTellsWhenNoVideoIsReadyAndUnlocksWithOne) {
+    const auto& normal = skins().m_ItemsConfig->m_NormalItems;
+    const std::string pending = normal[1].m_ItemId;
+    skins().SetClaimPending(pending);
+    DismissMessage();
+    GameplayFixture::Tap("BtnStore");
+    ASSERT_TRUE(store()._Visible);
+    vt::GameObject* video = Box(normalTab(), pending).m_WatchAdButton.get();
+    ASSERT_NE(video, nullptr);
+    EXPECT_TRUE(video->activeSelf());
+    EXPECT_FALSE(Box(normalTab(), normal[2].m_ItemId).m_WatchAdButton->activeSelf())
+        << "only the pending one";
+    const std::string before = skins().pSelectedItemId;
+
+    Tap(video);
+    EXPECT_TRUE(normalTab().m_NoVideoNotice->IsShown());
+    EXPECT_EQ(normalTab().m_NoVideoNotice->line(), kNoVideoReadyLine);
+    EXPECT_FALSE(skins().IsItemUnlocked(pending));
+    EXPECT_TRUE(skins().GetNormalItemsLockData()[1]._IsClaimPending);
+    EXPECT_EQ(skins().pSelectedItemId, before);
+    EXPECT_TRUE(video->activeSelf());
+
+    AdsManager::instance->m_RewardedAdManager.m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
+    Tap(video);
+    EXPECT_TRUE(skins().IsItemUnlocked(pending));
+    EXPECT_EQ(skins().pSelectedItemId, pending);
+    EXPECT_EQ(vt::Prefs::GetString(skins().m_SelectedItemKey), pending);
+    EXPECT_FALSE(video->activeSelf());
+    EXPECT_TRUE(Marked(normalTab(), pending));
 }
 
 }  // namespace

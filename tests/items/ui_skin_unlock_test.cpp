@@ -14,8 +14,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 
@@ -118,6 +120,10 @@ TEST_F(SkinUnlock, WithNoVideoReadyTheDialogStaysAndNoThanksStillDeclines) {
     Tap(dialog(), "BtnUnlock");
     EXPECT_EQ(rewardedAds().requests(), 1);
     EXPECT_TRUE(dialog()._Visible);
+    ASSERT_TRUE(dialog().m_NoVideoNotice);
+    EXPECT_TRUE(dialog().m_NoVideoNotice->IsShown());
+    EXPECT_EQ(dialog().m_NoVideoNotice->line(), kNoVideoReadyLine);
+    EXPECT_FALSE(skins().IsItemUnlocked(NormalId(1)));
     EXPECT_EQ(levels().levelObject(), level);
     EXPECT_FALSE(skins().GetNormalItemsLockData()[1]._IsClaimPending);
 
@@ -176,6 +182,18 @@ TEST_F(SkinUnlock, FourWinsOfferTheNextSkinAndDecliningMovesTheBarOnToTheOneAfte
     win();
     EXPECT_EQ(levelComplete().m_ProgressBarIcon->sprite, skins().GetNormalItemIcon(NormalId(2)));
     EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.25f) << "a fresh bar for the next skin";
+}
+
+// The video setting of the rewarded-ad manager stands for a watched video: "Unlock" pressed through the
+// pointer unlocks and selects the skin, and the next level is played with it.
+TEST_F(SkinUnlock, UnlockWithAVideoWatchedToItsRewardUnlocksTheSkinThroughThePointer) {
+    rewardedAds().m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
+    Open();
+    Tap(dialog(), "BtnUnlock");
+    EXPECT_FALSE(dialog()._Visible);
+    EXPECT_TRUE(skins().IsItemUnlocked(NormalId(1)));
+    EXPECT_EQ(skins().pSelectedItemId, NormalId(1));
+    EXPECT_NE(BowSprite(), "Bow");
 }
 
 }  // namespace

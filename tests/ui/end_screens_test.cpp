@@ -9,14 +9,20 @@
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
+#include "platform/input.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_main_menu.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 
@@ -136,24 +142,74 @@ TEST_F(EndScreens, RestartRebuildsTheLevelAndQuitRemovesIt) {
     EXPECT_EQ(levels().levelObject(), nullptr);
 }
 
-TEST_F(EndScreens, SkippingWithNoAdvertisementReadyOnlyAsksForOneAndStays) {
+// With no video ready a skip button leaves the player on the game-over screen, told why, and restart
+// and the menu still lead on.
+TEST_F(EndScreens, WithNoVideoReadyTheSkipSaysSoAndRestartAndMenuStillWork) {
+    const struct {
+        const char* skip;
+        const char* then;
+    } cases[] = {{"BtnSkipLevel", "BtnRestart"}, {"BtnWatchVideo", "BtnQuit"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.skip);
+        PlayLevel(1);
+        Fail(eLevelFailReason::OutOfArrow);
+        Fail(eLevelFailReason::OutOfArrow);
+        ASSERT_FALSE(gameOver().m_NoVideoNotice->IsShown()) << "the screen opens clean";
+        vt::LogCapture log;
+        vt::GameObject* level = levels().levelObject();
+        const int requests = rewardedAds().requests();
+        Tap(c.skip);
+        engine.Advance(1.0f, kFrame);
+        EXPECT_EQ(rewardedAds().requests(), requests + 1);
+        EXPECT_TRUE(gameOver()._Visible);
+        EXPECT_TRUE(gameOver().m_NoVideoNotice->IsShown());
+        EXPECT_EQ(gameOver().m_NoVideoNotice->line(), kNoVideoReadyLine);
+        EXPECT_FALSE(log.Contains("Checking for graphics device..."));
+        EXPECT_EQ(levels().pCurrentLevel(), 1);
+        EXPECT_EQ(levels().levelObject(), level);
+
+        Tap(c.then);
+        engine.StepFrames(3, kFrame);
+        EXPECT_FALSE(gameOver()._Visible);
+        if (std::string(c.then) == "BtnRestart") {
+            EXPECT_NE(levels().levelObject(), level);
+            EXPECT_TRUE(UIManager::Instance->_UIGamePlay->_Visible);
+            EXPECT_NE(bow(), nullptr);
+        } else {
+            EXPECT_EQ(levels().levelObject(), nullptr);
+            EXPECT_TRUE(UIManager::Instance->_UIMainMenu->_Visible);
+        }
+    }
+}
+
+TEST_F(EndScreens, AVideoWatchedToItsRewardSkipsTheLevelThroughThePointer) {
+    rewardedAds().m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    vt::LogCapture log;
-    vt::GameObject* level = levels().levelObject();
-    for (const char* button : {"BtnSkipLevel", "BtnWatchVideo"}) {
-        gameOver().SetVisibility(true);
+    Tap("BtnSkipLevel");
+    engine.StepFrames(3, kFrame);
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_EQ(levels().pCurrentLevel(), 2);
+    EXPECT_TRUE(UIManager::Instance->_UIGamePlay->_Visible);
+}
+
+// The card ends just under the lowest button it shows, with or without the skip row.
+TEST_F(EndScreens, TheGameOverCardEndsUnderItsButtons) {
+    PlayLevel(1);
+    for (bool skip : {false, true}) {
+        SCOPED_TRACE(skip ? "with the skip row" : "without it");
+        Fail(eLevelFailReason::OutOfArrow);
+        gameOver().ShowSkipLevel(skip);
         engine.Step(kFrame);
-        Click(gameOver(), button);
-        EXPECT_FALSE(gameOver()._Visible) << button;
+        const vt::Rect card = gameOver().m_Card->screenRect();
+        const vt::Rect lowest = ShownItem(skip ? "BtnSkipLevel" : "BtnQuit")->screenRect();
+        // Screen rects count y upwards from the bottom: a rect's bottom edge is its y.
+        const float below = lowest.y - card.y;
+        EXPECT_GT(below, 12.0f);
+        EXPECT_LT(below, skip ? 80.0f : 48.0f);
+        gameOver().SetVisibility(false);
     }
-    engine.Advance(1.0f, kFrame);
-    EXPECT_EQ(rewardedAds().requests(), 2);
-    EXPECT_TRUE(log.Contains("Loading the rewarded ad."));
-    EXPECT_FALSE(log.Contains("Checking for graphics device..."));
-    EXPECT_EQ(levels().pCurrentLevel(), 1);
-    EXPECT_EQ(levels().levelObject(), level);
 }
 
 TEST_F(EndScreens, AnEarnedSkipWaitsOutThePauseThenLoadsTheNextLevelOnce) {
@@ -186,7 +242,8 @@ TEST_F(EndScreens, AFailedSkipVideoRestartsTheLevel) {
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&, const RewardedAdManager::FailCallback& fail) {
+    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&,
+                                const RewardedAdManager::FailCallback& fail) {
         fail();
         return true;
     };
@@ -224,7 +281,8 @@ TEST_F(EndScreens, ALevelWithoutASkinToUnlockShowsThePlainPanelAndLeavesTheProgr
     const std::function<void()> nothingToUnlock[] = {
         [] { UnlockItemRefrenceManager::pInstance->m_ItemsManagerRefrenceList.clear(); },
         [&] {
-            for (const std::string& id : skins.m_ItemsConfig->GetAllNormalItemIds()) skins.UnlockNormalSkin(id);
+            for (const std::string& id : skins.m_ItemsConfig->GetAllNormalItemIds())
+                skins.UnlockNormalSkin(id);
         }};
     for (const auto& makeIt : nothingToUnlock) {
         makeIt();
@@ -278,3 +336,56 @@ TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
 }
 
 }  // namespace
+
+// A bar stored full (the game closed while it filled to 100 %, or an older build stored past it) offers
+// its skin at the next win and never shows more than 100 %.
+TEST_F(EndScreens, ASkinBarStoredFullOffersTheSkinAtOneHundredPercent) {
+    for (float stored : {1.0f, 1.25f}) {
+        SCOPED_TRACE(stored);
+        vt::Prefs::SetFloat("Progress", stored);
+        ShowLevelComplete();
+        engine.Advance(1.1f, kFrame);
+        EXPECT_EQ(levelComplete().m_TxtPercentage->text, "100%");
+        EXPECT_FLOAT_EQ(levelComplete().m_HorizontalProgressBar->fillAmount, 1.0f);
+        EXPECT_TRUE(levelComplete().mShowNewSkinUI);
+        EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.0f);
+        levelComplete().SetVisibility(false);
+    }
+    // A fill that would pass the top stops at it.
+    vt::Prefs::SetFloat("Progress", 0.9f);
+    ShowLevelComplete();
+    EXPECT_LE(vt::Prefs::GetFloat("Progress"), 1.0f);
+    engine.Advance(1.1f, kFrame);
+    EXPECT_EQ(levelComplete().m_TxtPercentage->text, "100%");
+    EXPECT_TRUE(levelComplete().mShowNewSkinUI);
+}
+
+TEST_F(EndScreens, EscapeLeavesTheGameOverScreenForTheMainMenuAndDeclinesTheNewBow) {
+    auto escape = [&] {
+        vt::Input::InjectBackButton();
+        engine.StepFrames(2, kFrame);
+    };
+    PlayLevel(1);
+    Fail(eLevelFailReason::OutOfArrow);
+    escape();
+    EXPECT_FALSE(gameOver()._Visible);
+    EXPECT_TRUE(UIManager::Instance->_UIMainMenu->_Visible);
+    EXPECT_EQ(levels().levelObject(), nullptr);
+
+    // The level-complete screen has no back: the key stays with it.
+    PlayLevel(1);
+    ShowLevelComplete();
+    escape();
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_FALSE(dialog()->_Visible) << "the home question does not open behind it";
+    levelComplete().SetVisibility(false);
+
+    UISkinUnlock& skinUnlock = *levelComplete().m_UISkinUnlock;
+    skinUnlock.SetVisibility(true);
+    engine.Step(kFrame);
+    const std::string offered = skinUnlock.mSkinId;
+    escape();
+    EXPECT_FALSE(skinUnlock._Visible);
+    EXPECT_FALSE(SkinsManager::Instance->IsItemUnlocked(offered));
+    EXPECT_NE(SkinsManager::Instance->GetNextItemIdToUnlock(), offered) << "declined: claim pending";
+}

@@ -8,7 +8,9 @@
 #include "game/gameplay_fixture.h"
 #include "items/ui_store_v2.h"
 #include "level_objects/target.h"
+#include "platform/camera.h"
 #include "platform/content/content.h"
+#include "platform/input.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/prefs.h"
 #include "platform/ui/button.h"
@@ -17,6 +19,8 @@
 #include "powerups/booster_manager.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
+#include "ui/screens/ui_level_selection.h"
+#include "ui/screens/ui_main_menu.h"
 #include "ui/screens/ui_options_v2.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
@@ -148,26 +152,37 @@ TEST_F(Hud, ButtonLookResetWithoutAHoverLeavesTheBowAlone) {
     EXPECT_FALSE(bow()->enabled());
 }
 
+// From the camera size the scene starts at, the zoom buttons held through the pointer.
 TEST_F(Hud, HoldingZoomMovesTheCameraSizeWithinItsBounds) {
     PlayLevel(0);
     vt::Camera* camera = vt::Camera::main();
+    const float start = camera->orthographicSize;
+    EXPECT_GE(start, 7.5f) << "the level starts inside the zoom range";
+    EXPECT_LE(start, 14.5f);
+    auto hold = [&](const char* name, float seconds) {
+        const vt::Vector2 at = ShownItem(name)->screenRect().center();
+        vt::Input::InjectPointerMove(at);
+        vt::Input::InjectPointerDown(at);
+        engine.Advance(seconds, kFrame);
+        vt::Input::InjectPointerUp(at);
+        engine.Step(kFrame);
+    };
+    EXPECT_EQ(hud().m_BtnZoomIn->interactable(), start > 7.5f);
+    EXPECT_TRUE(hud().m_BtnZoomOut->interactable());
 
-    camera->orthographicSize = 7.6f;
-    hud().OnPointerDownZoomIn();
-    engine.Advance(0.5f, kFrame);
+    hold("BtnZoomIn", 0.3f);
+    EXPECT_LE(camera->orthographicSize, start) << "holding + never zooms out";
+    hold("BtnZoomOut", 0.5f);
+    const float out = camera->orthographicSize;
+    EXPECT_GT(out, 7.5f + 4.5f) << "10 units a second";
+    EXPECT_TRUE(hud().m_BtnZoomIn->interactable());
+    hold("BtnZoomIn", 2.0f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 7.5f);
     EXPECT_FALSE(hud().m_BtnZoomIn->interactable()) << "7.5 is not above the smallest size";
-    hud().OnPointerUpZoomIn();
-
-    hud().OnPointerDownZoomOut();
-    engine.Advance(0.5f, kFrame);
-    EXPECT_NEAR(camera->orthographicSize, 12.5f, 0.05f) << "10 units a second";
-    EXPECT_TRUE(hud().m_BtnZoomIn->interactable());
-    engine.Advance(1.0f, kFrame);
+    hold("BtnZoomOut", 1.5f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 14.5f);
     EXPECT_FALSE(hud().m_BtnZoomOut->interactable());
-    hud().OnPointerUpZoomOut();
-    EXPECT_EQ(hud().zoomStatus(), eZoomStatus::None);
+    EXPECT_EQ(hud().zoomStatus(), eZoomStatus::None) << "let go";
 }
 
 TEST_F(Hud, AfterAForbiddenHitShowButtonsKeepsThemHidden) {
@@ -329,4 +344,111 @@ TEST_F(Hud, SettingsAndTheSkinStorePauseTheLevelAndComingBackResumesIt) {
     EXPECT_NE(bow()->gameObject(), bowBefore) << "the bow is rebuilt with the chosen skin";
     EXPECT_NE(bow()->loadedArrow(), nullptr) << "the new bow is loaded at once";
     EXPECT_TRUE(bow()->enabled());
+}
+
+TEST_F(Hud, ADisabledHudTakesNoTapsUntilItIsInteractiveAgain) {
+    PlayLevel(0);
+    hud().pState(State::DISABLED);
+    Tap("BtnRestart");
+    EXPECT_FALSE(dialog()->_Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    hud().pState(State::INTERACTIVE);
+    Tap("BtnRestart");
+    EXPECT_TRUE(dialog()->_Visible);
+}
+
+// The question dialog forgets both answers when it hides: a later question that sets only its yes never
+// runs the earlier question's no.
+TEST_F(Hud, TheQuestionDialogForgetsItsAnswersWhenItHides) {
+    PlayLevel(0);
+    Tap("BtnRestart");
+    ASSERT_TRUE(dialog()->_Visible);
+    Tap("BtnNo");
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_FALSE(dialog()->OnYes);
+    EXPECT_FALSE(dialog()->OnNo);
+
+    game()._GameState = GameState::Paused;
+    bool yes = false;
+    dialog()->SetVisibility(true);
+    dialog()->SetButtonVisibility(true, true, false);
+    dialog()->OnYes = [&] { yes = true; };
+    engine.Step(kFrame);
+    Tap("BtnNo");
+    EXPECT_FALSE(dialog()->_Visible);
+    EXPECT_FALSE(yes);
+    EXPECT_EQ(game()._GameState, GameState::Paused) << "the restart question's no did not run again";
+
+    bool ok = false;
+    dialog()->OnOk = [&] { ok = true; };
+    dialog()->SetVisibility(false);
+    ASSERT_TRUE(dialog()->OnOk) << "OK is kept";
+    dialog()->OnOk();
+    EXPECT_TRUE(ok);
+}
+
+// Escape, the desktop's back key, goes to the topmost shown screen.
+TEST_F(Hud, EscapeIsTheBackKeyOfTheTopScreen) {
+    auto escape = [&] {
+        vt::Input::InjectBackButton();
+        engine.Step(kFrame);
+        engine.Step(kFrame);
+    };
+    UIManager& ui = *UIManager::Instance;
+    PlayLevel(0);
+
+    // In play: the home button's question, which pauses; Escape again is its No.
+    escape();
+    ASSERT_TRUE(dialog()->_Visible);
+    EXPECT_EQ(dialog()->description(), hud().m_ExitToMenuConfirmText);
+    EXPECT_EQ(game()._GameState, GameState::Paused);
+    escape();
+    EXPECT_FALSE(dialog()->_Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_TRUE(hud()._Visible);
+
+    // Settings: Back. The skin store: Done.
+    Tap("BtnSettings");
+    escape();
+    EXPECT_FALSE(ui._UIOptionsV2->_Visible);
+    EXPECT_TRUE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+    Tap("BtnStore");
+    escape();
+    engine.StepFrames(3, kFrame);
+    EXPECT_FALSE(ui._UIStoreV2->_Visible);
+    EXPECT_TRUE(hud()._Visible);
+    EXPECT_EQ(game()._GameState, GameState::Running);
+
+    // A message with only OK (a level's opening message): OK.
+    bool ok = false;
+    dialog()->SetVisibility(true);
+    dialog()->SetButtonVisibility(false, false, true);
+    dialog()->OnOk = [&] { ok = true; };
+    escape();
+    EXPECT_FALSE(dialog()->_Visible);
+    EXPECT_TRUE(ok);
+
+    // The home question answered yes leads to the level list, whose back is the main menu.
+    escape();
+    Tap("BtnYes");
+    ASSERT_TRUE(ui._UILevelSelection->_Visible);
+    escape();
+    EXPECT_FALSE(ui._UILevelSelection->_Visible);
+    EXPECT_TRUE(ui._UIMainMenu->_Visible);
+    escape();
+    EXPECT_TRUE(ui._UIMainMenu->_Visible) << "the main menu has no back";
+}
+
+// Choosing a level in the level list plays it but leaves the stored progress alone.
+TEST_F(Hud, ChoosingALevelInTheListKeepsTheStoredProgress) {
+    vt::Prefs::SetInt("LevelNumber", 1);
+    PlayLevel(1);
+    Tap("BtnMenu");
+    Tap("BtnYes");
+    ASSERT_TRUE(UIManager::Instance->_UILevelSelection->_Visible);
+    Tap("3");
+    engine.StepFrames(3, kFrame);
+    EXPECT_EQ(hud().m_TxtLevel->text, "Level:4");
+    EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 1);
 }

@@ -22,9 +22,11 @@
 #include "ui/screens/ui_level_complete.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 using namespace vantrel;
 
@@ -349,3 +351,50 @@ TEST(RewardAmount, WholeAmountsLoseTheirDecimalsOthersKeepTheirShortestForm) {
 }
 
 }  // namespace
+
+// With no video ready every watch-video button of these screens keeps its screen, says so and gives or
+// takes nothing; the claim dialog's plain claim still works.
+TEST_F(RewardScreens, WithNoVideoReadyEachVideoButtonSaysSoAndNothingChanges) {
+    if (dialog()->_Visible) dialog()->PressOk();
+    int claims = 0;
+    claim().OnSingleClaimSelected.Add([&](const std::string&, int32_t) { ++claims; });
+    claim().OnMultipleClaimSelected.Add([&](const std::string&, int32_t) { claims += 100; });
+    const int coins = CurrencyManager::pInstance->pTotalCoins();
+    const float progress = game().mRewardProgress;
+
+    struct Case {
+        UIScreen* screen;
+        vt::Ref<UINotice> notice;
+        const char* button;
+    };
+    for (const Case& c : {Case{&claim(), claim().m_NoVideoNotice, "BtnClaimX"},
+                          Case{&scored(), scored().m_NoVideoNotice, "BtnWatchVideo"},
+                          Case{&bar(), bar().m_NoVideoNotice, "BtnWatchVideo"},
+                          Case{&bar(), bar().m_NoVideoNotice, "BtnBoostProgress"}}) {
+        SCOPED_TRACE(c.button);
+        if (c.screen == &claim())
+            claim().Show(RewardInfo{"Hammer", nullptr, 1});
+        else
+            Show(*c.screen);
+        engine.Step(kFrame);
+        ASSERT_TRUE(c.notice);
+        EXPECT_FALSE(c.notice->IsShown());
+        Tap(*c.screen, c.button);
+        EXPECT_TRUE(c.screen->_Visible);
+        EXPECT_TRUE(c.notice->IsShown());
+        EXPECT_EQ(c.notice->line(), kNoVideoReadyLine);
+        c.screen->SetVisibility(false);
+        engine.Step(kFrame);
+        EXPECT_FALSE(c.notice->IsShown()) << "gone with its screen";
+    }
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(CurrencyManager::pInstance->pTotalCoins(), coins);
+    EXPECT_FLOAT_EQ(game().mRewardProgress, progress);
+
+    claim().Show(RewardInfo{"Hammer", nullptr, 1});
+    engine.Step(kFrame);
+    Tap(claim(), "BtnClaimX");
+    Tap(claim(), "BtnClaim");
+    EXPECT_EQ(claims, 1);
+    EXPECT_FALSE(claim()._Visible);
+}

@@ -121,6 +121,30 @@ TEST_F(UIScreenTest, ScreenInputFollowsVisibilityThenState) {
     EXPECT_EQ(journal, (Journal{"Dialog:BtnOk", "Outer:BtnOk"}));
 }
 
+// The dialog draws into the outer screen's canvas and has no raycaster of its own: its state alone decides
+// whether the pointer reaches it and what is inside it.
+TEST_F(UIScreenTest, ADisabledScreenOnASharedCanvasTakesNoPointerInput) {
+    dialog->_State = State::INTERACTIVE;
+    Step();
+    ASSERT_TRUE(InputOn());
+    dialog->pState(State::DISABLED);
+    Tap(At(0, 0));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(button->pState(), State::INTERACTIVE) << "its items keep their own states";
+
+    dialog->pState(State::INTERACTIVE);
+    Tap(At(0, 0));
+    EXPECT_EQ(journal, (Journal{"Dialog:BtnOk", "Outer:BtnOk"}));
+
+    // Hidden and shown again while NON_INTERACTIVE: showing turns its input back on.
+    journal.clear();
+    dialog->pState(State::NON_INTERACTIVE);
+    dialog->SetVisibility(false);
+    dialog->SetVisibility(true);
+    Tap(At(0, 0));
+    EXPECT_EQ(journal, (Journal{"Dialog:BtnOk", "Outer:BtnOk"}));
+}
+
 TEST_F(UIScreenTest, HidingAnItemHidesItsPartsAndTheActiveItemsBelowIt) {
     vt::Image* badge = vt::CreateImage(background->transform(), "Badge", {20, 20});
     auto* badgeItem = badge->gameObject()->AddComponent<UIItem>();
@@ -202,11 +226,16 @@ TEST_F(UIScreenTest, MenuAddsFindsRemovesAndClearsEntries) {
     for (int index : {-1, 2}) EXPECT_EQ(menu->FindItem(index), nullptr) << index;
     EXPECT_EQ(menu->FindItem(1), second);
 
+    const vt::Ref<UIItem> kept(first), destroyed(second);
     menu->RemoveItem(first, false);
     EXPECT_EQ(menu->FindItem(0), second);
     EXPECT_EQ(menu->mMenuVisibleItemList.size(), 1u);
     Step();
-    EXPECT_TRUE(first);  // kept alive
+    EXPECT_TRUE(kept) << "taken out of the list, not destroyed";
+    menu->RemoveItem(second, true);
+    EXPECT_TRUE(menu->mMenuVisibleItemList.empty());
+    Step();
+    EXPECT_FALSE(destroyed);
 
     vt::CreateRect(content->transform(), "NotAnEntry");
     menu->Clear();

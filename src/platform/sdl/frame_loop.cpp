@@ -55,6 +55,8 @@ int RunFrameLoop(Engine& engine, SdlWindow& window, RenderModule& render, const 
         engine.Step(dt);
         if (f12Pending && render.hasCapture()) {
             f12Pending = false;
+            std::error_code ec;
+            std::filesystem::create_directories(o.screenshotDir.empty() ? "." : o.screenshotDir, ec);
             std::string path = NextScreenshotPath(o.screenshotDir);
             if (SavePng(render.capture(), path)) Log::Info("Screenshot written to " + path);
         }

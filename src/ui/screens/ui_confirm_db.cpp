@@ -17,6 +17,21 @@ void UIConfirmDB::Start() {
     UIScreen::Start();  // shows or hides the panel through SetVisibility
 }
 
+void UIConfirmDB::SetVisibility(bool isVisible) {
+    UIScreen::SetVisibility(isVisible);
+    if (isVisible) return;
+    OnYes = nullptr;
+    OnNo = nullptr;
+}
+
+bool UIConfirmDB::OnBackKey() {
+    if (m_BtnNo && m_BtnNo->activeSelf())
+        PressNo();
+    else if (m_BtnOk && m_BtnOk->activeSelf())
+        PressOk();
+    return true;
+}
+
 void UIConfirmDB::SetDescription(const std::string& description) {
     mDescription = description;
     if (m_TxtDescription) m_TxtDescription->text = description;

@@ -36,6 +36,10 @@ public:
     void PressNo() { Press(OnNo); }
 
     void Start() override;
+    // Hiding forgets OnYes and OnNo, so the next caller never runs an earlier caller's answer; OnOk stays.
+    void SetVisibility(bool isVisible) override;
+    // The back key answers No, or closes a message that has only OK.
+    bool OnBackKey() override;
 
 private:
     void Press(const vt::Action& callback);

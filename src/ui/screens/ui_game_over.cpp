@@ -1,16 +1,19 @@
 #include "ui/screens/ui_game_over.h"
 
-#include "ads/ads_manager.h"
+#include "ads/reward.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "items/skins_manager.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_options_v2.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
@@ -54,7 +57,8 @@ void UIGameOver::OnUIScreenVisibilityChange() {
         vt::SpritePtr icon;
         if (const SkinsManager* skins = SkinsManager::Instance.get()) {
             const std::string& id = skins->pSelectedItemId;
-            icon = id.find("Sub") != std::string::npos ? skins->GetPremiumItemIcon(id) : skins->GetNormalItemIcon(id);
+            icon = id.find("Sub") != std::string::npos ? skins->GetPremiumItemIcon(id)
+                                                       : skins->GetNormalItemIcon(id);
         }
         if (!icon) icon = fail->_Sprite;
         if (icon) m_LevelFailCauseImage->sprite = icon;
@@ -73,6 +77,9 @@ void UIGameOver::ForceShowSkipLevel() { SetSkipButtonsActive(true); }
 void UIGameOver::SetSkipButtonsActive(bool active) {
     if (m_BtnSkipLevel) m_BtnSkipLevel->gameObject()->SetActive(active);
     if (m_BtnWatchVideo) m_BtnWatchVideo->gameObject()->SetActive(active);
+    if (m_Card)
+        m_Card->SetSizeDelta(
+            {m_Card->sizeDelta().x, active ? m_CardHeightWithSkip : m_CardHeightWithoutSkip});
 }
 
 void UIGameOver::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
@@ -85,20 +92,27 @@ void UIGameOver::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         if (gm) gm->GoToMainMenu();
     } else if ((m_BtnSkipLevel && name == m_BtnSkipLevel->gameObject()->name) ||
                (m_BtnWatchVideo && name == m_BtnWatchVideo->gameObject()->name)) {
-        if (AdsManager* ads = AdsManager::instance.get()) {
-            vt::Ref<UIGameOver> self(this);
-            ads->m_RewardedAdManager.ShowRewardedAd(
-                [self](const Reward&) {
-                    if (self) self->StartCoroutine(self->WaitThenLoadNextLevel());
-                },
-                [] {
-                    if (GameManager* g = GameManager::pInstance.get()) g->RestartLevel();
-                });
-        }
+        vt::Ref<UIGameOver> self(this);
+        const bool shown = RequestRewardedVideo(
+            [self](const Reward&) {
+                if (self) self->StartCoroutine(self->WaitThenLoadNextLevel());
+            },
+            [] {
+                if (GameManager* g = GameManager::pInstance.get()) g->RestartLevel();
+            },
+            m_NoVideoNotice.get());
+        // With no video ready the player stays here, told so, with restart and the menu still at hand.
+        if (!shown) return;
     } else {
         return;
     }
     SetVisibility(false);
+}
+
+bool UIGameOver::OnBackKey() {
+    if (GameManager* gm = GameManager::pInstance.get()) gm->GoToMainMenu();
+    SetVisibility(false);
+    return true;
 }
 
 vt::Routine UIGameOver::WaitThenLoadNextLevel() {

@@ -9,12 +9,14 @@
 namespace vt {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 }  // namespace vt
 
 namespace vantrel {
 
 class LevelManager;
+class UINotice;
 
 class UIGameOver : public vt::Behaviour<UIGameOver, UIScreen> {
 public:
@@ -23,6 +25,12 @@ public:
     vt::Ref<vt::Image> m_LevelFailCauseImage;
     vt::Ref<LevelManager> m_LevelManager;
     vt::Ref<vt::Text> m_TxtLevelFailReason;
+    // Says so when the skip is asked for and no video is ready (may be absent).
+    vt::Ref<UINotice> m_NoVideoNotice;
+    // The card, sized to end under the buttons it shows: taller while the skip row is offered (optional).
+    vt::Ref<vt::RectTransform> m_Card;
+    float m_CardHeightWithoutSkip = 0;
+    float m_CardHeightWithSkip = 0;
 
     // Fired each time the screen is shown.
     vt::Event<> OnVisible;
@@ -31,6 +39,8 @@ public:
     void SetVisibility(bool isVisible) override;
     void OnUIScreenVisibilityChange() override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // The back key goes to the main menu, as "Menu" does.
+    bool OnBackKey() override;
 
     // Shows or hides the skip offer; the level manager can withhold it (the last two levels).
     void ShowSkipLevel(bool show);

@@ -176,6 +176,13 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
     }
 }
 
+bool UIGamePlay::OnBackKey() {
+    const GameManager* gm = GameManager::pInstance.get();
+    if (gm && gm->_GameState == GameState::Running)
+        Ask(m_ExitToMenuConfirmText, &UIGamePlay::OnExitToMenuConfirm);
+    return true;
+}
+
 void UIGamePlay::OnNo() { SetGameState(GameState::Running); }
 
 void UIGamePlay::OnRestartConfirm() {

@@ -65,6 +65,8 @@ public:
     void ShowBoosters();
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // The back key in play asks the home button's question.
+    bool OnBackKey() override;
 
     // Dialog answers and the ways back from the screens the HUD opens.
     void OnNo();

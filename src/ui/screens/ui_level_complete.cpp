@@ -5,14 +5,15 @@
 #include <limits>
 #include <string>
 
-#include "ads/ads_manager.h"
 #include "ads/reward_log.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 namespace {
@@ -94,14 +95,12 @@ void UILevelComplete::OnClick(UIItem* item, const vt::PointerEventData* eventDat
     } else if (name == "BtnMenu") {
         if (gm) gm->GoToLevelSelectionScreen();
     } else if (name == "BtnWatchVideo") {
-        if (AdsManager* ads = AdsManager::instance.get()) {
-            vt::Ref<UILevelComplete> self(this);
-            ads->m_RewardedAdManager.ShowRewardedAd(
-                [self](const Reward& reward) {
-                    if (self) self->OnRewradVideoComplete(reward);
-                },
-                {});
-        }
+        vt::Ref<UILevelComplete> self(this);
+        RequestRewardedVideo(
+            [self](const Reward& reward) {
+                if (self) self->OnRewradVideoComplete(reward);
+            },
+            {}, m_NoVideoNotice.get());
         return;  // the screen stays for the reward
     } else {
         return;

@@ -17,6 +17,7 @@ class Text;
 namespace vantrel {
 
 struct Reward;
+class UINotice;
 
 class UILevelComplete : public vt::Behaviour<UILevelComplete, UIScreen> {
 public:
@@ -27,6 +28,8 @@ public:
     vt::Ref<vt::Text> m_TxtEarnedCoins;
     vt::Ref<vt::Text> m_TxtTotalCoins;
     vt::Ref<vt::Text> m_TxtDoubleCoins;
+    // Says so when a watch-video button finds no video ready (may be absent).
+    vt::Ref<UINotice> m_NoVideoNotice;
     AudioClipRef m_CoinSFX;
 
     int mCoinsEarned = 0;
@@ -35,6 +38,8 @@ public:
     // Showing it starts with every star off; SetStars then lights them.
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // It has no back: the back key stays with it, and the screens beneath never see it.
+    bool OnBackKey() override { return true; }
 
     // Lights the first `stars` star images.
     void SetStars(int stars);

@@ -1,5 +1,6 @@
 #include "ui/screens/ui_level_complete_v2.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/game_manager.h"
@@ -51,10 +52,16 @@ void UILevelCompleteV2::SetIcons() {
 
 void UILevelCompleteV2::StartProgressBar() {
     const float from = vt::Prefs::GetFloat(kSkinProgressKey, 0.0f);
+    // A bar stored full (the game closed while it filled) offers its skin now, at 100 %.
+    if (from >= 1.0f) {
+        UpdateProgressBar(1.0f);
+        return;
+    }
+    const float to = std::min(from + 0.25f, 1.0f);
     // Stored at once, so leaving during the animation keeps the step.
-    vt::Prefs::SetFloat(kSkinProgressKey, from + 0.25f);
+    vt::Prefs::SetFloat(kSkinProgressKey, to);
     vt::Ref<UILevelCompleteV2> self(this);
-    vt::Tween::Value(this, from, from + 0.25f, 1.0f, [self](float value) {
+    vt::Tween::Value(this, from, to, 1.0f, [self](float value) {
         if (self) self->UpdateProgressBar(value);
     });
 }
@@ -63,7 +70,7 @@ void UILevelCompleteV2::UpdateProgressBar(float value) {
     if (m_ProgressBarIcon) m_ProgressBarIcon->fillAmount = value;
     if (m_HorizontalProgressBar) m_HorizontalProgressBar->fillAmount = value;
     if (m_TxtPercentage) m_TxtPercentage->text = std::to_string(static_cast<int>(value * 100.0f)) + "%";
-    if (value == 1.0f) {
+    if (value >= 1.0f) {
         mShowNewSkinUI = true;
         vt::Prefs::SetFloat(kSkinProgressKey, 0.0f);
     }

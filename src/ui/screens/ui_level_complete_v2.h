@@ -40,6 +40,8 @@ public:
 
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // It has no back: the back key stays with it, and the screens beneath never see it.
+    bool OnBackKey() override { return true; }
 
     // Shows a fill (0..1) on both bars and the percentage; a full bar makes the next button open the
     // skin dialog and starts the stored fill over.

@@ -11,11 +11,16 @@
 
 namespace vantrel {
 
+bool UILevelSelection::OnBackKey() {
+    SetVisibility(false);
+    if (m_UIMainMenu) m_UIMainMenu->SetVisibility(true);
+    return true;
+}
+
 void UILevelSelection::OnClick(UIItem* item, const vt::PointerEventData*) {
     const std::string& name = item->gameObject()->name;
     if (name == "BtnBack") {
-        SetVisibility(false);
-        if (m_UIMainMenu) m_UIMainMenu->SetVisibility(true);
+        OnBackKey();
         return;
     }
     int index = -1;

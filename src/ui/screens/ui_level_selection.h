@@ -20,6 +20,8 @@ public:
     // "BtnBack" goes to the main menu; any other name is a level entry ("0", "1", ...), which starts
     // that level.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // The back key is "Back".
+    bool OnBackKey() override;
 };
 
 }  // namespace vantrel

@@ -13,9 +13,10 @@ namespace vantrel {
 
 class UIMainMenu : public vt::Behaviour<UIMainMenu, UIScreen> {
 public:
-
     // "BtnPlay": hides the menu and starts the level the player has reached.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // It has no back: the back key stays with it, and the screens beneath never see it.
+    bool OnBackKey() override { return true; }
 };
 
 }  // namespace vantrel

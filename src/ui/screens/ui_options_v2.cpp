@@ -66,6 +66,14 @@ void UIOptionsV2::OnMusicSliderChange() {
     SoundManager::SetMusicVolume(m_MusicVolume, true);
 }
 
+bool UIOptionsV2::OnBackKey() {
+    if (m_BackButton && m_BackButton->activeSelf())
+        OnClickBack();
+    else
+        OnClickHome();
+    return true;
+}
+
 void UIOptionsV2::OnClickBack() {
     SetVisibility(false);
     // A copy: the opener's handler may clear the callback while it runs.

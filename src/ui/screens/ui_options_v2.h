@@ -41,6 +41,8 @@ public:
     void OnClickStore();
     void OnClickHome();
     void OnClickBack();
+    // The back key: Back when the opener shows it, otherwise Home.
+    bool OnBackKey() override;
     void OnMusicSliderChange();
     void OnSfxSliderChange();
 

@@ -1,10 +1,11 @@
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 
-#include "ads/ads_manager.h"
 #include "ads/reward_log.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 
@@ -25,14 +26,12 @@ void UIPowerupRewardClaimDb::OnClick(UIItem* item, const vt::PointerEventData* e
         OnSingleClaimSelected.Invoke(mRewardNameForClaim, 1);
         SetVisibility(false);
     } else if (name == "BtnClaimX" || name == "BtnWatchVideo") {
-        if (AdsManager* ads = AdsManager::instance.get()) {
-            vt::Ref<UIPowerupRewardClaimDb> self(this);
-            ads->m_RewardedAdManager.ShowRewardedAd(
-                [self](const Reward& reward) {
-                    if (self) self->OnRewardVideoComplete(reward);
-                },
-                {});
-        }
+        vt::Ref<UIPowerupRewardClaimDb> self(this);
+        RequestRewardedVideo(
+            [self](const Reward& reward) {
+                if (self) self->OnRewardVideoComplete(reward);
+            },
+            {}, m_NoVideoNotice.get());
     }
 }
 

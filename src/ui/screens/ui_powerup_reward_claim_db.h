@@ -16,6 +16,7 @@ class GameObject;
 namespace vantrel {
 
 struct Reward;
+class UINotice;
 
 class UIPowerupRewardClaimDb : public vt::Behaviour<UIPowerupRewardClaimDb, UIScreen> {
 public:
@@ -25,8 +26,12 @@ public:
     vt::Event<const std::string&, int32_t> OnSingleClaimSelected;
     vt::Event<const std::string&, int32_t> OnMultipleClaimSelected;
     std::string mRewardNameForClaim;
+    // Says so when a watch-video button finds no video ready (may be absent).
+    vt::Ref<UINotice> m_NoVideoNotice;
 
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // It has no back: the back key stays with it, and the screens beneath never see it.
+    bool OnBackKey() override { return true; }
 
     // Puts the power-up on the dialog (the record goes on the icon item as its data) and shows it.
     void Show(const RewardInfo& powerupInfo);

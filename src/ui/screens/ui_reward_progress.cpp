@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <string>
 
-#include "ads/ads_manager.h"
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
+#include "ui/screens/watch_video.h"
 #include "ui/ui_item.h"
+#include "ui/ui_notice.h"
 
 namespace vantrel {
 namespace {
@@ -63,13 +64,11 @@ void UIRewardProgress::OnClick(UIItem* item, const vt::PointerEventData* eventDa
     UIScreen::OnClick(item, eventData);
     const std::string& name = item->gameObject()->name;
     if (name != "BtnWatchVideo" && name != "BtnBoostProgress") return;
-    AdsManager* ads = AdsManager::instance.get();
-    if (!ads) return;
-    ads->m_RewardedAdManager.ShowRewardedAd(
+    RequestRewardedVideo(
         [](const Reward& reward) {
             if (GameManager* gm = GameManager::pInstance.get()) gm->OnRewardProgressVideoComplete(reward);
         },
-        {});
+        {}, m_NoVideoNotice.get());
 }
 
 }  // namespace vantrel

@@ -14,11 +14,14 @@ class GameObject;
 namespace vantrel {
 
 class UIItem;
+class UINotice;
 
 class UIRewardProgress : public vt::Behaviour<UIRewardProgress, UIScreen> {
 public:
     // Its background image is the fill bar, its caption the percentage.
     vt::Ref<UIItem> m_RewardProgress;
+    // Says so when a watch-video button finds no video ready (may be absent).
+    vt::Ref<UINotice> m_NoVideoNotice;
     float mTargetAmount = 0.0f;
     // Called once a full bar has been shown.
     std::function<void()> OnProgressbarFillComplete;
