@@ -1,5 +1,7 @@
 #include "window_run.h"
 
+#include <optional>
+
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/render_module.h"
@@ -17,7 +19,11 @@ int RunWindow(const CommandLine& cl) {
     options.title = "Vantrel";
     options.width = cl.windowWidth;
     options.height = cl.windowHeight;
-    vt::SdlWindow window(options);
+    // The engine comes first, since a new engine resets the screen size the window sets; the window is
+    // closed after the engine, whose renderer draws into it.
+    std::optional<vt::SdlWindow> windowSlot;
+    vt::Engine engine;
+    vt::SdlWindow& window = windowSlot.emplace(options);
     if (!window.isOpen()) {
         vt::Log::Error("No window could be opened: " + window.error());
         return 1;
@@ -26,7 +32,6 @@ int RunWindow(const CommandLine& cl) {
                   std::to_string(window.pixelHeight()) + " pixels, video " + window.videoDriver() +
                   ", renderer " + window.rendererName());
 
-    vt::Engine engine;
     AddGameModules(engine, true);
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     render.SetArtFollowsScreen(true);
