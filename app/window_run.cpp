@@ -7,9 +7,6 @@
 #include "platform/render/render_module.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_window.h"
-#include "sample_scene.h"
-#include "scenes.h"
-#include "screen_preview.h"
 #include "startup.h"
 
 namespace vantrel {
@@ -36,9 +33,7 @@ int RunWindow(const CommandLine& cl) {
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     render.SetArtFollowsScreen(true);
     if (!StartServices(cl)) return 1;
-    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
-    if (!engine.LoadSceneNow(scene)) return 1;
-    if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
+    if (!LoadFirstScene(engine, cl)) return 1;
 
     vt::FrameLoopOptions loop;
     loop.frames = cl.frames;
