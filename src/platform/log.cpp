@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/internal/reset_parts.h"
-
 namespace vt {
 namespace {
 std::vector<LogCapture*>& Captures() {
@@ -34,7 +32,6 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::SetEchoToStderr(bool on) { gEcho = on; }
 bool Log::EchoToStderr() { return gEcho; }
-void detail::ResetLogEcho() { gEcho = true; }
 
 LogCapture::LogCapture() { Captures().push_back(this); }
 LogCapture::~LogCapture() { std::erase(Captures(), this); }

@@ -42,7 +42,6 @@ void ResetProcessState() {
     detail::ResetScreen();
     detail::ResetListenerVolume();
     detail::ResetPhysicsWarnings();
-    detail::ResetLogEcho();
 }
 
 }  // namespace vt

@@ -7,8 +7,7 @@
 // start), the preference store (closed: memory only, empty), the screen size, the application state
 // (platform, quit and pause, URL opener, pause listeners), the scene assemblers, the content registries
 // (component types, asset resolvers, the main template library), the sprite set, the lists of live
-// canvases, UI draw layers, renderers and box colliders, the listener volume, the log's echo to stderr,
-// and the warn-once latches.
+// canvases, UI draw layers, renderers and box colliders, the listener volume and the warn-once latches.
 //
 // The engine layer knows nothing of the game, so the game's statics (its loaded content, manager
 // instances, pools, open asset bundles) are reset by hooks the game adds with AddResetHook. The hooks run
@@ -17,9 +16,10 @@
 //
 // Left running on purpose: counters that hand out ids and handles (object handles, tween serials, texture
 // ids, voice ids, draw-layer and listener handles), since an id from before a reset must never match one
-// handed out after it; log captures and the current engine, scene and modules, which their owners set and
-// clear for as long as they live; SDL's video and audio start-up, which mirror what SDL itself holds; and
-// caches of constant data.
+// handed out after it; the log's sinks (its echo to stderr and its captures), which the program and the
+// tests set up around their runs; the current engine, scene and modules, which their owners set and clear
+// for as long as they live; SDL's video and audio start-up, which mirror what SDL itself holds; and caches
+// of constant data.
 //
 // Since a new engine resets the screen and the preferences, open the window and the preference store after
 // creating the engine.

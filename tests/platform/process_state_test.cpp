@@ -63,7 +63,6 @@ TEST(ProcessState, ANewEngineStartsFromAFreshProcessState) {
     vt::Input::InjectPointerDown({10, 10});
     old->Step(1.0f / 60.0f);
     vt::AudioListener::SetVolume(0.25f);
-    vt::Log::SetEchoToStderr(false);
     oldScene.CreateGameObject("Art")->AddComponent<vt::SpriteRenderer>();
     vt::CreateCanvas(oldScene, "Old canvas");
     BoxAt(oldScene, 0.0f);
@@ -91,7 +90,6 @@ TEST(ProcessState, ANewEngineStartsFromAFreshProcessState) {
     EXPECT_EQ(vt::Time::frameCount(), 0u);
     EXPECT_FALSE(vt::Input::GetMouseButton(0));
     EXPECT_FLOAT_EQ(vt::AudioListener::volume(), 1.0f);
-    EXPECT_TRUE(vt::Log::EchoToStderr());
     EXPECT_TRUE(vt::Renderer::All().empty());
     EXPECT_TRUE(vt::Canvas::ActiveCanvases().empty());
     EXPECT_FALSE(RayHitsBoxAt(0.0f));

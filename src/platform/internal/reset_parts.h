@@ -13,7 +13,6 @@ void ResetRendererList();      // renderer.cpp
 void ResetBoxColliderList();   // box_collider.cpp
 void ResetListenerVolume();    // audio_module.cpp
 void ResetPhysicsWarnings();   // world2d.cpp
-void ResetLogEcho();           // log.cpp
 void ResetRandom();            // time.cpp
 
 }  // namespace vt::detail
