@@ -23,6 +23,7 @@ std::string HelpText() {
            "  --help              show this text and exit\n"
            "  --headless          run without a window or sound (tests, benchmarks)\n"
            "  --frames N          run N frames, then exit\n"
+           "  --level N           start level N (1 = the first) once; the player's progress stays as it is\n"
            "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
@@ -60,6 +61,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
             cl.dataDir = *v;
+        } else if (a == "--level") {
+            const std::string* v = value("--level");
+            if (!v) return std::nullopt;
+            cl.level = *v;  // checked once the level table is loaded
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
@@ -104,6 +109,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     return cl;
+}
+
+bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error) {
+    levelNumber = 0;
+    if (!cl.level) return true;
+    long long n = 0;
+    if (!ParseInt(*cl.level, n) || n < 1 || static_cast<unsigned long long>(n) > levelCount) {
+        error = "--level needs a level number from 1 to " + std::to_string(levelCount) + ", not '" + *cl.level +
+                "'";
+        return false;
+    }
+    levelNumber = static_cast<int>(n);
+    return true;
 }
 
 }  // namespace vantrel

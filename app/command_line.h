@@ -16,6 +16,7 @@ struct CommandLine {
     std::string scene;
     std::optional<unsigned> seed;
     std::string show;        // --show: a screen to open over the first level
+    std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
     int windowWidth = 1280;  // --size WxH, in screen points
     int windowHeight = 720;
 };
@@ -23,5 +24,10 @@ struct CommandLine {
 // Parses argv; on a bad flag returns nullopt and writes the reason to error.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
 std::string HelpText();
+
+// The level --level asks for, 1-based as the HUD shows it, checked against a table of levelCount levels:
+// 0 when the flag was not given. A value that is not a level of the table returns false with an error
+// naming the flag and the valid range.
+bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error);
 
 }  // namespace vantrel

@@ -6,6 +6,7 @@
 #include "bow/bow_content.h"
 #include "core/level_table.h"
 #include "effects/effects_content.h"
+#include "game_reset.h"
 #include "items/skin_art.h"
 #include "level_objects/level_objects_content.h"
 #include "platform/content/content.h"
@@ -31,6 +32,7 @@ std::filesystem::path ContentDir() {
 
 bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     if (gLoaded) return true;
+    AddGameResetHook();
     vt::RegisterEngineComponents();
     RegisterSoundAssets();
     RegisterBowComponents();
@@ -50,6 +52,12 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     Catalogue() = std::move(catalogue);
     gLoaded = true;
     return true;
+}
+
+void UnloadGameContent() {
+    Table().clear();
+    Catalogue().reset();
+    gLoaded = false;
 }
 
 const std::vector<LevelData>& LevelTable() { return Table(); }

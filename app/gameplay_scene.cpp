@@ -9,6 +9,7 @@
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
+#include "core/level_info.h"
 #include "core/level_manager.h"
 #include "effects/vfx_manager.h"
 #include "end_screens_builder.h"
@@ -62,11 +63,22 @@ namespace {
 constexpr int kTrajectoryDots = 30;  // one flight path of the preview
 constexpr int kTrajectoryPaths = 4;  // the most arrows one shot fans into (the split shot)
 
-// Starts the level the player is at on the scene's first frame (until the main menu does it).
+// Starts the level the player is at on the scene's first frame (until the main menu does it), or the one
+// m_LevelNumber names (1-based), which leaves the stored progress alone.
 class LevelStarter : public vt::Behaviour<LevelStarter> {
 public:
+    int m_LevelNumber = 0;
+
     void Start() override {
-        if (GameManager* gm = GameManager::pInstance.get()) gm->StartGameLevel();
+        GameManager* gm = GameManager::pInstance.get();
+        if (!gm) return;
+        if (m_LevelNumber > 0) {
+            LevelInfo level;
+            level._LevelNumber = m_LevelNumber;
+            gm->StartGameLevel(level);
+        } else {
+            gm->StartGameLevel();
+        }
     }
 };
 
@@ -252,6 +264,13 @@ void BuildGamePlay(vt::Scene& scene) {
         game->m_LevelCompleteParticles.emplace_back(fx);
     }
     managers->AddComponent<LevelStarter>();
+}
+
+bool StartAtLevel(vt::Scene& scene, int levelNumber) {
+    LevelStarter* starter = scene.FindObjectOfType<LevelStarter>(true);
+    if (!starter) return false;
+    starter->m_LevelNumber = levelNumber;
+    return true;
 }
 
 }  // namespace vantrel

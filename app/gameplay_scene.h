@@ -12,4 +12,9 @@ inline constexpr const char* kGamePlayScene = "GamePlay";
 // Builds the scene from the loaded content (LoadGameContent must have succeeded).
 void BuildGamePlay(vt::Scene& scene);
 
+// Makes a freshly built gameplay scene start level levelNumber (1-based, as the HUD shows it) on its first
+// frame, in place of the player's own level, without storing it as the player's progress (--level). Call
+// it before the scene's first frame. False when the scene has no level start (it is not the gameplay scene).
+bool StartAtLevel(vt::Scene& scene, int levelNumber);
+
 }  // namespace vantrel

@@ -3,8 +3,6 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/render_module.h"
-#include "scenes.h"
-#include "screen_preview.h"
 #include "startup.h"
 
 namespace vantrel {
@@ -15,9 +13,7 @@ int RunHeadless(const CommandLine& cl) {
     // Headless rendering builds every frame without drawing it, and brings up text metrics for the UI.
     engine.AddModule<vt::RenderModule>();
     if (!StartServices(cl)) return 1;
-    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
-    if (!engine.LoadSceneNow(scene)) return 1;
-    if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
+    if (!LoadFirstScene(engine, cl)) return 1;
     const int frames = cl.frames < 0 ? 600 : cl.frames;
     for (int i = 0; i < frames && !vt::Application::quitRequested(); ++i) engine.Step(1.0f / 60.0f);
     vt::Log::Info("Headless run finished after " + std::to_string(vt::Time::frameCount()) + " frames");

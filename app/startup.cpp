@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "game_content.h"
+#include "gameplay_scene.h"
 #include "platform/audio/audio_module.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -12,6 +13,7 @@
 #include "platform/tween/tween_module.h"
 #include "platform/ui/ui_event_system.h"
 #include "scenes.h"
+#include "screen_preview.h"
 
 namespace vantrel {
 
@@ -32,6 +34,24 @@ bool StartServices(const CommandLine& cl) {
         return false;
     }
     RegisterScenes();
+    return true;
+}
+
+bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {
+    int level = 0;
+    std::string error;
+    if (!LevelToStart(cl, LevelTable().size(), level, error)) {
+        vt::Log::Error(error);
+        return false;
+    }
+    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
+    if (!engine.LoadSceneNow(scene)) return false;
+    if (level > 0 && !StartAtLevel(engine.scene(), level)) {
+        vt::Log::Error("--level starts a level of the " + std::string(kGamePlayScene) + " scene; the scene '" +
+                       scene + "' has no levels");
+        return false;
+    }
+    if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
     return true;
 }
 

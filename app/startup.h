@@ -18,4 +18,9 @@ void AddGameModules(vt::Engine& engine, bool soundDevice);
 // (naming the file and what was wrong) and returns false: the game never starts half-loaded.
 bool StartServices(const CommandLine& cl);
 
+// Loads the run's first scene (--scene, else the first scene), starts the level --level names and opens
+// the screen --show names. A --level that is not a level of the table, or a scene without levels, is
+// logged with the reason and returns false. Call it after StartServices.
+bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl);
+
 }  // namespace vantrel

@@ -1,6 +1,7 @@
 #include "window_run.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -8,9 +9,6 @@
 #include "platform/render/render_module.h"
 #include "platform/sdl/frame_loop.h"
 #include "platform/sdl/sdl_window.h"
-#include "sample_scene.h"
-#include "scenes.h"
-#include "screen_preview.h"
 #include "startup.h"
 
 namespace vantrel {
@@ -20,7 +18,11 @@ int RunWindow(const CommandLine& cl) {
     options.title = "Vantrel";
     options.width = cl.windowWidth;
     options.height = cl.windowHeight;
-    vt::SdlWindow window(options);
+    // The engine comes first, since a new engine resets the screen size the window sets; the window is
+    // closed after the engine, whose renderer draws into it.
+    std::optional<vt::SdlWindow> windowSlot;
+    vt::Engine engine;
+    vt::SdlWindow& window = windowSlot.emplace(options);
     if (!window.isOpen()) {
         vt::Log::Error("No window could be opened: " + window.error());
         return 1;
@@ -29,14 +31,11 @@ int RunWindow(const CommandLine& cl) {
                   std::to_string(window.pixelHeight()) + " pixels, video " + window.videoDriver() +
                   ", renderer " + window.rendererName());
 
-    vt::Engine engine;
     AddGameModules(engine, true);
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     render.SetArtFollowsScreen(true);
     if (!StartServices(cl)) return 1;
-    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
-    if (!engine.LoadSceneNow(scene)) return 1;
-    if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
+    if (!LoadFirstScene(engine, cl)) return 1;
 
     vt::FrameLoopOptions loop;
     loop.frames = cl.frames;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "alloc_counter.h"
@@ -68,18 +69,20 @@ void BuildScene(vt::Scene& scene) {
 
 void BM_RenderFrame(benchmark::State& state, const char* renderer) {
     vt::SdlWindow::PrepareVideoDriver();
-    vt::Log::SetEchoToStderr(false);
     vt::WindowOptions o;
     o.width = 1280;
     o.height = 720;
     o.vsync = false;
     o.renderer = renderer;
-    vt::SdlWindow window(o);
+    // The engine first (a new engine resets the screen and the log settings), the window closed after it.
+    std::optional<vt::SdlWindow> windowSlot;
+    vt::Engine engine;
+    vt::Log::SetEchoToStderr(false);
+    vt::SdlWindow& window = windowSlot.emplace(o);
     if (!window.isOpen()) {
         state.SkipWithError("no window");
         return;
     }
-    vt::Engine engine;
     auto& render = engine.AddModule<vt::RenderModule>(window.CreateBackend());
     BuildScene(engine.scene());
     std::vector<std::string> labels;

@@ -7,7 +7,8 @@
 //
 // The pool holds weak handles, so it never keeps a destroyed object alive or hands out a dangling
 // pointer: an element destroyed while pooled (say by a scene load) comes back as nullptr, and the
-// caller makes a fresh one. The pools live for the whole run and survive scene loads.
+// caller makes a fresh one. The pools live for the whole run and survive scene loads; a reset of the
+// process state (vt::ResetProcessState) empties them.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +16,7 @@
 #include <type_traits>
 
 #include "platform/object.h"
+#include "platform/process_state.h"
 
 namespace vantrel {
 
@@ -26,6 +28,8 @@ public:
     // The pool for T, created empty on first use.
     static PoolManager& pInstance() {
         static PoolManager pool;
+        static const bool hooked = (vt::AddResetHook([] { pInstance().Clear(); }), true);
+        (void)hooked;
         return pool;
     }
 

@@ -1,13 +1,15 @@
 #include "platform/camera.h"
 
 #include "platform/game_object.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 
 namespace vt {
 namespace {
-int gWidth = 1280;
-int gHeight = 720;
+constexpr int kStartWidth = 1280, kStartHeight = 720;
+int gWidth = kStartWidth;
+int gHeight = kStartHeight;
 float gDpi = 1.0f;
 }  // namespace
 
@@ -19,6 +21,12 @@ void Screen::SetSize(int width, int height) {
     gHeight = height > 0 ? height : 1;
 }
 void Screen::SetDpiScale(float scale) { gDpi = scale > 0.0f ? scale : 1.0f; }
+
+void detail::ResetScreen() {
+    gWidth = kStartWidth;
+    gHeight = kStartHeight;
+    gDpi = 1.0f;
+}
 
 namespace {
 // Depth-first over active objects without building a list: main() runs several times a frame.

@@ -6,7 +6,9 @@
 #include <cctype>
 
 #include "platform/input.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/log.h"
+#include "platform/process_state.h"
 
 extern char** environ;
 
@@ -47,11 +49,11 @@ void OpenWithXdg(const std::string& url) {
 
 // ---- Engine ----
 
-Engine::Engine() : mScene(std::make_unique<Scene>("Untitled")) {
+Engine::Engine() {
+    ResetProcessState();
+    mScene = std::make_unique<Scene>("Untitled");
     gEngine = this;
-    Time::Reset();
     Scene::SetActive(mScene.get());
-    Application::ClearQuitRequest();
     AddModule<InputModule>();
 }
 
@@ -131,6 +133,16 @@ bool Engine::LoadSceneNow(const std::string& name) {
     mAccumulator = 0.0f;
     (*assembler)(*mScene);
     return true;
+}
+
+void detail::ResetApplicationState() {
+    Assemblers().clear();
+    AppState& app = App();
+    app.platform = RuntimePlatform::Desktop;
+    app.quit = false;
+    app.paused = false;
+    app.opener = nullptr;
+    app.onPause.Clear();  // listener ids keep counting, so an old id never removes a new listener
 }
 
 // ---- SceneManager ----

@@ -45,8 +45,10 @@ public:
 
 class Engine {
 public:
-    // Creating an engine resets the clock and the input, makes it the current engine and its scene the
-    // active one, and adds the input module (first, so every later module sees this frame's input).
+    // Creating an engine puts the process state back to a fresh start (vt::ResetProcessState: the clock,
+    // the input, the preferences, the screen, the content registries, ...; open the window and the
+    // preferences after it), makes it the current engine and its scene the active one, and adds the input
+    // module (first, so every later module sees this frame's input).
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/internal/reset_parts.h"
+
 namespace vt {
 namespace {
 struct Clock {
@@ -14,7 +16,8 @@ struct Clock {
     bool inFixed = false;
 };
 Clock gClock;
-std::mt19937 gRandom{12345u};
+constexpr uint32_t kStartSeed = 12345u;
+std::mt19937 gRandom{kStartSeed};
 }  // namespace
 
 float Time::deltaTime() { return gClock.inFixed ? kFixedDeltaTime : gClock.delta; }
@@ -39,6 +42,7 @@ void Time::EnterFixedStep(bool on) { gClock.inFixed = on; }
 void Time::Reset() { gClock = Clock{}; }
 
 void Random::InitState(uint32_t seed) { gRandom.seed(seed); }
+void detail::ResetRandom() { gRandom.seed(kStartSeed); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

@@ -55,11 +55,40 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
         {{"--size", "10x10"}, "10x10"},
         {{"--size", "wide"}, "wide"},
         {{"--show", "Nothing"}, "GameOver:Bird"},
+        {{"--level"}, "--level"},
     };
     for (const Bad& b : bad) {
         err.clear();
         EXPECT_FALSE(vantrel::ParseCommandLine(b.args, err));
         EXPECT_NE(err.find(b.mentions), std::string::npos) << err;
+    }
+}
+
+TEST(CommandLine, LevelNamesALevelOfTheTableCountedFromOne) {
+    struct Case {
+        const char* value;  // nullptr: no --level
+        int level;          // the level started; -1: refused
+    };
+    const Case cases[] = {
+        {nullptr, 0}, {"1", 1}, {"5", 5}, {"0", -1}, {"6", -1}, {"-2", -1}, {"abc", -1}, {"2.5", -1}, {"3x", -1},
+        {"", -1}, {"99999999999999999999", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "no --level");
+        std::string err;
+        std::vector<std::string> args = {"--headless"};
+        if (c.value) args.insert(args.end(), {"--level", c.value});
+        auto cl = vantrel::ParseCommandLine(args, err);
+        ASSERT_TRUE(cl) << err;
+        int level = -7;
+        EXPECT_EQ(vantrel::LevelToStart(*cl, 5, level, err), c.level >= 0);
+        if (c.level >= 0) {
+            EXPECT_EQ(level, c.level);
+        } else {
+            EXPECT_NE(err.find("--level"), std::string::npos) << err;
+            EXPECT_NE(err.find("1 to 5"), std::string::npos) << err;
+            EXPECT_NE(err.find(std::string("'") + c.value + "'"), std::string::npos) << err;
+        }
     }
 }
 
@@ -70,8 +99,11 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     }
     RunResult help = RunVantrel("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--screenshot"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--screenshot", "--level"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_EQ(RunVantrel("--nope").status, 2);
+    RunResult beyond = RunVantrel("--headless --frames 1 --level 1000");
+    EXPECT_NE(beyond.status, 0);
+    EXPECT_NE(beyond.output.find("--level needs a level number from 1 to"), std::string::npos) << beyond.output;
 }
 

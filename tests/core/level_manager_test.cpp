@@ -13,9 +13,9 @@ using namespace vantrel;
 namespace {
 // A level manager with a table of simple levels, each a template with one counted target.
 struct LevelFixture : ::testing::Test {
-    test::TempPrefs prefs;
-    std::vector<std::unique_ptr<vt::ObjectTemplate>> templates;
     vt::Engine engine;
+    test::TempPrefs prefs;  // after the engine, which starts from a fresh process state (closed preferences)
+    std::vector<std::unique_ptr<vt::ObjectTemplate>> templates;
     LevelManager* levels = nullptr;
     GameManager* game = nullptr;
     int readyCount = 0;

@@ -31,8 +31,8 @@ class GameplayFixture : public ::testing::Test {
 protected:
     static constexpr float kFrame = 1.0f / 60.0f;
 
-    TempPrefs prefs;
     vt::Engine engine;
+    TempPrefs prefs;  // after the engine, which starts from a fresh process state (closed preferences)
 
     void SetUp() override {
         vantrel::AddGameModules(engine, false);

@@ -28,8 +28,8 @@ constexpr const char* kSelectedKey = "SelectedItemId";
 
 class Skins : public ::testing::Test {
 protected:
-    test::TempPrefs prefs;
     vt::Engine engine;
+    test::TempPrefs prefs;  // after the engine, which starts from a fresh process state (closed preferences)
     SkinsManager* skins = nullptr;
 
     void SetUp() override {

@@ -19,8 +19,8 @@ namespace {
 
 class LaunchCounter : public ::testing::Test {
 protected:
-    test::TempPrefs prefs;
     vt::Engine engine;
+    test::TempPrefs prefs;  // after the engine, which starts from a fresh process state (closed preferences)
 
     void SetUp() override {
         std::string error;

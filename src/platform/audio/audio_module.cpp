@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/audio/audio_listener.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/silent_audio_backend.h"
 #include "platform/log.h"
@@ -25,6 +26,8 @@ void AudioListener::SetVolume(float volume) {
     gListenerVolume = std::clamp(volume, 0.0f, 1.0f);
     if (AudioModule* m = AudioModule::Current()) m->backend().SetListenerVolume(gListenerVolume);
 }
+
+void detail::ResetListenerVolume() { AudioListener::SetVolume(1.0f); }
 
 // ---- AudioModule ----
 

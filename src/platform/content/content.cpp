@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/internal/reset_parts.h"
+
 namespace vt {
 
 using content_detail::ContentError;
@@ -396,9 +398,20 @@ std::vector<std::string> TemplateLibrary::Names() const {
     return names;
 }
 
+void TemplateLibrary::Clear() {
+    mTemplates.clear();
+    mTemplateFixups.clear();
+}
+
 TemplateLibrary& TemplateLibrary::Main() {
     static TemplateLibrary library;
     return library;
+}
+
+void detail::ResetContentRegistries() {
+    TemplateLibrary::Main().Clear();
+    ComponentRegistry::Clear();
+    content_detail::Resolvers().clear();
 }
 
 // ---- data documents ----

@@ -251,6 +251,8 @@ public:
     }
     static bool Has(const std::string& typeName) { return Entries().count(typeName) != 0; }
     static std::vector<std::string> Names();
+    // Forgets every registered type.
+    static void Clear() { Entries().clear(); }
 
     struct Entry {
         Factory create;
@@ -289,6 +291,8 @@ public:
     GameObject* Get(const std::string& name) const;
     bool Has(const std::string& name) const { return mTemplates.count(name) != 0; }
     std::vector<std::string> Names() const;
+    // Frees every template; handles to them read as none.
+    void Clear();
 
     // The library the running game loads its content into (templates found by name from data tables).
     static TemplateLibrary& Main();

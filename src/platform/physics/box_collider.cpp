@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/game_object.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/physics/physics.h"
 
 namespace vt {
@@ -29,6 +30,11 @@ void BoxCollider::OnDisable() {
     list[static_cast<size_t>(mRegistryIndex)]->mRegistryIndex = mRegistryIndex;
     list.pop_back();
     mRegistryIndex = -1;
+}
+
+void detail::ResetBoxColliderList() {
+    for (BoxCollider* b : Registry()) b->mRegistryIndex = -1;
+    Registry().clear();
 }
 
 bool BoxCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit* hit) const {

@@ -11,6 +11,10 @@
 
 namespace vt {
 
+namespace detail {
+void ResetBoxColliderList();
+}
+
 struct RaycastHit;
 
 class BoxCollider : public Behaviour<BoxCollider> {
@@ -30,6 +34,7 @@ public:
 
 private:
     friend class Physics;
+    friend void detail::ResetBoxColliderList();
     int mRegistryIndex = -1;  // in the list of boxes Physics::Raycast looks through
 };
 

@@ -7,11 +7,13 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/log.h"
 #include "platform/physics/physics_module.h"
 
 namespace vt::detail {
 namespace {
+bool gWarnedNoPhysicsModule = false;
 
 
 uint64_t KeyOf(const Object& o) {
@@ -242,15 +244,16 @@ World2D::~World2D() { Clear(); }
 World2D* World2D::Current(bool warnIfMissing) {
     if (PhysicsModule* m = PhysicsModule::Current()) return &m->world();
     if (warnIfMissing) {
-        static bool warned = false;
-        if (!warned) {
-            warned = true;
+        if (!gWarnedNoPhysicsModule) {
+            gWarnedNoPhysicsModule = true;
             Log::Warning(
                 "2D physics components need a PhysicsModule on the engine; without one they do nothing");
         }
     }
     return nullptr;
 }
+
+void ResetPhysicsWarnings() { gWarnedNoPhysicsModule = false; }
 
 Vector2 World2D::gravity() const { return V(mWorld->GetGravity()); }
 

@@ -2,6 +2,7 @@
 
 #include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/internal/reset_parts.h"
 
 namespace vt {
 namespace {
@@ -58,6 +59,11 @@ void Renderer::OnDisable() {
     last->mListIndex = mListIndex;
     list.pop_back();
     mListIndex = -1;
+}
+
+void detail::ResetRendererList() {
+    for (Renderer* r : List()) r->mListIndex = -1;
+    List().clear();
 }
 
 const std::vector<Renderer*>& Renderer::All() {

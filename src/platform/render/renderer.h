@@ -14,6 +14,10 @@
 
 namespace vt {
 
+namespace detail {
+void ResetRendererList();
+}
+
 class Camera;
 
 // The camera's mapping from world points to drawable pixels (top-left origin) for one frame.
@@ -68,6 +72,7 @@ public:
     uint64_t registrationOrder() const { return mSequence; }
 
 private:
+    friend void detail::ResetRendererList();
     int mListIndex = -1;
     uint64_t mSequence = 0;
 };

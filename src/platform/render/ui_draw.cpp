@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/internal/reset_parts.h"
+
 namespace vt {
 namespace {
 struct Layer {
@@ -34,6 +36,9 @@ void UIDrawLayers::Remove(int handle) {
 void UIDrawLayers::DrawAll(UIDrawContext& ctx) {
     for (const Layer& l : Layers()) l.fn(ctx);
 }
+
+// Handles keep counting, so removing an old handle never removes a new layer.
+void detail::ResetUIDrawLayers() { Layers().clear(); }
 
 void UIDrawLayers::SetTextMetrics(TextMetrics* metrics) { gMetrics = metrics; }
 TextMetrics* UIDrawLayers::textMetrics() { return gMetrics; }

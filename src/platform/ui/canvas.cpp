@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/screen.h"
 #include "platform/ui/canvas_raycaster.h"
 #include "platform/ui/canvas_walk.h"
@@ -116,6 +117,12 @@ void Canvas::Unregister() {
     UIDrawLayers::Remove(mRt->layer);
     mRt->listed = false;
     mRt->layer = 0;
+}
+
+void detail::ResetCanvasList() {
+    const std::vector<Canvas*> listed = List();
+    for (Canvas* c : listed) c->Unregister();
+    List().clear();
 }
 
 void Canvas::UpdateScreenLayout() {

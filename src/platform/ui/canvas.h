@@ -24,6 +24,10 @@
 
 namespace vt {
 
+namespace detail {
+void ResetCanvasList();
+}
+
 class CanvasRaycaster;
 class RectTransform;
 
@@ -59,6 +63,7 @@ public:
 
 private:
     friend class CanvasRaycaster;
+    friend void detail::ResetCanvasList();
 
     struct Runtime {
         int layer = 0;

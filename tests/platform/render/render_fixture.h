@@ -52,9 +52,9 @@ protected:
         o.height = kHeight;
         o.vsync = false;
         o.renderer = "software";
+        engine = std::make_unique<vt::Engine>();  // first: a new engine resets the screen the window sets
         window = std::make_unique<vt::SdlWindow>(o);
         ASSERT_TRUE(window->isOpen()) << window->error();
-        engine = std::make_unique<vt::Engine>();
         render = &engine->AddModule<vt::RenderModule>(window->CreateBackend());
         auto* cam = engine->scene().CreateGameObject("Main Camera");
         cam->tag = "MainCamera";

@@ -1,0 +1,40 @@
+#include "game_reset.h"
+
+#include "ads/ads_manager.h"
+#include "audio/sound_manager.h"
+#include "bow/bow_manager.h"
+#include "core/currency_manager.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "effects/resource_load_manager.h"
+#include "effects/vfx_manager.h"
+#include "game_content.h"
+#include "items/skins_manager.h"
+#include "items/unlock_item_refrence_manager.h"
+#include "platform/process_state.h"
+#include "powerups/booster_manager.h"
+#include "ui/ui_manager.h"
+
+namespace vantrel {
+
+void ResetGameState() {
+    UnloadGameContent();
+    ResourceLoadManager::UnloadAll();
+
+    GameManager::pInstance = nullptr;
+    LevelManager::m_PinchGestureDisplayTime = 0;
+    CurrencyManager::pInstance = nullptr;
+    BowManager::pInstance = nullptr;
+    BoosterManager::pInstance = nullptr;
+    SkinsManager::Instance = nullptr;
+    UnlockItemRefrenceManager::pInstance = nullptr;
+    UIManager::Instance = nullptr;
+    VfxManager::Instance = nullptr;
+    AdsManager::instance = nullptr;
+    SoundManager::mInstance = nullptr;
+    SoundManager::SetSfxVolume(1.0f, false);
+}
+
+void AddGameResetHook() { vt::AddResetHook(&ResetGameState); }
+
+}  // namespace vantrel

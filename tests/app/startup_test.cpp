@@ -1,0 +1,66 @@
+#include "startup.h"
+
+#include <gtest/gtest.h>
+
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "game_content.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/prefs.h"
+#include "platform/ui/text.h"
+#include "support/temp_prefs.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/ui_manager.h"
+
+using namespace vantrel;
+
+// The run's start as main() makes it: services on the player's data, then the first scene.
+TEST(Startup, LevelStartsTheNamedLevelAndLeavesTheStoredProgressAlone) {
+    struct Case {
+        const char* level;  // nullptr: no --level
+        int startedIndex;
+    };
+    for (const Case c : {Case{nullptr, 1}, Case{"4", 3}, Case{"1", 0}}) {
+        SCOPED_TRACE(c.level ? c.level : "no --level");
+        vt::Engine engine;
+        test::TempPrefs prefs;
+        vt::Prefs::SetInt(LevelManager::LEVEL_NUMBER, 1);  // the player has reached level 2
+        AddGameModules(engine, false);
+        CommandLine cl;
+        cl.dataDir = prefs.dir().string();
+        if (c.level) cl.level = c.level;
+        ASSERT_TRUE(StartServices(cl));
+        ASSERT_TRUE(LoadFirstScene(engine, cl));
+        engine.StepFrames(3, 1.0f / 60.0f);
+
+        EXPECT_EQ(GameManager::pInstance->m_LevelManager->pCurrentLevel(), c.startedIndex);
+        EXPECT_EQ(UIManager::Instance->_UIGamePlay->m_TxtLevel->text,
+                  "Level:" + std::to_string(c.startedIndex + 1));
+        EXPECT_EQ(vt::Prefs::GetInt(LevelManager::LEVEL_NUMBER), 1);
+        prefs.Reopen();
+        EXPECT_EQ(vt::Prefs::GetInt(LevelManager::LEVEL_NUMBER), 1) << "nor on disk";
+    }
+}
+
+TEST(Startup, LevelOutsideTheTableOrTheGameplaySceneStopsTheStart) {
+    struct Case {
+        const char* scene;
+        const char* level;
+        const char* says;
+    };
+    for (const Case c : {Case{"", "99", "from 1 to"}, Case{"Sample", "2", "has no levels"}}) {
+        SCOPED_TRACE(c.level);
+        vt::Engine engine;
+        test::TempPrefs prefs;
+        vt::LogCapture log;
+        AddGameModules(engine, false);
+        CommandLine cl;
+        cl.dataDir = prefs.dir().string();
+        cl.scene = c.scene;
+        cl.level = c.level;
+        ASSERT_TRUE(StartServices(cl));
+        EXPECT_FALSE(LoadFirstScene(engine, cl));
+        EXPECT_TRUE(log.Contains(vt::LogLevel::Error, c.says));
+    }
+}
