@@ -14,6 +14,7 @@
 #include "effects/vfx_manager.h"
 #include "end_screens_builder.h"
 #include "game_content.h"
+#include "game_wiring.h"
 #include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
@@ -220,21 +221,17 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* bows = managers->AddComponent<BowManager>();
     bows->m_ParabolaPoints = dots;
     bows->m_BowPointToFollow = bowPoint;
-    bows->m_LevelManager = levels;
     bows->m_TutorialManager = tutorials;
-    bows->m_SkinsManager = skins;
     auto* game = managers->AddComponent<GameManager>();
     game->m_LevelManager = levels;
     game->m_BowManager = bows;
     game->m_TutorialManager = tutorials;
     game->m_DefaultArrowTemplate = templates.Get("Arrow");
-    game->m_UIPowerUp = powerUps;
-    game->m_UIScoreBoard = scoreBoard;
     game->m_LevelFailReasonList = {{eLevelFailReason::OutOfArrow, vt::Sprites::Get("Bow")},
                                    {eLevelFailReason::NonShootingItems, vt::Sprites::Get("Heart")},
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
-    game->m_PowerUpManager = managers->AddComponent<RewardManager>();
+    WireGame({game, bows, skins, managers->AddComponent<RewardManager>(), powerUps, scoreBoard});
     auto* boosters = managers->AddComponent<BoosterManager>();
     boosters->m_SplitShotArrow = templates.Get("Arrow_Split");
     boosters->m_GhostArrow = templates.Get("Arrow_Ghost");

@@ -1,8 +1,8 @@
 // The advertisement manager: banner, interstitial and rewarded formats.
 #pragma once
 
+#include "ads/banner_ad_position.h"
 #include "ads/rewarded_ad_manager.h"
-#include "core/level_data.h"
 #include "platform/component.h"
 
 namespace vantrel {

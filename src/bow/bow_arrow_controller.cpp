@@ -4,8 +4,6 @@
 
 #include "bow/arrow.h"
 #include "bow/parabola_test.h"
-#include "core/game_manager.h"
-#include "core/level_manager.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
@@ -21,11 +19,6 @@
 namespace vantrel {
 namespace {
 constexpr vt::Vector3 kHiddenDot{-1000.0f, -1000.0f, -1000.0f};
-
-bool Running() {
-    GameManager* gm = GameManager::pInstance.get();
-    return gm && gm->_GameState == GameState::Running;
-}
 }  // namespace
 
 vt::SpriteRenderer* BowArrowController::m_SpriteRenderer() {
@@ -33,14 +26,16 @@ vt::SpriteRenderer* BowArrowController::m_SpriteRenderer() {
     return pSpriteRenderer.get();
 }
 
-void BowArrowController::SetLevelManager(LevelManager* levelManager) { mLevelManager = levelManager; }
+void BowArrowController::SetLevelRules(bool showControlsTutorial, float parabolaTimeDiff) {
+    mShowControlsTutorial = showControlsTutorial;
+    mParabolaTimeDiff = parabolaTimeDiff;
+}
 void BowArrowController::SetTutorialManager(TutorialManager* tutorialManager) { mTutorialManager = tutorialManager; }
 
 bool BowArrowController::ShowTrajectory() const { return vt::Prefs::GetInt("ShowTrajectory", 1) == 1; }
 
 bool BowArrowController::ControlsTutorialDue() const {
-    return mTutorialManager && !mTutorialManager->IsTutorialCompleted("Controls") && mLevelManager &&
-           mLevelManager->pLevelData()._ShowControlsTutorial;
+    return mTutorialManager && !mTutorialManager->IsTutorialCompleted("Controls") && mShowControlsTutorial;
 }
 
 vt::Vector3 BowArrowController::PointerWorld() const {
@@ -52,7 +47,6 @@ vt::Vector3 BowArrowController::PointerWorld() const {
 void BowArrowController::Start() {
     if (m_StringLineRenderer && m_StringLineRenderer->positionCount() > 1)
         mStringResetPosition = m_StringLineRenderer->GetPosition(1);
-    Subscribe(true);
     mBoxCollider = GetComponent<vt::BoxCollider>();
     ApplyDragBox();
 }
@@ -63,36 +57,17 @@ void BowArrowController::ApplyDragBox() {
     mBoxCollider->size = m_AfterTapSize;
 }
 
-void BowArrowController::Subscribe(bool on) {
-    GameManager* gm = GameManager::pInstance.get();
-    if (!gm || on == mSubscribed) return;
-    mSubscribed = on;
-    if (on) {
-        gm->OnArrowsFinish.Add(this, &BowArrowController::StopControls);
-        gm->OnTimeComplete.Add(this, &BowArrowController::StopControls);
-        gm->OnLevelComplete.Add(this, &BowArrowController::OnLevelComplete);
-        gm->OnLevelFailed.Add(this, &BowArrowController::OnLevelFailed);
-    } else {
-        gm->OnArrowsFinish.Remove(this, &BowArrowController::StopControls);
-        gm->OnTimeComplete.Remove(this, &BowArrowController::StopControls);
-        gm->OnLevelComplete.Remove(this, &BowArrowController::OnLevelComplete);
-        gm->OnLevelFailed.Remove(this, &BowArrowController::OnLevelFailed);
-    }
-}
-
-void BowArrowController::OnDestroy() { Subscribe(false); }
-
 void BowArrowController::OnMouseDown() {
-    if (!Running() || !enabled()) return;
+    if (!GameRunning() || !enabled()) return;
     if (ControlsTutorialDue()) mTutorialManager->CompleteTutorial(0);
     if (mTutorialManager && mTutorialManager->IsPlayingTutorial(4)) mTutorialManager->CompleteTutorial(4);
     SoundManager::Play(m_BowStringPull, SoundType::OneShotSFX);
-    if (GameManager* gm = GameManager::pInstance.get()) gm->ShowButtons(false);
+    OnShowButtons.Invoke(false);
     ApplyDragBox();
 }
 
 void BowArrowController::Update() {
-    if (!Running()) return;
+    if (!GameRunning()) return;
     if (mArrow && vt::Input::GetMouseButton(0)) AimStep();
     if (mArrow && mPullingArrow && vt::Input::GetMouseButtonUp(0)) Shoot();
 }
@@ -136,7 +111,6 @@ void BowArrowController::Shoot() {
     mArrowScript = nullptr;
     HideParabolaPoints();
     SoundManager::Play(m_ArrowShoot, SoundType::OneShotSFX);
-    if (GameManager* gm = GameManager::pInstance.get()) gm->OnArrowRelease();
     OnArrowRelease.Invoke();
     mPullingArrow = false;
 }
@@ -156,7 +130,7 @@ void BowArrowController::SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate, 
     mArrowStartX = 0.7f;
     if (ShowTrajectory() && mArrow) {
         mArrowScript = mArrow->GetComponent<ParabolaTest>();
-        if (mArrowScript) mArrowScript->Init(m_ParabolaPoints);
+        if (mArrowScript) mArrowScript->Init(m_ParabolaPoints, mParabolaTimeDiff);
     }
     const vt::Vector3 p = PointerWorld();
     const vt::Vector3 point = m_Point ? m_Point->transform().position() : vt::Vector3{};
@@ -177,19 +151,26 @@ void BowArrowController::HideParabolaPoints() {
 
 void BowArrowController::OnGameStart() {
     SetEnabled(true);
-    if (GameManager* gm = GameManager::pInstance.get()) gm->ShowButtons(true);
+    OnShowButtons.Invoke(true);
     if (ControlsTutorialDue()) mTutorialManager->StartTutorial(0);
 }
 
 void BowArrowController::TearDown(bool hideDots) {
     SetEnabled(false);
     if (hideDots) HideParabolaPoints();
-    Subscribe(false);
+    mTornDown = true;
     vt::Destroy(gameObject());
 }
 
-void BowArrowController::OnLevelComplete() { TearDown(false); }
-void BowArrowController::OnLevelFailed() { TearDown(true); }
+void BowArrowController::StopControls() {
+    if (!mTornDown) SetEnabled(false);
+}
+void BowArrowController::OnLevelComplete() {
+    if (!mTornDown) TearDown(false);
+}
+void BowArrowController::OnLevelFailed() {
+    if (!mTornDown) TearDown(true);
+}
 void BowArrowController::OnGoToMainMenu() { TearDown(true); }
 
 vt::SpritePtr BowArrowController::GetArrowSprite() const {

@@ -2,7 +2,9 @@
 // draws the dotted flight preview, and on release shoots the arrow and reports the shot.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "audio/sound_manager.h"
@@ -21,7 +23,6 @@ class Transform;
 
 namespace vantrel {
 
-class LevelManager;
 class ParabolaTest;
 class TutorialManager;
 
@@ -41,6 +42,12 @@ public:
 
     vt::Event<> OnArrowRelease;
     vt::Event<> OnArrowCreated;
+    // The bow asks for the gameplay buttons hidden while the player pulls and shown when the bow is ready.
+    vt::Event<bool> OnShowButtons;
+
+    // Whether the game runs: aiming and shooting act only then. The game controller sets it when it places
+    // the bow; a bow without it never aims.
+    std::function<bool()> pGameRunning;
 
     // The bow's sprite renderer, fetched from the bow itself when the setting is empty.
     vt::SpriteRenderer* m_SpriteRenderer();
@@ -49,13 +56,15 @@ public:
     void RemoveArrow();
     void HideParabolaPoints();
     void OnGameStart();
-    void StopControls() { SetEnabled(false); }
+    void StopControls();
     void OnLevelComplete();
     void OnLevelFailed();
     void OnGoToMainMenu();
     void SetParabolaPoints(const std::vector<vt::Ref<vt::GameObject>>& points) { m_ParabolaPoints = points; }
     void SetBowPointFollow(vt::GameObject* point) { m_Point = point; }
-    void SetLevelManager(LevelManager* levelManager);
+    // The level's rules the bow follows: the controls tutorial on its first pull, and the trajectory
+    // preview's step between dots.
+    void SetLevelRules(bool showControlsTutorial, float parabolaTimeDiff);
     void SetTutorialManager(TutorialManager* tutorialManager);
     vt::SpritePtr GetArrowSprite() const;
 
@@ -67,10 +76,9 @@ public:
     void Start() override;
     void Update() override;
     void OnMouseDown() override;
-    void OnDestroy() override;
 
 private:
-    void Subscribe(bool on);
+    bool GameRunning() const { return pGameRunning && pGameRunning(); }
     void TearDown(bool hideDots);
     void AimStep();
     void Shoot();
@@ -86,8 +94,9 @@ private:
     vt::Vector3 mStringResetPosition;
     float mStartTouchDistanceFromBowPoint = 0.0f;
     bool mPullingArrow = false;
-    bool mSubscribed = false;
-    vt::Ref<LevelManager> mLevelManager;
+    bool mTornDown = false;  // once torn down the bow no longer follows the game's events
+    bool mShowControlsTutorial = false;
+    std::optional<float> mParabolaTimeDiff;
     vt::Ref<TutorialManager> mTutorialManager;
     vt::Ref<vt::BoxCollider> mBoxCollider;
 };

@@ -1,23 +1,26 @@
 #include "bow/bow_manager.h"
 
 #include "bow/bow_arrow_controller.h"
-#include "core/level_manager.h"
-#include "items/skins_manager.h"
 #include "platform/game_object.h"
+#include "platform/required.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vantrel {
 
+bool BowManager::RequireReferences() const {
+    return vt::RequireReferences("BowManager", {{"m_ParabolaPoints", !m_ParabolaPoints.empty()},
+                                                VT_REQUIRED(m_BowPointToFollow), VT_REQUIRED(m_TutorialManager),
+                                                VT_REQUIRED(m_LoadSelectedBow)});
+}
+
 BowArrowController* BowManager::LoadBow() {
-    mBowArrowController = m_SkinsManager ? m_SkinsManager->LoadSelectedBowAndArrow() : nullptr;
+    mBowArrowController = m_LoadSelectedBow ? m_LoadSelectedBow() : nullptr;
     BowArrowController* bow = mBowArrowController.get();
     if (!bow) return nullptr;
     bow->gameObject()->tag = "Bow";
     bow->SetParabolaPoints(m_ParabolaPoints);
     bow->SetBowPointFollow(m_BowPointToFollow.get());
-    bow->SetLevelManager(m_LevelManager.get());
     bow->SetTutorialManager(m_TutorialManager.get());
-    if (m_LevelManager) m_LevelManager->SetPlayerPosition(bow->transform());
     return bow;
 }
 

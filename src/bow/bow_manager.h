@@ -1,7 +1,8 @@
 // Puts a bow into the level: spawns the selected skin's bow, tags it, hands it the scene's dots, bow point,
-// level manager and tutorial manager, and places it; forwards enable and hide-dots requests to it.
+// and tutorial manager; forwards enable and hide-dots requests to it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/component.h"
@@ -13,8 +14,6 @@ class GameObject;
 namespace vantrel {
 
 class BowArrowController;
-class LevelManager;
-class SkinsManager;
 class TutorialManager;
 
 class BowManager : public vt::Behaviour<BowManager> {
@@ -23,11 +22,14 @@ public:
 
     std::vector<vt::Ref<vt::GameObject>> m_ParabolaPoints;
     vt::Ref<vt::GameObject> m_BowPointToFollow;
-    vt::Ref<LevelManager> m_LevelManager;
     vt::Ref<TutorialManager> m_TutorialManager;
-    vt::Ref<SkinsManager> m_SkinsManager;
+    // Spawns the selected skin's bow with its arrow; the skin manager answers it (wired with the scene).
+    std::function<BowArrowController*()> m_LoadSelectedBow;
 
     void Awake() override { pInstance = this; }
+    void Start() override { RequireReferences(); }
+    // Logs an error for every scene reference the bow manager needs that is missing; true when none is.
+    bool RequireReferences() const;
 
     BowArrowController* LoadBow();
     void EnableBowArrowController(bool enable);

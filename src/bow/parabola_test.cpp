@@ -6,7 +6,6 @@
 
 #include "bow/arrow.h"
 #include "bow/multiple_arrow.h"
-#include "core/level_manager.h"
 #include "platform/game_object.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
@@ -30,15 +29,14 @@ float HalfWidthAcross(const vt::Collider2D& collider) {
 }
 }  // namespace
 
-void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList) {
+void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList, std::optional<float> levelTimeDiff) {
     mPointsList = pointsList;
     const Arrow* arrow = GetComponent<Arrow>();
     const vt::Collider2D* body = arrow && arrow->m_Collider ? arrow->m_Collider.get() : GetComponent<vt::Collider2D>();
     mHalfWidth = body ? HalfWidthAcross(*body) : 0.0f;
     const MultipleArrow* fan = GetComponent<MultipleArrow>();
     mFanDirections = fan ? fan->m_ArrowDirections : std::vector<vt::Ref<vt::GameObject>>{};
-    if (!m_UseLevelManagerTimeDiff) return;
-    if (LevelManager* lm = vt::FindObjectOfType<LevelManager>()) _TimeDiff = lm->pLevelData()._ParabolaPointsDeltaTime;
+    if (m_UseLevelManagerTimeDiff && levelTimeDiff) _TimeDiff = *levelTimeDiff;
 }
 
 bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName) {

@@ -6,54 +6,42 @@
 #include "bow/arrow.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
-#include "core/currency_manager.h"
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/target.h"
 #include "platform/engine.h"
 #include "platform/input.h"
-#include "platform/prefs.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
-#include "powerups/booster_manager.h"
-#include "powerups/reward_manager.h"
-#include "powerups/ui_power_up.h"
-#include "ui/screens/ui_game_over.h"
-#include "ui/screens/ui_level_complete_v2.h"
-#include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "platform/required.h"
 #include "tutorial/tutorial_manager.h"
-#include "ui/screens/ui_confirm_db.h"
-#include "ui/screens/ui_game_play.h"
-#include "ui/screens/ui_level_selection.h"
-#include "ui/screens/ui_main_menu.h"
-#include "ui/screens/ui_reward_progress.h"
-#include "ui/screens/ui_score_board.h"
-#include "ui/ui_manager.h"
 
 namespace vantrel {
-namespace {
-UIGamePlay* Hud() {
-    UIManager* ui = UIManager::Instance.get();
-    return ui ? ui->_UIGamePlay.get() : nullptr;
+
+void GameManager::Awake() {
+    pInstance = this;
+    Target::OnTargetRegister.Add(this, &GameManager::AddTargetToDestroy);
 }
 
-// A booster pressed and paid for whose arrow was never shot goes back into the stock.
-void RefundArmedBooster() {
-    if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->RefundArmed();
+bool GameManager::RequireReferences() const {
+    return vt::RequireReferences("GameManager", {VT_REQUIRED(m_LevelManager), VT_REQUIRED(m_BowManager),
+                                                 VT_REQUIRED(m_TutorialManager), VT_REQUIRED(m_DefaultArrowTemplate),
+                                                 VT_REQUIRED(m_LoadBoosterArrow)});
 }
-}  // namespace
-
-void GameManager::Awake() { pInstance = this; }
 
 void GameManager::Start() {
+    RequireReferences();
     if (m_LevelManager) m_LevelManager->OnLevelReady.Add(this, &GameManager::OnLevelReady);
     mRewardProgress = vt::Prefs::GetFloat("RewardProgress", 0.0f);
 }
 
 void GameManager::OnDestroy() {
+    Target::OnTargetRegister.Remove(this, &GameManager::AddTargetToDestroy);
     if (m_LevelManager) m_LevelManager->OnLevelReady.Remove(this, &GameManager::OnLevelReady);
+    UnwireBow();
 }
 
 void GameManager::Update() {
@@ -62,12 +50,9 @@ void GameManager::Update() {
         vt::Application::Quit();
 }
 
-void GameManager::StartGameLevel() {
-    if (m_LevelManager) m_LevelManager->StartGameLevel();
-}
+void GameManager::StartGameLevel() { m_LevelManager->StartGameLevel(); }
 
 void GameManager::StartGameLevel(const LevelInfo& levelInfo) {
-    if (!m_LevelManager) return;
     m_LevelManager->pCurrentLevel(levelInfo._LevelNumber - 1);
     m_LevelManager->SetLevel();
 }
@@ -76,34 +61,18 @@ void GameManager::EndAttempt() {
     StopAllCoroutines();
     for (Arrow* arrow : vt::FindObjectsOfType<Arrow>())
         if (arrow->isArrowMoving()) vt::Destroy(arrow->gameObject());
-    RefundArmedBooster();
+    mFailedThisAttempt = false;
+    OnAttemptOver.Invoke();
 }
 
 void GameManager::OnLevelReady() {
     EndAttempt();
     mIsNonShootingItemShooted = false;
     mNumDestroyedTargets = 0;
-
-    if (UIGamePlay* hud = Hud()) {
-        hud->SetVisibility(true);
-        hud->SetNumOfArrows(m_LevelManager ? m_LevelManager->pTotalArrows() : 0);
-        hud->SetLevelNumber(m_LevelManager ? m_LevelManager->pCurrentLevel() + 1 : 0);
-        if (CurrencyManager* coins = CurrencyManager::pInstance.get()) hud->SetTotalCoins(coins->pTotalCoins());
-    }
-    const bool controlsDone = m_TutorialManager && m_TutorialManager->IsTutorialCompleted("Controls");
-    if (m_UIPowerUp) m_UIPowerUp->SetVisibility(controlsDone);
+    OnLevelStart.Invoke();
 
     _GameState = GameState::Running;
     if (m_BowArrowController) m_BowArrowController->RemoveArrow();
-
-    if (m_UIPowerUp) {
-        auto stateFor = [&](const char* tutorial) {
-            return m_TutorialManager && m_TutorialManager->IsTutorialCompleted(tutorial) ? State::INTERACTIVE
-                                                                                          : State::NON_INTERACTIVE;
-        };
-        m_UIPowerUp->SetLongTrajectoryButtonState(stateFor("LongTrajectoryArrow"));
-        m_UIPowerUp->SetHammerButtobState(stateFor("HammerButtonPress"));
-    }
 
     if (m_BowArrowController) vt::Destroy(m_BowArrowController->gameObject());
     PlaceNewBow();
@@ -112,38 +81,52 @@ void GameManager::OnLevelReady() {
 
     BowArrowController* bow = m_BowArrowController.get();
     if (!bow) return;
-    const std::string message = m_LevelManager ? m_LevelManager->pLevelData()._LevelMessage : std::string();
+    const std::string message = m_LevelManager->pLevelData()._LevelMessage;
     if (message.empty()) {
         bow->OnGameStart();
     } else {
         bow->SetEnabled(false);
-        ShowLevelMessage(message);
+        OnLevelMessage.Invoke(message);
     }
 }
 
 void GameManager::PlaceNewBow() {
-    m_BowArrowController = m_BowManager ? m_BowManager->LoadBow() : nullptr;
+    UnwireBow();
+    m_BowArrowController = m_BowManager->LoadBow();
     UpdateLevelFailBowSprite();
-    if (m_BowArrowController && m_LevelManager) m_LevelManager->SetPlayerPosition(*m_BowArrowController);
+    if (!m_BowArrowController) return;
+    m_LevelManager->SetPlayerPosition(*m_BowArrowController);
+    WireBow(*m_BowArrowController);
 }
 
-void GameManager::ShowLevelMessage(const std::string& message) {
-    UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
-    if (!dialog) return;
-    dialog->SetDescription(message);
-    dialog->SetVisibility(true);
-    dialog->SetButtonVisibility(false, false, true);
-    vt::Ref<BowArrowController> bow = m_BowArrowController;
-    dialog->OnOk = [bow] {
-        if (bow) bow->OnGameStart();
+void GameManager::WireBow(BowArrowController& bow) {
+    const LevelData& level = m_LevelManager->pLevelData();
+    bow.SetLevelRules(level._ShowControlsTutorial, level._ParabolaPointsDeltaTime);
+    bow.pGameRunning = [self = vt::Ref<GameManager>(this)] {
+        return self && self->_GameState == GameState::Running;
     };
+    bow.OnArrowRelease.Add(this, &GameManager::OnArrowRelease);
+    bow.OnShowButtons.Add(this, &GameManager::ShowButtons);
+    OnArrowsFinish.Add(&bow, &BowArrowController::StopControls);
+    OnTimeComplete.Add(&bow, &BowArrowController::StopControls);
+    OnLevelComplete.Add(&bow, &BowArrowController::OnLevelComplete);
+    OnLevelFailed.Add(&bow, &BowArrowController::OnLevelFailed);
+    mWiredBow = &bow;
+}
+
+void GameManager::UnwireBow() {
+    if (!mWiredBow) return;
+    OnArrowsFinish.Remove(mWiredBow, &BowArrowController::StopControls);
+    OnTimeComplete.Remove(mWiredBow, &BowArrowController::StopControls);
+    OnLevelComplete.Remove(mWiredBow, &BowArrowController::OnLevelComplete);
+    OnLevelFailed.Remove(mWiredBow, &BowArrowController::OnLevelFailed);
+    mWiredBow = nullptr;
 }
 
 void GameManager::LoadArrow() {
     BowArrowController* bow = m_BowArrowController.get();
     if (!bow) return;
-    BoosterManager* boosters = BoosterManager::pInstance.get();
-    if (!boosters || !boosters->LoadArmedArrow(*bow)) bow->SetArrow(m_DefaultArrowTemplate, false);
+    if (!m_LoadBoosterArrow || !m_LoadBoosterArrow(*bow)) bow->SetArrow(m_DefaultArrowTemplate, false);
 }
 
 vt::Routine GameManager::LoadArrowAfterDelay() {
@@ -162,15 +145,15 @@ void GameManager::LoadNewBow() {
 
 bool GameManager::ArrowCanFollow() const {
     if (_GameState != GameState::Running || mIsNonShootingItemShooted) return false;
-    return _GameMode == eGameMode::TimeMode || !m_LevelManager || mArrowUsed < m_LevelManager->pTotalArrows();
+    return _GameMode == eGameMode::TimeMode || mArrowUsed < m_LevelManager->pTotalArrows();
 }
 
 void GameManager::OnArrowRelease() {
-    if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->OnArrowShot();
+    OnArrowShot.Invoke();
     if (_GameMode == eGameMode::ClassicMode) {
         ++mArrowUsed;
-        if (UIGamePlay* hud = Hud()) hud->OnArrowShoot();
-        const int total = m_LevelManager ? m_LevelManager->pTotalArrows() : 0;
+        OnArrowUsed.Invoke();
+        const int total = m_LevelManager->pTotalArrows();
         if (mArrowUsed == total) {
             _GameState = GameState::Loose;
             LevelFailDueTo(eLevelFailReason::OutOfArrow);
@@ -197,44 +180,36 @@ void GameManager::OnTargetDestroy() {
         LevelComplete();
 }
 
-void GameManager::ShowButtons(bool show) {
-    if (UIGamePlay* hud = Hud()) hud->ShowButtons(show);
-}
+void GameManager::ShowButtons(bool show) { OnShowButtons.Invoke(show); }
 
 void GameManager::SetBowArrowController(BowArrowController* controller) { m_BowArrowController = controller; }
 
 void GameManager::Reset() {
     EndAttempt();
-    if (m_TutorialManager) m_TutorialManager->StopTutorial();
+    m_TutorialManager->StopTutorial();
     mTargetsToDestroy = 0;
     mNumDestroyedTargets = 0;
     mArrowUsed = 0;
 }
 
+// Each way out of a level raises its event once the level is rebuilt or removed: the screens it leaves
+// close and the menu it goes to opens.
 void GameManager::RestartLevel() {
     Reset();
-    if (UIManager* ui = UIManager::Instance.get())
-        if (ui->_UIRewardProgress) ui->_UIRewardProgress->SetVisibility(false);
-    if (m_LevelManager) m_LevelManager->SetLevel();
-    if (m_UIScoreBoard) m_UIScoreBoard->SetVisibility(false);
+    m_LevelManager->SetLevel();
+    OnRestartLevel.Invoke();
 }
 
 void GameManager::GoToMainMenu() {
     Reset();
-    UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->_UIRewardProgress) ui->_UIRewardProgress->SetVisibility(false);
-    if (m_LevelManager) m_LevelManager->RemoveLevelFromScene();
-    if (ui && ui->_UIMainMenu) ui->_UIMainMenu->SetVisibility(true);
-    if (m_UIScoreBoard) m_UIScoreBoard->SetVisibility(false);
+    m_LevelManager->RemoveLevelFromScene();
+    OnGotoMainMenu.Invoke();
 }
 
 void GameManager::GoToLevelSelectionScreen() {
     Reset();
-    UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->_UIRewardProgress) ui->_UIRewardProgress->SetVisibility(false);
-    if (m_LevelManager) m_LevelManager->RemoveLevelFromScene();
-    if (ui && ui->_UILevelSelection) ui->_UILevelSelection->SetVisibility(true);
-    if (m_UIScoreBoard) m_UIScoreBoard->SetVisibility(false);
+    m_LevelManager->RemoveLevelFromScene();
+    OnGoToLevelSelection.Invoke();
 }
 
 // ---- outcome ----
@@ -277,14 +252,11 @@ vt::Routine GameManager::CheckLevelCompleteWthDelay() {
 
 void GameManager::LevelFailed() {
     _GameState = GameState::Loose;
-    RefundArmedBooster();
-    if (m_TutorialManager) m_TutorialManager->StopTutorial();
-    UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->_UIGameOver) ui->_UIGameOver->SetVisibility(true);
+    OnAttemptOver.Invoke();
+    m_TutorialManager->StopTutorial();
+    mFailedThisAttempt = true;
+    // Counted before the event: the game-over screen offers a skip from the second failure in a row.
     ++mLevelFailCount;
-    // The skip offer from the second failure in a row (the screen also withholds it on the last levels).
-    if (ui && ui->_UIGameOver) ui->_UIGameOver->ShowSkipLevel(mLevelFailCount > 1);
-    if (UIGamePlay* hud = Hud()) hud->SetVisibility(false);
     ++mFullScreenAdCounter;
     if (mFullScreenAdCounter % 10 == 0)
         if (AdsManager* ads = AdsManager::instance.get()) ads->m_InterstitialAdManager.ShowInterstitialAd();
@@ -306,8 +278,8 @@ vt::Routine GameManager::FailAfterForbiddenHit() {
 
 void GameManager::LevelComplete() {
     _GameState = GameState::Win;
-    RefundArmedBooster();
-    if (m_TutorialManager) m_TutorialManager->StopTutorial();
+    OnAttemptOver.Invoke();
+    m_TutorialManager->StopTutorial();
     if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
     StartCoroutine(ShowLevelCompleteUIV2());
     if (AdsManager* ads = AdsManager::instance.get()) ads->m_BannerAdManager.Hide();
@@ -325,45 +297,30 @@ vt::Routine GameManager::PlayLevelCompleteParticles() {
 
 vt::Routine GameManager::ShowLevelCompleteUIV2() {
     co_await vt::WaitForSeconds(2.0f);
-    UIManager* ui = UIManager::Instance.get();
-    // A level failed in the meantime keeps its game-over screen and does not move the index.
-    if (ui && ui->_UIGameOver && ui->_UIGameOver->_Visible) co_return;
-    if (ui && ui->_UILevelCompleteV2) ui->_UILevelCompleteV2->SetVisibility(true);
-    if (m_LevelManager) m_LevelManager->IncreaseLevelIndex();
+    // A level failed in this attempt keeps its game-over screen and does not move the index.
+    if (mFailedThisAttempt) co_return;
+    OnShowLevelComplete.Invoke();
+    m_LevelManager->IncreaseLevelIndex();
 }
 
 void GameManager::OnRewardProgressVideoComplete(const Reward& reward) {
     LogRewardEarned(reward);
-    UIRewardProgress* screen = UIManager::Instance ? UIManager::Instance->_UIRewardProgress.get() : nullptr;
-    if (screen) screen->SetSavedAmount(mRewardProgress);
+    const float saved = mRewardProgress;
     mRewardProgress = std::min(mRewardProgress + 0.1f, 1.0f);
-    if (screen) {
-        vt::Ref<GameManager> self(this);
-        screen->SetProgressAmount(mRewardProgress, [self] {
-            if (self) self->OnRewardProgressComplete();
-        });
-    }
+    OnRewardProgressChanged.Invoke(saved, mRewardProgress);
     if (mRewardProgress >= 1.0f) mRewardProgress = 0.0f;
     vt::Prefs::SetFloat("RewardProgress", mRewardProgress);
 }
 
-void GameManager::OnRewardProgressComplete() {
-    RewardInfo info = m_PowerUpManager ? m_PowerUpManager->GetRandomPowerUpInfo() : RewardInfo{};
-    UIManager* ui = UIManager::Instance.get();
-    if (ui && ui->_UIPowerupClaimDb) ui->_UIPowerupClaimDb->Show(info);
-}
+void GameManager::OnRewardProgressComplete() { OnRewardProgressFull.Invoke(); }
 
-void GameManager::IncreaseLevelIndex() {
-    if (m_LevelManager) m_LevelManager->IncreaseLevelIndex();
-}
+void GameManager::IncreaseLevelIndex() { m_LevelManager->IncreaseLevelIndex(); }
 
 void GameManager::GoToNextLevel() {
     Reset();
     mLevelFailCount = 0;
-    if (UIManager* ui = UIManager::Instance.get())
-        if (ui->_UIRewardProgress) ui->_UIRewardProgress->SetVisibility(false);
-    if (m_LevelManager) m_LevelManager->SetLevel();
-    if (m_UIScoreBoard) m_UIScoreBoard->SetVisibility(false);
+    m_LevelManager->SetLevel();
+    OnGoToNextLevel.Invoke();
 }
 
 }  // namespace vantrel

@@ -1,7 +1,10 @@
 // The game controller: owns the game state and mode, starts levels, replaces the bow at every level start,
 // loads arrows, counts arrows and targets, and raises the game events the bow, power-ups and screens follow.
+// It calls no screen: the scene's assembly subscribes the screens to its events.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "audio/sound_manager.h"
@@ -20,11 +23,8 @@ namespace vantrel {
 class BowArrowController;
 class BowManager;
 class LevelManager;
-class RewardManager;
 class Target;
 class TutorialManager;
-class UIPowerUp;
-class UIScoreBoard;
 struct LevelInfo;
 struct Reward;
 
@@ -35,13 +35,13 @@ public:
 
     // Settings.
     vt::Ref<LevelManager> m_LevelManager;
-    vt::Ref<RewardManager> m_PowerUpManager;
     vt::Ref<BowArrowController> m_BowArrowController;
     vt::Ref<vt::GameObject> m_DefaultArrowTemplate;
     vt::Ref<TutorialManager> m_TutorialManager;
-    vt::Ref<UIPowerUp> m_UIPowerUp;
-    vt::Ref<UIScoreBoard> m_UIScoreBoard;
     vt::Ref<BowManager> m_BowManager;
+    // Loads the armed booster's arrow into the bow, returning whether one was armed; unset, the bow's own
+    // arrow is loaded. The booster stock answers it (wired with the scene).
+    std::function<bool(BowArrowController&)> m_LoadBoosterArrow;
     std::vector<LevelFailData> m_LevelFailReasonList;
     std::vector<vt::Ref<vt::ParticleEffect>> m_LevelCompleteParticles;
     AudioClipRef m_LevelCompleteSFX;
@@ -71,11 +71,32 @@ public:
     vt::Event<> OnGoToNextLevel;
     vt::Event<> OnRestartLevel;
     vt::Event<> OnGotoMainMenu;
+    vt::Event<> OnGoToLevelSelection;
     vt::Event<> OnBowRepositionButtonEvent;
     vt::Event<> OnBreakableButtonEvent;
+    // A built level is about to run: raised before the state turns Running and the bow is placed.
+    vt::Event<> OnLevelStart;
+    // The level opens with a message: the bow stays disabled until the message is confirmed.
+    vt::Event<const std::string&> OnLevelMessage;
+    // An arrow left the bow (first thing on release), and, in classic mode, it was counted.
+    vt::Event<> OnArrowShot;
+    vt::Event<> OnArrowUsed;
+    // The attempt is over or replaced: whatever was armed for it and not shot is refunded.
+    vt::Event<> OnAttemptOver;
+    // The gameplay buttons are shown or hidden.
+    vt::Event<bool> OnShowButtons;
+    // Two seconds after a win with no failure since the attempt began: the item-progress screen opens.
+    vt::Event<> OnShowLevelComplete;
+    // The reward bar moves from the first value to the second; when a move fills it, the owner of the
+    // bar's screen calls OnRewardProgressComplete.
+    vt::Event<float, float> OnRewardProgressChanged;
+    // A full reward bar draws a power-up for the reward dialog.
+    vt::Event<> OnRewardProgressFull;
 
     void Awake() override;
     void Start() override;
+    // Logs an error for every scene reference this controller needs that is missing; true when none is.
+    bool RequireReferences() const;
     void OnDestroy() override;
     void Update() override;
     void OnApplicationPause(bool paused) override { mApplicationPause = paused; }
@@ -121,8 +142,10 @@ private:
     void EndAttempt();
     // The bow's next arrow: the armed booster's when one is armed, else the bow's own.
     void LoadArrow();
-    void ShowLevelMessage(const std::string& message);
     void PlaceNewBow();
+    // The bow plays in this game: it asks the game state, reports its shots and follows the outcome events.
+    void WireBow(BowArrowController& bow);
+    void UnwireBow();
     vt::Routine LoadArrowAfterDelay();
     vt::Routine CheckLevelFailWithDelay();
     vt::Routine CheckLevelCompleteWthDelay();
@@ -130,6 +153,8 @@ private:
     vt::Routine PlayLevelCompleteParticles();
     vt::Routine ShowLevelCompleteUIV2();
 
+    BowArrowController* mWiredBow = nullptr;  // identity only, for removing its listeners
+    bool mFailedThisAttempt = false;
     float mTimeLeft = 0.0f;
     int mArrowUsed = 0;
     bool mApplicationPause = false;

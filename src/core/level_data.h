@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "ads/banner_ad_position.h"
 #include "platform/math.h"
 #include "platform/object.h"
 #include "platform/render/material.h"
@@ -15,8 +16,6 @@ class GameObject;
 }
 
 namespace vantrel {
-
-enum class eBannerAdPosition { None = 0, Top = 1, Bottom = 2 };
 
 // One object template of a level, spawned at a world position with no rotation.
 struct ObstacleData {

@@ -4,7 +4,7 @@
 #include "items/skins_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 #include "ui/ui_notice.h"
 
 namespace vantrel {

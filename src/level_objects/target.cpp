@@ -1,6 +1,5 @@
 #include "level_objects/target.h"
 
-#include "core/game_manager.h"
 #include "level_objects/burst_particles.h"
 #include "effects/pool_manager.h"
 #include "level_objects/object_follow_path.h"
@@ -109,7 +108,7 @@ vt::Routine BurstableBase::RemovePiecesOffScreen() {
 
 void Target::Start() {
     PickColour();
-    if (GameManager* gm = GameManager::pInstance.get()) gm->AddTargetToDestroy(this);
+    OnTargetRegister.Invoke(this);
 }
 
 void Target::OnTriggerEnter2D(vt::Collider2D* other) {

@@ -65,6 +65,9 @@ private:
 
 class Target : public vt::Behaviour<Target, BurstableBase> {
 public:
+    // Raised by every counted target on its first frame; the game controller listens and counts it.
+    static inline vt::Event<Target*> OnTargetRegister;
+
     vt::Ref<SequenceManager> m_SequenceManagerBase;
     vt::Ref<vt::GameObject> m_SequenceNumber;
 

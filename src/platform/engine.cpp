@@ -151,6 +151,11 @@ void SceneManager::Register(const std::string& name, Assembler assembler) {
     Assemblers()[name] = std::move(assembler);
 }
 bool SceneManager::Has(const std::string& name) { return Assemblers().count(name) != 0; }
+std::vector<std::string> SceneManager::Names() {
+    std::vector<std::string> names;
+    for (const auto& entry : Assemblers()) names.push_back(entry.first);
+    return names;
+}
 const SceneManager::Assembler* SceneManager::Get(const std::string& name) {
     auto it = Assemblers().find(name);
     return it == Assemblers().end() ? nullptr : &it->second;

@@ -102,6 +102,7 @@ public:
     using Assembler = std::function<void(Scene&)>;
     static void Register(const std::string& name, Assembler assembler);
     static bool Has(const std::string& name);
+    static std::vector<std::string> Names();  // every registered scene
     static const Assembler* Get(const std::string& name);
     // Loads at the end of the current frame; an unknown name is logged and ignored.
     static void LoadScene(const std::string& name);

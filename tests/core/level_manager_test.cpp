@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "bow/bow_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "level_objects/target.h"
@@ -7,6 +8,7 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "support/temp_prefs.h"
+#include "tutorial/tutorial_manager.h"
 
 using namespace vantrel;
 
@@ -25,6 +27,9 @@ struct LevelFixture : ::testing::Test {
         levels = go->AddComponent<LevelManager>();
         game = go->AddComponent<GameManager>();
         game->m_LevelManager = levels;
+        // No bow: the controller only counts the targets here.
+        game->m_TutorialManager = go->AddComponent<TutorialManager>();
+        game->m_BowManager = go->AddComponent<BowManager>();
         for (int i = 0; i < 50; ++i) {
             auto t = std::make_unique<vt::ObjectTemplate>("Level_" + std::to_string(i + 1));
             t->root().CreateChild("Dot")->AddComponent<Target>();

@@ -13,7 +13,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
 

@@ -14,7 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/screens/ui_level_complete_v2.h"
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"

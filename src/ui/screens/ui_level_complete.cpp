@@ -11,7 +11,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
 

@@ -6,7 +6,7 @@
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
 

@@ -1,4 +1,4 @@
-#include "ui/screens/watch_video.h"
+#include "ui/watch_video.h"
 
 #include "ads/ads_manager.h"
 #include "ui/ui_notice.h"

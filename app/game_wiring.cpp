@@ -1,0 +1,162 @@
+#include "game_wiring.h"
+
+#include "bow/bow_arrow_controller.h"
+#include "bow/bow_manager.h"
+#include "core/currency_manager.h"
+#include "core/game_manager.h"
+#include "core/level_manager.h"
+#include "items/skins_manager.h"
+#include "platform/scene.h"
+#include "powerups/booster_manager.h"
+#include "powerups/reward_manager.h"
+#include "powerups/ui_power_up.h"
+#include "tutorial/tutorial_manager.h"
+#include "ui/screens/ui_confirm_db.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_level_selection.h"
+#include "ui/screens/ui_main_menu.h"
+#include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "ui/screens/ui_reward_progress.h"
+#include "ui/screens/ui_score_board.h"
+#include "ui/ui_manager.h"
+
+namespace vantrel {
+namespace {
+
+// The screens are reached through the screen holder when an event fires, as the holder may be replaced.
+UIManager* Screens() { return UIManager::Instance.get(); }
+
+UIGamePlay* Hud() {
+    UIManager* ui = Screens();
+    return ui ? ui->_UIGamePlay.get() : nullptr;
+}
+
+void HideRewardProgress() {
+    UIManager* ui = Screens();
+    if (ui && ui->_UIRewardProgress) ui->_UIRewardProgress->SetVisibility(false);
+}
+
+// The HUD and the power-up panel show the level that is about to run.
+void ShowLevel(GameManager& game, UIPowerUp* panel) {
+    if (UIGamePlay* hud = Hud()) {
+        hud->SetVisibility(true);
+        hud->SetNumOfArrows(game.m_LevelManager->pTotalArrows());
+        hud->SetLevelNumber(game.m_LevelManager->pCurrentLevel() + 1);
+        if (CurrencyManager* coins = CurrencyManager::pInstance.get()) hud->SetTotalCoins(coins->pTotalCoins());
+    }
+    if (!panel) return;
+    TutorialManager& tutorials = *game.m_TutorialManager;
+    panel->SetVisibility(tutorials.IsTutorialCompleted("Controls"));
+    auto stateFor = [&](const char* tutorial) {
+        return tutorials.IsTutorialCompleted(tutorial) ? State::INTERACTIVE : State::NON_INTERACTIVE;
+    };
+    panel->SetLongTrajectoryButtonState(stateFor("LongTrajectoryArrow"));
+    panel->SetHammerButtobState(stateFor("HammerButtonPress"));
+}
+
+// The level's message in the question dialog; its OK starts the bow that was placed with the message.
+void ShowLevelMessage(GameManager& game, const std::string& message) {
+    UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
+    if (!dialog) return;
+    dialog->SetDescription(message);
+    dialog->SetVisibility(true);
+    dialog->SetButtonVisibility(false, false, true);
+    vt::Ref<BowArrowController> bow = game.m_BowArrowController;
+    dialog->OnOk = [bow] {
+        if (bow) bow->OnGameStart();
+    };
+}
+
+}  // namespace
+
+void WireGame(const GameWiring& w) {
+    vt::Ref<GameManager> game(w.game);
+    vt::Ref<UIPowerUp> panel(w.powerUpPanel);
+    vt::Ref<UIScoreBoard> scoreBoard(w.scoreBoard);
+    vt::Ref<RewardManager> powerUps(w.powerUps);
+    vt::Ref<SkinsManager> skins(w.skins);
+
+    w.bows->m_LoadSelectedBow = [skins]() -> BowArrowController* {
+        return skins ? skins->LoadSelectedBowAndArrow() : nullptr;
+    };
+    w.game->m_LoadBoosterArrow = [](BowArrowController& bow) {
+        BoosterManager* boosters = BoosterManager::pInstance.get();
+        return boosters && boosters->LoadArmedArrow(bow);
+    };
+
+    w.game->OnLevelStart.Add([game, panel] {
+        if (game) ShowLevel(*game, panel.get());
+    });
+    w.game->OnLevelMessage.Add([game](const std::string& message) {
+        if (game) ShowLevelMessage(*game, message);
+    });
+    w.game->OnShowButtons.Add([](bool show) {
+        if (UIGamePlay* hud = Hud()) hud->ShowButtons(show);
+    });
+
+    // The booster stock follows the shots and takes back a booster armed for an attempt that ended.
+    w.game->OnArrowShot.Add([] {
+        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->OnArrowShot();
+    });
+    w.game->OnAttemptOver.Add([] {
+        if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->RefundArmed();
+    });
+    w.game->OnArrowUsed.Add([] {
+        if (UIGamePlay* hud = Hud()) hud->OnArrowShoot();
+    });
+
+    // The outcome: the game-over screen with its skip offer from the second failure in a row (the screen
+    // also withholds it on the last levels), or the item-progress screen.
+    w.game->OnLevelFailed.Add([game] {
+        UIManager* ui = Screens();
+        if (ui && ui->_UIGameOver) {
+            ui->_UIGameOver->SetVisibility(true);
+            ui->_UIGameOver->ShowSkipLevel(game && game->mLevelFailCount > 1);
+        }
+        if (UIGamePlay* hud = Hud()) hud->SetVisibility(false);
+    });
+    w.game->OnShowLevelComplete.Add([] {
+        UIManager* ui = Screens();
+        if (ui && ui->_UILevelCompleteV2) ui->_UILevelCompleteV2->SetVisibility(true);
+    });
+
+    // Leaving a level closes the reward-progress and score screens, and opens the menu it goes to.
+    auto leaveLevel = [scoreBoard] {
+        HideRewardProgress();
+        if (scoreBoard) scoreBoard->SetVisibility(false);
+    };
+    w.game->OnRestartLevel.Add(leaveLevel);
+    w.game->OnGoToNextLevel.Add(leaveLevel);
+    w.game->OnGotoMainMenu.Add([scoreBoard] {
+        HideRewardProgress();
+        UIManager* ui = Screens();
+        if (ui && ui->_UIMainMenu) ui->_UIMainMenu->SetVisibility(true);
+        if (scoreBoard) scoreBoard->SetVisibility(false);
+    });
+    w.game->OnGoToLevelSelection.Add([scoreBoard] {
+        HideRewardProgress();
+        UIManager* ui = Screens();
+        if (ui && ui->_UILevelSelection) ui->_UILevelSelection->SetVisibility(true);
+        if (scoreBoard) scoreBoard->SetVisibility(false);
+    });
+
+    // The reward bar fills on its screen; a full bar opens the reward dialog with a random power-up.
+    w.game->OnRewardProgressChanged.Add([game](float saved, float progress) {
+        UIManager* ui = Screens();
+        UIRewardProgress* screen = ui ? ui->_UIRewardProgress.get() : nullptr;
+        if (!screen) return;
+        screen->SetSavedAmount(saved);
+        screen->SetProgressAmount(progress, [game] {
+            if (game) game->OnRewardProgressComplete();
+        });
+    });
+    w.game->OnRewardProgressFull.Add([powerUps] {
+        RewardInfo info = powerUps ? powerUps->GetRandomPowerUpInfo() : RewardInfo{};
+        UIManager* ui = Screens();
+        if (ui && ui->_UIPowerupClaimDb) ui->_UIPowerupClaimDb->Show(info);
+    });
+}
+
+}  // namespace vantrel

@@ -1,0 +1,26 @@
+// The gameplay scene's wiring between the game controller and what follows it: the screens, the power-up
+// panel, the booster stock and the reward dialog subscribe to the controller's events here, so the
+// controller itself reaches no screen.
+#pragma once
+
+namespace vantrel {
+
+class BowManager;
+class GameManager;
+class RewardManager;
+class SkinsManager;
+class UIPowerUp;
+class UIScoreBoard;
+
+struct GameWiring {
+    GameManager* game = nullptr;
+    BowManager* bows = nullptr;
+    SkinsManager* skins = nullptr;
+    RewardManager* powerUps = nullptr;  // the power-up catalogue the full reward bar draws from
+    UIPowerUp* powerUpPanel = nullptr;
+    UIScoreBoard* scoreBoard = nullptr;
+};
+
+void WireGame(const GameWiring& wiring);
+
+}  // namespace vantrel
