@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/palette.h"
 #include "audio/sound_bank.h"
 #include "core/level_manager.h"
 #include "platform/game_object.h"
@@ -27,7 +28,7 @@
 namespace vantrel {
 namespace {
 
-const vt::Color kGold = vt::Color::Hex(0xC98D12);
+const vt::Color kGold = palette::kYellow.dark;
 
 // Places a card's element by its centre's distance below the card's top edge, so the card can grow or
 // shrink at the bottom without moving what is above.
@@ -48,7 +49,7 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     screen->m_Card = card.gameObject()->GetComponent<vt::RectTransform>();
     screen->m_CardHeightWithoutSkip = kWithoutSkip;
     screen->m_CardHeightWithSkip = kWithSkip;
-    FromTop(BoldLabel(card, "TxtTitle", "LEVEL FAILED", {540, 64}, {}, 44, vt::Color::Hex(0xD33F37)), 50);
+    FromTop(BoldLabel(card, "TxtTitle", "LEVEL FAILED", {540, 64}, {}, 44, palette::kCrimson), 50);
     screen->m_LevelFailCauseImage = FromTop(Picture(card, "LevelFailCause", "Bow", {96, 96}, {}), 132);
     screen->m_TxtLevelFailReason =
         FromTop(BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {}, 30, kInk), 210);
@@ -85,7 +86,7 @@ vt::Image* ProgressBar(vt::Transform& parent, const std::string& fillName, vt::V
                        vt::Vector2 position, float inset, vt::Color trackTint) {
     vt::Image* track = Sliced(parent, "BarTrack", "RoundedRect", size, position, trackTint);
     vt::Image* fill = vt::CreateImage(track->transform(), fillName, {size.x - 2 * inset, size.y - 2 * inset},
-                                      {}, vt::Color::Hex(0x3CB371));
+                                      {}, palette::kRewardGreen);
     fill->sprite = vt::Sprites::Get("Pixel");
     fill->type = vt::ImageType::Filled;
     fill->fillMethod = vt::FillMethod::Horizontal;
@@ -103,7 +104,7 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UILevelComplete>(canvas, "ScoredLevelComplete", content);
     vt::Transform& card = Card(content, {640, 600});
-    BoldLabel(card, "TxtTitle", "LEVEL COMPLETE!", {560, 64}, {0, 246}, 44, vt::Color::Hex(0x1F8A45));
+    BoldLabel(card, "TxtTitle", "LEVEL COMPLETE!", {560, 64}, {0, 246}, 44, palette::kDeepGreen);
 
     const struct {
         vt::Vector2 position;
@@ -122,7 +123,7 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_TxtMaxArrowsFor3Star = BoldLabel(card, "TxtMaxArrowsFor3Star", "Maximum Arrows for 3 Star : 0",
                                                {540, 32}, {0, 24}, 22, kInk.WithAlpha(0.7f));
     screen->m_Txt3StarMessage =
-        BoldLabel(card, "Txt3StarMessage", "PERFECT AIM!", {540, 48}, {0, 42}, 36, vt::Color::Hex(0xE39A12));
+        BoldLabel(card, "Txt3StarMessage", "PERFECT AIM!", {540, 48}, {0, 42}, 36, palette::kAmber);
     screen->m_Txt3StarMessage->gameObject()->SetActive(false);
 
     // Earned coins on the left of the strip, the balance on the right.
@@ -190,8 +191,8 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
     vt::Transform& card = Card(content, {540, 490});
-    BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, vt::Color::Hex(0xE39A12));
-    Picture(card, "Glow", "Glow", {280, 280}, {0, 44}, vt::Color::Hex(0xFFD75E));
+    BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, palette::kAmber);
+    Picture(card, "Glow", "Glow", {280, 280}, {0, 44}, palette::kYellow.light);
     vt::Image* icon = Picture(card, "PowerUpIcon", "Gift", {140, 140}, {0, 46});
     auto* item = icon->gameObject()->AddComponent<UIItem>();
     item->_Background = icon;
@@ -208,7 +209,7 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UILevelCompleteV2>(canvas, "LevelComplete", content);
     vt::Transform& card = Card(content, {600, 420});
-    BoldLabel(card, "TxtTitle", "LEVEL COMPLETE!", {540, 64}, {0, 160}, 44, vt::Color::Hex(0x1F8A45));
+    BoldLabel(card, "TxtTitle", "LEVEL COMPLETE!", {540, 64}, {0, 160}, 44, palette::kDeepGreen);
 
     // Progress towards the next skin: its icon filling over a faint copy, a bar and the percentage.
     vt::GameObject* skin = vt::CreateRect(card, "NewSkinPanel", {540, 200}, {0, 40})->gameObject();

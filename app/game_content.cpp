@@ -11,6 +11,7 @@
 #include "level_objects/level_objects_content.h"
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
+#include "ui_art.h"
 
 namespace vantrel {
 namespace {
@@ -39,6 +40,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
     RegisterSkinArt();
+    RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
     if (!library.LoadDirectory(dir / "templates", error)) return false;
     if (!library.Link(error)) return false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/ads_manager.h"
+#include "art/palette.h"
 #include "audio/sound_bank.h"
 #include "audio/sound_manager.h"
 #include "bow/bow_manager.h"
@@ -128,7 +129,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* camera = cam->AddComponent<vt::Camera>();
     // The smallest size the HUD's zoom allows, so "-" zooms out from the start and "+" waits for it.
     camera->orthographicSize = 7.5f;
-    camera->backgroundColor = vt::Color::Hex(0xBFE3F8);
+    camera->backgroundColor = palette::kSkyBackdrop;
 
     auto* background = scene.CreateGameObject("Background");
     background->transform().SetPosition({0, 0, 10});
@@ -143,11 +144,11 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* grass = ground->AddComponent<vt::BackgroundRenderer>();
     grass->fillView = false;
     grass->worldRect = {-40, -6, 80, 6.6f};
-    grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, vt::Color::Hex(0x8CCB6A)});
+    grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
     auto* lip = ground->AddComponent<vt::LineRenderer>();
     lip->SetPositions({{-40, -6.0f, 0}, {40, -6.0f, 0}});
     lip->SetWidth(0.12f);
-    lip->SetColor(vt::Color::Hex(0x6FB24E));
+    lip->SetColor(palette::kGrassEdge);
     ground->AddComponent<vt::BoxCollider2D>()->SetSize({80, 1.2f});
 
     // The pool of trajectory dots, parked out of sight.
@@ -255,7 +256,7 @@ void BuildGamePlay(vt::Scene& scene) {
         fx->drag = 0.6f;
         fx->sprite = vt::Sprites::Get("RoundedRect");
         fx->colorOverLifetime = vt::Gradient(
-            {{vt::Color::Hex(0xFFD75E), 0}, {vt::Color::Hex(0xF0524A), 0.5f}, {vt::Color::Hex(0x3A83F1), 1}},
+            {{palette::kYellow.light, 0}, {palette::kRed.base, 0.5f}, {palette::kBlue.base, 1}},
             {{1, 0}, {1, 0.8f}, {0, 1}});
         fx->sortingOrder = 20;
         game->m_LevelCompleteParticles.emplace_back(fx);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "art/palette.h"
 #include "platform/game_object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -20,7 +21,7 @@ namespace vantrel {
 namespace {
 
 // Pills are opaque with a dark edge, so a caption reads over a wall or a target that runs under it.
-const vt::Color kPill = vt::Color::Hex(0xF7FAFE);
+const vt::Color kPill = palette::kPill;
 const vt::Color kPillEdge = kInk.WithAlpha(0.35f);
 constexpr float kPillEdgeWidth = 2;
 
@@ -59,13 +60,13 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
                                 const char* sprite, vt::Vector2 position, vt::Ref<vt::Text>& count,
                                 vt::Ref<vt::GameObject>& armedLook) {
     constexpr float kSide = 84, kGlow = 150;
-    vt::Image* glow = Picture(parent, name + "Armed", "Glow", {kGlow, kGlow}, {}, vt::Color::Hex(0xFFD23F));
+    vt::Image* glow = Picture(parent, name + "Armed", "Glow", {kGlow, kGlow}, {}, palette::kGlow);
     Anchor(glow->GetComponent<vt::RectTransform>(), {0, 0}, position - vt::Vector2{1, 1} * ((kGlow - kSide) / 2));
     glow->gameObject()->SetActive(false);
     armedLook = glow->gameObject();
     UIGamePlayButton* button = IconButton(parent, name, icon, sprite, kSide, {0, 0}, position);
     vt::Image* badge =
-        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, vt::Color::Hex(0xF0524A));
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;

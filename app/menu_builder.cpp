@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "art/palette.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_main_menu.h"
@@ -16,7 +17,7 @@ UIMainMenu* BuildMainMenu(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* menu = ScreenRoot<UIMainMenu>(canvas, "MainMenu", content);
     vt::Transform& card = Card(content, {560, 360});
-    BoldLabel(card, "TxtTitle", "VANTREL", {500, 90}, {0, 100}, 64, vt::Color::Hex(0xF0524A));
+    BoldLabel(card, "TxtTitle", "VANTREL", {500, 90}, {0, 100}, 64, palette::kRed.base);
     BoldLabel(card, "TxtTagline", "Bend the shot. Burst every target.", {500, 40}, {0, 36}, 24, kInk);
     SpriteButton(card, "BtnPlay", "Play", "ButtonGreen", {260, 84}, {0, -80}, 36);
     return menu;

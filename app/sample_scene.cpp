@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -101,18 +102,18 @@ private:
         vt::TextStyle title;
         title.fontSize = 30 * k;
         title.style = vt::FontStyle::Bold;
-        title.color = vt::Color::Hex(0x1D3557);
+        title.color = palette::kInk;
         title.alignment = vt::TextAnchor::MiddleLeft;
         ui.DrawText("Vantrel engine sample", {28 * k, h - 58 * k, 600 * k, 44 * k}, title);
         vt::TextStyle sub = title;
         sub.fontSize = 15 * k;
         sub.style = vt::FontStyle::Normal;
-        sub.color = vt::Color::Hex(0x35506E);
+        sub.color = palette::kInkSoft;
         ui.DrawText("The sprite set, drawn by code at start-up", {30 * k, h - 84 * k, 600 * k, 24 * k}, sub);
 
         vt::TextStyle small;
         small.fontSize = 12.5f * k;
-        small.color = vt::Color::Hex(0x2B3A4F);
+        small.color = palette::kInkMuted;
         small.alignment = vt::TextAnchor::UpperCenter;
         small.wrap = false;
         for (const Label& l : labels) {
@@ -135,7 +136,7 @@ private:
         vt::TextStyle head;
         head.fontSize = 19 * k;
         head.style = vt::FontStyle::Bold;
-        head.color = vt::Color::Hex(0x1D3557);
+        head.color = palette::kInk;
         head.alignment = vt::TextAnchor::MiddleLeft;
         ui.DrawText("Text", {x, y - 14 * k, inner, 28 * k}, head);
         y -= 40 * k;
@@ -146,7 +147,7 @@ private:
         for (float size : sizes) {
             vt::TextStyle s;
             s.fontSize = size * k;
-            s.color = vt::Color::Hex(0x2B3A4F);
+            s.color = palette::kInkMuted;
             s.alignment = vt::TextAnchor::LowerLeft;
             s.wrap = false;
             std::string t = std::to_string(static_cast<int>(size)) + "px";
@@ -165,11 +166,11 @@ private:
             bg.sprite = vt::Sprites::Find("RoundedRect").get();
             bg.sliced = true;
             bg.rect = box;
-            bg.tint = vt::Color::Hex(0xDCE6F5);
+            bg.tint = palette::kMist;
             ui.DrawImage(bg);
             vt::TextStyle s;
             s.fontSize = 14 * k;
-            s.color = vt::Color::Hex(0x1D3557);
+            s.color = palette::kInk;
             s.alignment = anchors[i];
             ui.DrawText(names[i], {box.x + 10 * k, box.y, box.width - 20 * k, box.height}, s);
             y -= 32 * k;
@@ -179,7 +180,7 @@ private:
         // Wrapping: word wrap, an explicit newline, and a word too long for the line.
         vt::TextStyle wrap;
         wrap.fontSize = 14 * k;
-        wrap.color = vt::Color::Hex(0x35506E);
+        wrap.color = palette::kInkSoft;
         wrap.alignment = vt::TextAnchor::UpperLeft;
         ui.DrawText(
             "Words wrap inside the rectangle at its width.\nNewlines start a new line, and a "
@@ -191,9 +192,9 @@ private:
         vt::ImageDraw ring;
         ring.sprite = vt::Sprites::Find("Ring").get();
         ring.rect = {x, y - 44 * k, 44 * k, 44 * k};
-        ring.tint = vt::Color::Hex(0xDCE6F5);
+        ring.tint = palette::kMist;
         ui.DrawImage(ring);
-        ring.tint = vt::Color::Hex(0x3A83F1);
+        ring.tint = palette::kBlue.base;
         ring.fill = vt::FillMethod::Radial360;
         ring.fillAmount = 0.5f + 0.45f * std::sin(mTime * 1.5f);
         ui.DrawImage(ring);
@@ -202,9 +203,9 @@ private:
         bar.sprite = vt::Sprites::Find("RoundedRect").get();
         bar.sliced = true;
         bar.rect = {x + 60 * k, y - 30 * k, inner - 60 * k, 18 * k};
-        bar.tint = vt::Color::Hex(0xDCE6F5);
+        bar.tint = palette::kMist;
         ui.DrawImage(bar);
-        bar.tint = vt::Color::Hex(0x34C164);
+        bar.tint = palette::kGreen.base;
         bar.fill = vt::FillMethod::Horizontal;
         bar.fillAmount = 0.5f + 0.45f * std::sin(mTime * 1.1f + 1.0f);
         ui.DrawImage(bar);
@@ -267,14 +268,14 @@ void Paint(vt::Image* image, const char* sprite, vt::Color color) {
 }
 
 void BuildControls(vt::Scene& scene) {
-    const vt::Color ink = vt::Color::Hex(0x1D3557);
-    const vt::Color soft = vt::Color::Hex(0xDCE6F5);
-    const vt::Color blue = vt::Color::Hex(0x3A83F1);
+    const vt::Color ink = palette::kInk;
+    const vt::Color soft = palette::kMist;
+    const vt::Color blue = palette::kBlue.base;
 
     vt::Canvas* canvas = vt::CreateCanvas(scene, "Controls Canvas", 10);
     auto* panel = vt::CreateImage(canvas->transform(), "Controls Panel", {400, 118}, {}, vt::Color::white());
     panel->sprite = vt::Sprites::Get("RoundedRect");
-    panel->color = vt::Color::Hex(0xF7F9FD).WithAlpha(0.96f);
+    panel->color = palette::kPanelLight.WithAlpha(0.96f);
     auto* prt = panel->GetComponent<vt::RectTransform>();
     prt->SetAnchors({1, 0}, {1, 0});
     prt->SetPivot({1, 0});
@@ -294,7 +295,7 @@ void BuildControls(vt::Scene& scene) {
 
     vt::Toggle* toggle = vt::CreateToggle(p, "Sample Toggle", {30, 30}, {-46, 29});
     Paint(ImageAt(toggle->transform(), ""), "RoundedRect", soft);
-    Paint(ImageAt(toggle->transform(), "Checkmark"), "Circle", vt::Color::Hex(0x34C164));
+    Paint(ImageAt(toggle->transform(), "Checkmark"), "Circle", palette::kGreen.base);
     auto* toggleLabel = vt::CreateText(p, "Toggle Label", "Sound", {60, 30}, {-2, 29});
     toggleLabel->fontSize = 16;
     toggleLabel->color = ink;
@@ -343,7 +344,7 @@ void BuildSample(vt::Scene& scene) {
     cam->transform().SetPosition({0, 0, -10});
     auto* camera = cam->AddComponent<vt::Camera>();
     camera->orthographicSize = 5;
-    camera->backgroundColor = vt::Color::Hex(0xBFE3F8);
+    camera->backgroundColor = palette::kSkyBackdrop;
 
     auto* bg = scene.CreateGameObject("Background")->AddComponent<vt::BackgroundRenderer>();
     bg->SetMaterial({vt::Sprites::Get("Sky")->texture, vt::Color::white()});
@@ -354,22 +355,22 @@ void BuildSample(vt::Scene& scene) {
     auto* groundBg = ground->AddComponent<vt::BackgroundRenderer>();
     groundBg->fillView = false;
     groundBg->worldRect = {-20, -12, 40, 7.55f};
-    groundBg->SetMaterial({vt::Sprites::Get("Pixel")->texture, vt::Color::Hex(0x8CCB6A)});
+    groundBg->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
 
     // A darker lip along the grass, drawn with a line renderer.
     auto* lip = ground->AddComponent<vt::LineRenderer>();
     lip->SetPositions({{-20, -4.47f, 0}, {20, -4.47f, 0}});
     lip->SetWidth(0.09f);
-    lip->SetColor(vt::Color::Hex(0x6FB24E));
+    lip->SetColor(palette::kGrassEdge);
 
     auto* overlay = scene.CreateGameObject("Overlay")->AddComponent<SampleOverlay>();
 
     // The sprite set, in a grid with names underneath.
     const std::vector<std::pair<std::string, vt::Color>> grid = {
-        {"Circle", vt::Color::Hex(0xF0524A)}, {"Ring", vt::Color::Hex(0x3A83F1)},
-        {"Arc", vt::Color::Hex(0x34C164)},    {"RoundedRect", vt::Color::Hex(0xF6B62E)},
-        {"Dot", vt::Color::white()},          {"Particle", vt::Color::Hex(0xFFF3B0)},
-        {"Pixel", vt::Color::Hex(0x1D3557)},  {"Shadow", vt::Color::white()},
+        {"Circle", palette::kRed.base}, {"Ring", palette::kBlue.base},
+        {"Arc", palette::kGreen.base},    {"RoundedRect", palette::kYellow.base},
+        {"Dot", vt::Color::white()},          {"Particle", palette::kSpark},
+        {"Pixel", palette::kInk},  {"Shadow", vt::Color::white()},
         {"Target_Red", vt::Color::white()},   {"Target_Blue", vt::Color::white()},
         {"Target_Green", vt::Color::white()}, {"Target_Yellow", vt::Color::white()},
         {"Star", vt::Color::white()},         {"Coin", vt::Color::white()},
@@ -403,7 +404,7 @@ void BuildSample(vt::Scene& scene) {
     scene.Find("Arc")->AddComponent<Spinner>()->degreesPerSecond = 120;
 
     // Tint, alpha, rotation, flips and sorting order.
-    const vt::Color rgb[] = {vt::Color::Hex(0xF0524A), vt::Color::Hex(0x34C164), vt::Color::Hex(0x3A83F1)};
+    const vt::Color rgb[] = {palette::kRed.base, palette::kGreen.base, palette::kBlue.base};
     for (int i = 0; i < 3; ++i) {
         auto* r =
             AddSprite(scene, "Circle",
@@ -416,7 +417,7 @@ void BuildSample(vt::Scene& scene) {
         auto* r = AddSprite(scene, "RoundedRect", {6.9f + 0.05f * static_cast<float>(i), -1.7f, 0}, 0.9f, i);
         r->gameObject()->transform().SetEulerAngles({0, 0, 15.0f * static_cast<float>(i)});
         r->color =
-            vt::Color::Lerp(vt::Color::Hex(0xF6B62E), vt::Color::Hex(0xF0524A), static_cast<float>(i) / 3.0f)
+            vt::Color::Lerp(palette::kYellow.base, palette::kRed.base, static_cast<float>(i) / 3.0f)
                 .WithAlpha(0.55f + 0.15f * static_cast<float>(i));
     }
     overlay->labels.push_back({"rotation and tint", {6.98f, -2.45f, 0}});
@@ -439,7 +440,7 @@ void BuildSample(vt::Scene& scene) {
         str->useWorldSpace = false;
         str->SetPositions({{tipX, tipY, 0}, {-0.55f / t.localScale().x, 0, 0}, {tipX, -tipY, 0}});
         str->SetWidth(0.035f);
-        str->SetColor(vt::Color::Hex(0x6B5646));
+        str->SetColor(palette::kString);
         str->sortingOrder = 1;
     }
     const float hitTime = 1.37f;
@@ -479,9 +480,9 @@ void BuildSample(vt::Scene& scene) {
     fx->gravity = {0, -6};
     fx->drag = 1.5f;
     fx->endSizeScale = 0.2f;
-    fx->startColor = vt::Color::Hex(0xFFD75E);
+    fx->startColor = palette::kYellow.light;
     fx->colorOverLifetime =
-        vt::Gradient({{vt::Color::white(), 0}, {vt::Color::Hex(0xFF8A3D), 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
+        vt::Gradient({{vt::Color::white(), 0}, {palette::kFlame, 1}}, {{1, 0}, {1, 0.6f}, {0, 1}});
     fx->sortingOrder = 5;
     // A child effect: a soft flash that plays with its parent.
     auto* flashGo = sparks->CreateChild("Flash");
@@ -522,7 +523,7 @@ void BuildSample(vt::Scene& scene) {
         f->startLifetimeMin = 0.8f, f->startLifetimeMax = 1.3f;
         f->startSizeMin = 0.08f, f->startSizeMax = 0.16f;
         f->gravity = {0, -1.2f};
-        f->colorOverLifetime = vt::Gradient({{vt::Color::Hex(0xFFF3B0), 0}, {vt::Color::Hex(0xFFB02E), 1}},
+        f->colorOverLifetime = vt::Gradient({{palette::kSpark, 0}, {palette::kFlameDeep, 1}},
                                             {{0, 0}, {1, 0.15f}, {1, 0.6f}, {0, 1}});
         f->sortingOrder = 2;
     }

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "art/palette.h"
 #include "items/items_config.h"
 #include "items/skin_grid.h"
 #include "items/ui_skin_unlock.h"
@@ -22,9 +23,9 @@
 namespace vantrel {
 namespace {
 
-const vt::Color kBoxFace = vt::Color::Hex(0xDCE8F7);
-const vt::Color kSelected = vt::Color::Hex(0x34C164);
-const vt::Color kGoldOutline = vt::Color::Hex(0xF6B62E);
+const vt::Color kBoxFace = palette::kBoxFace;
+const vt::Color kSelected = palette::kGreen.base;
+const vt::Color kGoldOutline = palette::kYellow.base;
 
 UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
@@ -34,7 +35,7 @@ UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     card.gameObject()->GetComponent<vt::RectTransform>()->SetAnchoredPosition({0, -40});
 
     // The offered bow in a burst of light, its name and what it takes.
-    Picture(card, "Rays", "SkinRays", {330, 330}, {0, 96}, vt::Color::Hex(0xFFD75E).WithAlpha(0.85f));
+    Picture(card, "Rays", "SkinRays", {330, 330}, {0, 96}, palette::kYellow.light.WithAlpha(0.85f));
     dialog->m_SkinImage = Picture(card, "SkinImage", "BowIcon_Oak", {200, 200}, {0, 96});
     dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 48}, {0, -36}, 36, kInk);
     BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 34}, {0, -74}, 22, kInk.WithAlpha(0.7f));

@@ -5,9 +5,12 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "art/art.h"
+#include "art/palette.h"
 #include "platform/render/raster.h"
 #include "platform/render/sprite_factory.h"
-#include "platform/render/sprites.h"
 
 namespace vantrel {
 namespace {
@@ -17,36 +20,113 @@ using vt::Color;
 using vt::Paint;
 using vt::Shape;
 using vt::Vector2;
+using palette::kShadow;
+using palette::Tone;
 
-constexpr Color kKnobShadow = Color(0.05f, 0.08f, 0.16f, 0.30f);
+vt::SpriteRecipe Recipe(const char* name, Vector2 size, std::function<void(Bitmap&)> paint, float border = 0) {
+    return art::Sliced(art::Recipe(name, size, std::move(paint)), border);
+}
 
-struct Tone {
-    uint32_t light, base, dark;
-};
-constexpr Tone kGreen{0x5EDB85, 0x34C164, 0x22914A};
-constexpr Tone kRed{0xFF7A73, 0xF0524A, 0xC0352F};
-constexpr Tone kBlue{0x5AA2FF, 0x3A83F1, 0x2160C4};
-constexpr Tone kOrange{0xFFC15E, 0xF59E2E, 0xC8740F};
+// A glossy pill or card: shadow, darker lip underneath, gradient face, highlight along the top.
+void PaintButton(Bitmap& b, const Tone& t, Vector2 size) {
+    const float pad = 8, lip = 6, radius = 22;
+    vt::Rect face{pad, pad, size.x - 2 * pad, size.y - 2 * pad - lip};
+    vt::Rect base{pad, pad + lip, size.x - 2 * pad, size.y - 2 * pad - lip};
+    b.Shadow(Shape::RoundedRect(base, radius), {0, 3}, 5, kShadow);
+    b.Fill(Shape::RoundedRect(base, radius), Paint::Solid(t.dark));
+    b.Fill(Shape::RoundedRect(face, radius), Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
+    vt::Rect gloss{face.x + 8, face.y + 4, face.width - 16, face.height * 0.42f};
+    b.Fill(Shape::RoundedRect(gloss, gloss.height * 0.5f),
+           Paint::Linear({0, gloss.y}, Color::white().WithAlpha(0.35f), {0, gloss.y + gloss.height},
+                         Color::white().WithAlpha(0.05f)));
+    b.Stroke(Shape::RoundedRect(face, radius), 1.5f, Paint::Solid(t.dark.WithAlpha(0.35f)));
+}
 
-vt::SpriteRecipe Recipe(const char* name, Vector2 size, std::function<void(Bitmap&)> paint,
-                        float border = 0) {
-    vt::SpriteRecipe r;
-    r.name = name;
-    r.size = size;
-    r.paint = std::move(paint);
-    for (float& b : r.border) b = border;
-    return r;
+void PaintPanel(Bitmap& b) {
+    const vt::Rect card{12, 10, 136, 136};
+    b.Shadow(Shape::RoundedRect(card, 24), {0, 5}, 8, kShadow);
+    b.Fill(Shape::RoundedRect(card, 24),
+           Paint::Linear({0, card.y}, palette::kPanelTop, {0, card.y + card.height}, palette::kPanelBottom));
+    b.Stroke(Shape::RoundedRect(card, 24), 1.5f, Paint::Solid(palette::kPanelEdge));
+}
+
+void PaintSky(Bitmap& b) {
+    b.Fill(Shape::RoundedRect({-2, -2, 20, 260}, 0),
+           Paint::Linear({0, 0}, palette::kSkyTop, {0, 256}, palette::kSkyBottom));
+}
+
+void PaintStar(Bitmap& b) {
+    using namespace palette;
+    const Vector2 c = art::Centre(b) + Vector2{0, 4};
+    const Shape star = Shape::Star(c, 54, 25, 5).Grow(4);
+    b.Shadow(star, {0, 4}, 5, kShadow);
+    b.Fill(star, Paint::Linear({0, 10}, kStarLight, {0, 118}, kStarDark));
+    b.Fill(Shape::Star(c - Vector2{0, 3}, 30, 13, 5).Grow(2), Paint::Solid(Color::white().WithAlpha(0.28f)));
+    b.Stroke(star, 2.5f, Paint::Solid(kStarEdge));
+}
+
+void PaintCoin(Bitmap& b) {
+    using namespace palette;
+    const Vector2 c = art::Centre(b);
+    b.Shadow(Shape::Circle(c + Vector2{0, 3}, 56), {}, 5, kShadow);
+    b.Fill(Shape::Circle(c, 56), Paint::Linear({0, 8}, kCoinLight, {0, 120}, kAmber));
+    b.Fill(Shape::Circle(c, 45), Paint::Linear({0, 20}, kCoinInner, {0, 108}, kGold));
+    b.Stroke(Shape::Circle(c, 45), 2.0f, Paint::Solid(kCoinGroove.WithAlpha(0.55f)));
+    const Shape star = Shape::Star(c + Vector2{0, 2}, 27, 12, 5).Grow(2);
+    b.Fill(star.Offset({0, 1.5f}), Paint::Solid(kCoinStarShadow.WithAlpha(0.6f)));
+    b.Fill(star, Paint::Linear({0, 36}, kCoinStarLight, {0, 92}, kCoinStarDark));
+    b.Fill(Shape::Ellipse(c - Vector2{16, 26}, {22, 10}), Paint::Solid(Color::white().WithAlpha(0.22f)));
+    b.Stroke(Shape::Circle(c, 56), 2.5f, Paint::Solid(kCoinRim));
+}
+
+Shape HeartShape(Vector2 c, float k) {
+    std::vector<Vector2> pts;
+    for (int i = 0; i < 96; ++i) {
+        const float a = 2.0f * vt::Mathf::PI * static_cast<float>(i) / 96.0f;
+        const float s = std::sin(a);
+        const float x = 16 * s * s * s;
+        const float y = 13 * std::cos(a) - 5 * std::cos(2 * a) - 2 * std::cos(3 * a) - std::cos(4 * a);
+        pts.push_back({c.x + x * k, c.y - y * k});
+    }
+    return Shape::Polygon(std::move(pts));
+}
+
+void PaintHeart(Bitmap& b) {
+    using namespace palette;
+    const Vector2 c = art::Centre(b) + Vector2{0, 2};
+    const Shape heart = HeartShape(c, 3.4f);
+    b.Shadow(heart, {0, 4}, 5, kShadow);
+    b.Fill(heart, Paint::Linear({0, 14}, kHeartLight, {0, 116}, kHeartDark));
+    b.Fill(Shape::Ellipse(c + Vector2{-22, -22}, {13, 8}), Paint::Solid(Color::white().WithAlpha(0.35f)));
+    b.Stroke(heart, 2.5f, Paint::Solid(kHeartEdge));
+}
+
+// The cards and pill buttons every screen uses (nine-sliced so they stretch to any size), the stars,
+// coin and heart of the end screens and the HUD, and the sky behind the level.
+std::vector<vt::SpriteRecipe> ScreenArt() {
+    auto button = [](const char* name, const Tone& tone) {
+        return art::Sliced(art::Recipe(name, {192, 96}, [tone](Bitmap& b) { PaintButton(b, tone, {192, 96}); }),
+                           40, 40, 40, 36);
+    };
+    return {art::Sliced(art::Recipe("Panel", {160, 160}, PaintPanel), 44, 46, 44, 44),
+            button("ButtonBlue", palette::kBlue),
+            button("ButtonGreen", palette::kGreen),
+            button("ButtonRed", palette::kRed),
+            art::Recipe("Star", {128, 128}, PaintStar),
+            art::Recipe("Coin", {128, 128}, PaintCoin),
+            art::Recipe("Heart", {128, 128}, PaintHeart),
+            art::Recipe("Sky", {16, 256}, PaintSky)};
 }
 
 // A glossy round button face with a darker lip underneath, like the game's pill buttons.
 void PaintRoundButton(Bitmap& b, const Tone& t) {
     const Vector2 c{48, 46};
-    b.Shadow(Shape::Circle(c + Vector2{0, 5}, 38), {0, 3}, 5, kKnobShadow);
-    b.Fill(Shape::Circle(c + Vector2{0, 5}, 38), Paint::Solid(Color::Hex(t.dark)));
-    b.Fill(Shape::Circle(c, 38), Paint::Linear({0, 8}, Color::Hex(t.light), {0, 84}, Color::Hex(t.base)));
+    b.Shadow(Shape::Circle(c + Vector2{0, 5}, 38), {0, 3}, 5, kShadow);
+    b.Fill(Shape::Circle(c + Vector2{0, 5}, 38), Paint::Solid(t.dark));
+    b.Fill(Shape::Circle(c, 38), Paint::Linear({0, 8}, t.light, {0, 84}, t.base));
     b.Fill(Shape::Ellipse(c - Vector2{0, 18}, {24, 13}),
            Paint::Linear({0, 16}, Color::white().WithAlpha(0.38f), {0, 42}, Color::white().WithAlpha(0.04f)));
-    b.Stroke(Shape::Circle(c, 38), 1.5f, Paint::Solid(Color::Hex(t.dark).WithAlpha(0.4f)));
+    b.Stroke(Shape::Circle(c, 38), 1.5f, Paint::Solid(t.dark.WithAlpha(0.4f)));
 }
 
 // A rounded bar with a little depth: used for the slider's track (white, tinted) and its fill.
@@ -60,25 +140,25 @@ void PaintBar(Bitmap& b, Color top, Color bottom, bool inset) {
 }
 
 // Round buttons, the slider parts and the settings glyphs (white, tinted where they are used).
-void AddSettingsArt() {
-    vt::Sprites::Add(Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, kGreen); }));
-    vt::Sprites::Add(Recipe("RoundButtonRed", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, kRed); }));
-    vt::Sprites::Add(Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, kBlue); }));
-    vt::Sprites::Add(Recipe("RoundButtonOrange", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, kOrange); }));
-    vt::Sprites::Add(Recipe(
+void AddSettingsArt(std::vector<vt::SpriteRecipe>& out) {
+    out.push_back(Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kGreen); }));
+    out.push_back(Recipe("RoundButtonRed", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kRed); }));
+    out.push_back(Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kBlue); }));
+    out.push_back(Recipe("RoundButtonOrange", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kOrange); }));
+    out.push_back(Recipe(
         "SliderTrack", {64, 32},
-        [](Bitmap& b) { PaintBar(b, Color::Hex(0xC9D3E3), Color::Hex(0xDDE4EF), true); }, 15));
-    vt::Sprites::Add(Recipe(
+        [](Bitmap& b) { PaintBar(b, palette::kTrackTop, palette::kTrackBottom, true); }, 15));
+    out.push_back(Recipe(
         "SliderFill", {64, 32},
-        [](Bitmap& b) { PaintBar(b, Color::Hex(0x6FE08F), Color::Hex(0x2FAE5A), false); }, 15));
-    vt::Sprites::Add(Recipe("SliderKnob", {64, 64}, [](Bitmap& b) {
+        [](Bitmap& b) { PaintBar(b, palette::kFillTop, palette::kFillBottom, false); }, 15));
+    out.push_back(Recipe("SliderKnob", {64, 64}, [](Bitmap& b) {
         const Vector2 c{32, 30};
-        b.Shadow(Shape::Circle(c, 24), {0, 3}, 4, kKnobShadow);
-        b.Fill(Shape::Circle(c, 24), Paint::Linear({0, 6}, Color::white(), {0, 54}, Color::Hex(0xDCE3EE)));
-        b.Stroke(Shape::Circle(c, 24), 2.0f, Paint::Solid(Color::Hex(0x22914A)));
-        b.Fill(Shape::Circle(c, 8), Paint::Solid(Color::Hex(0x34C164)));
+        b.Shadow(Shape::Circle(c, 24), {0, 3}, 4, kShadow);
+        b.Fill(Shape::Circle(c, 24), Paint::Linear({0, 6}, Color::white(), {0, 54}, palette::kKnobBottom));
+        b.Stroke(Shape::Circle(c, 24), 2.0f, Paint::Solid(palette::kGreen.dark));
+        b.Fill(Shape::Circle(c, 8), Paint::Solid(palette::kGreen.base));
     }));
-    vt::Sprites::Add(Recipe("IconMusic", {64, 64}, [](Bitmap& b) {
+    out.push_back(Recipe("IconMusic", {64, 64}, [](Bitmap& b) {
         // Two beamed notes.
         Shape notes = Shape::Ellipse({19, 48}, {9, 7})
                           .Union(Shape::Ellipse({45, 42}, {9, 7}))
@@ -87,20 +167,20 @@ void AddSettingsArt() {
                           .Union(Shape::Polygon({{24, 14}, {55, 6}, {55, 16}, {24, 24}}));
         b.Fill(notes, Paint::Solid(Color::white()));
     }));
-    vt::Sprites::Add(Recipe("IconSound", {64, 64}, [](Bitmap& b) {
+    out.push_back(Recipe("IconSound", {64, 64}, [](Bitmap& b) {
         // A speaker and two sound waves.
         Shape speaker = Shape::Polygon({{6, 24}, {18, 24}, {32, 10}, {32, 54}, {18, 40}, {6, 40}}).Grow(1.5f);
         b.Fill(speaker, Paint::Solid(Color::white()));
         b.Fill(Shape::Arc({32, 32}, 11, 4.5f, -45, 90), Paint::Solid(Color::white()));
         b.Fill(Shape::Arc({32, 32}, 22, 4.5f, -50, 100), Paint::Solid(Color::white()));
     }));
-    vt::Sprites::Add(Recipe("IconHome", {64, 64}, [](Bitmap& b) {
+    out.push_back(Recipe("IconHome", {64, 64}, [](Bitmap& b) {
         Shape roof = Shape::Polygon({{32, 6}, {60, 32}, {4, 32}}).Grow(1.5f);
         Shape walls = Shape::RoundedRect({12, 28, 40, 30}, 3);
         Shape door = Shape::RoundedRect({26, 40, 12, 20}, 2);
         b.Fill(roof.Union(walls).Subtract(door), Paint::Solid(Color::white()));
     }));
-    vt::Sprites::Add(Recipe("IconBack", {64, 64}, [](Bitmap& b) {
+    out.push_back(Recipe("IconBack", {64, 64}, [](Bitmap& b) {
         // A left-pointing arrow with round ends.
         Shape arrow = Shape::Capsule({14, 32}, {52, 32}, 5)
                           .Union(Shape::Capsule({14, 32}, {30, 16}, 5))
@@ -111,48 +191,47 @@ void AddSettingsArt() {
 
 // A wrapped present for the free power-up, the play badge that marks a button as one that plays a
 // video, and a soft round glow to tint.
-void AddEndScreenArt() {
+void AddEndScreenArt(std::vector<vt::SpriteRecipe>& out) {
     using vt::Paint;
     using vt::Shape;
-    const vt::Color shadow(0.05f, 0.08f, 0.16f, 0.30f);
     vt::SpriteRecipe gift;
     gift.name = "Gift";
-    gift.paint = [shadow](vt::Bitmap& b) {
+    gift.paint = [](vt::Bitmap& b) {
         const vt::Rect box{20, 54, 88, 64}, lid{12, 36, 104, 24};
-        b.Shadow(Shape::RoundedRect(box, 8), {0, 4}, 5, shadow);
+        b.Shadow(Shape::RoundedRect(box, 8), {0, 4}, 5, kShadow);
         b.Fill(Shape::RoundedRect(box, 8),
-               Paint::Linear({0, 54}, vt::Color::Hex(0xF0524A), {0, 118}, vt::Color::Hex(0xB8302A)));
+               Paint::Linear({0, 54}, palette::kRed.base, {0, 118}, palette::kDeepRed));
         b.Fill(Shape::RoundedRect(lid, 7),
-               Paint::Linear({0, 36}, vt::Color::Hex(0xFF7A73), {0, 60}, vt::Color::Hex(0xE0443C)));
+               Paint::Linear({0, 36}, palette::kRed.light, {0, 60}, palette::kGiftLid));
         const Paint ribbon =
-            Paint::Linear({0, 30}, vt::Color::Hex(0xFFE27A), {0, 118}, vt::Color::Hex(0xF5A524));
+            Paint::Linear({0, 30}, palette::kStarLight, {0, 118}, palette::kStarDark);
         b.Fill(Shape::RoundedRect({56, 36, 16, 82}, 2), ribbon);
         // The bow on top: two loops and a knot.
         b.Fill(Shape::Ellipse({48, 26}, {17, 10}).Subtract(Shape::Ellipse({49, 26}, {8, 4})), ribbon);
         b.Fill(Shape::Ellipse({80, 26}, {17, 10}).Subtract(Shape::Ellipse({79, 26}, {8, 4})), ribbon);
-        b.Fill(Shape::Circle({64, 30}, 8), Paint::Solid(vt::Color::Hex(0xE39A12)));
+        b.Fill(Shape::Circle({64, 30}, 8), Paint::Solid(palette::kAmber));
         b.Fill(Shape::RoundedRect({26, 40, 36, 6}, 3), Paint::Solid(vt::Color::white().WithAlpha(0.25f)));
     };
-    vt::Sprites::Add(gift);
+    out.push_back(gift);
     vt::SpriteRecipe play;
     play.name = "PlayBadge";
     play.size = {64, 64};
     play.paint = [](vt::Bitmap& b) {
         b.Fill(Shape::Circle({32, 32}, 28), Paint::Solid(vt::Color::white()));
-        b.Fill(Shape::Polygon({{25, 19}, {46, 32}, {25, 45}}), Paint::Solid(vt::Color::Hex(0x22914A)));
+        b.Fill(Shape::Polygon({{25, 19}, {46, 32}, {25, 45}}), Paint::Solid(palette::kGreen.dark));
     };
-    vt::Sprites::Add(play);
+    out.push_back(play);
     vt::SpriteRecipe glow;
     glow.name = "Glow";
     glow.paint = [](vt::Bitmap& b) {
         b.Fill(Shape::Circle({64, 64}, 63),
                Paint::Radial({64, 64}, 63, vt::Color::white(), vt::Color::white().WithAlpha(0.0f)));
     };
-    vt::Sprites::Add(glow);
+    out.push_back(glow);
 }
 
 const vt::Paint kWhite = vt::Paint::Solid(vt::Color::white());
-const vt::Color kGlyphShadow = vt::Color::Hex(0x0B1A2C).WithAlpha(0.25f);
+const vt::Color kGlyphShadow = palette::kNight.WithAlpha(0.25f);
 
 // Glyphs are drawn in a 64 x 64 box (y down) with a faint shadow so they read on any button colour.
 void Glyph(vt::Bitmap& b, const vt::Shape& s) {
@@ -207,20 +286,20 @@ vt::Shape DrawnBow() {
     return limbs.Union(string).Union(ArrowGlyph(nock, {60, 32}, 5));
 }
 
-void Add(const char* name, const std::function<vt::Shape()>& shape) {
+vt::SpriteRecipe GlyphRecipe(const char* name, const std::function<vt::Shape()>& shape) {
     vt::SpriteRecipe r;
     r.name = name;
     r.size = {64, 64};
     r.paint = [shape](vt::Bitmap& b) { Glyph(b, shape()); };
-    vt::Sprites::Add(r);
+    return r;
 }
 
 // The HUD glyphs, white with a faint shadow so they read on any button colour.
-void AddHudArt() {
-    Add("IconGear", Gear);
-    Add("IconRestart", Restart);
-    Add("IconSplitShot", SplitShot);
-    Add("IconSkins", DrawnBow);
+void AddHudArt(std::vector<vt::SpriteRecipe>& out) {
+    out.push_back(GlyphRecipe("IconGear", Gear));
+    out.push_back(GlyphRecipe("IconRestart", Restart));
+    out.push_back(GlyphRecipe("IconSplitShot", SplitShot));
+    out.push_back(GlyphRecipe("IconSkins", DrawnBow));
     // The ghost arrow: one arrow drawn as an outline, something that passes through.
     vt::SpriteRecipe ghost;
     ghost.name = "IconGhost";
@@ -231,16 +310,17 @@ void AddHudArt() {
         b.Fill(arrow, vt::Paint::Solid(vt::Color::white().WithAlpha(0.35f)));
         b.Stroke(arrow, 2.5f, kWhite);
     };
-    vt::Sprites::Add(ghost);
+    out.push_back(ghost);
 }
 
 }  // namespace
 
 void RegisterUiArt() {
-    if (vt::Sprites::Has("IconGear")) return;
-    AddHudArt();
-    AddSettingsArt();
-    AddEndScreenArt();
+    std::vector<vt::SpriteRecipe> recipes = ScreenArt();
+    AddHudArt(recipes);
+    AddSettingsArt(recipes);
+    AddEndScreenArt(recipes);
+    art::Register(recipes);
 }
 
 }  // namespace vantrel

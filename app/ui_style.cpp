@@ -1,5 +1,6 @@
 #include "ui_style.h"
 
+#include "art/palette.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -63,7 +64,7 @@ void SetUpButton(UIButton& button, vt::Image* face, bool visibleFace, const std:
 
 vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title) {
     Stretch(
-        vt::CreateImage(content->transform(), "Shade", {}, {}, vt::Color::Hex(0x0B1A2C).WithAlpha(0.45f)));
+        vt::CreateImage(content->transform(), "Shade", {}, {}, palette::kNight.WithAlpha(0.45f)));
     vt::Image* card =
         Sliced(content->transform(), "Panel", "Panel", size, {0, title.empty() ? 0.0f : -10.0f});
     if (!title.empty()) {
@@ -76,7 +77,7 @@ vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string
 }
 
 UINotice* NoVideoNotice(vt::Transform& parent, vt::Vector2 size, vt::Vector2 position) {
-    vt::Text* line = BoldLabel(parent, "TxtNoVideo", "", size, position, 20, vt::Color::Hex(0xB03A2E));
+    vt::Text* line = BoldLabel(parent, "TxtNoVideo", "", size, position, 20, palette::kWarning);
     line->raycastTarget = false;
     return line->gameObject()->AddComponent<UINotice>();
 }

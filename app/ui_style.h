@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "art/palette.h"
 #include "platform/game_object.h"
 #include "platform/math.h"
 #include "platform/render/ui_draw.h"
@@ -23,7 +24,7 @@ namespace vantrel {
 
 class UINotice;
 
-inline constexpr vt::Color kInk = vt::Color::Hex(0x1D3557);
+using palette::kInk;
 
 // A bold text label of this size and colour at an anchored position under parent.
 vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,

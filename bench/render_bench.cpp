@@ -117,12 +117,15 @@ void BM_RenderFrame(benchmark::State& state, const char* renderer) {
 BENCHMARK_CAPTURE(BM_RenderFrame, default_renderer, "")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RenderFrame, software_renderer, "software")->Unit(benchmark::kMillisecond);
 
-// Painting the starter sprite set at start-up (scale 1 and 2).
+// Painting the engine's starter sprite set (scale 1 and 2).
 void BM_PaintStarterSet(benchmark::State& state) {
     const float scale = static_cast<float>(state.range(0));
     for (auto _ : state) {
-        for (const auto& r : vt::SpriteFactory::StarterRecipes())
-            benchmark::DoNotOptimize(vt::SpriteFactory::Make(r, scale));
+        for (const auto& r : vt::SpriteFactory::StarterRecipes()) {
+            auto sprite = vt::SpriteFactory::Make(r, scale);
+            sprite->texture->EnsurePainted();
+            benchmark::DoNotOptimize(sprite);
+        }
     }
 }
 BENCHMARK(BM_PaintStarterSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);

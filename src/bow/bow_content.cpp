@@ -2,6 +2,7 @@
 
 #include "bow/arrow.h"
 #include "bow/arrow_particle_destroy.h"
+#include "bow/bow_art.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
@@ -27,6 +28,7 @@ void ReadArrow(Arrow& a, vt::SettingsReader& r) {
 }  // namespace
 
 void RegisterBowComponents() {
+    RegisterBowArt();
     vt::ComponentRegistry::Register<BowArrowController>("BowArrowController", [](BowArrowController& b, vt::SettingsReader& r) {
         r.Template("m_ArrowTemplate", b.m_ArrowTemplate);
         r.Component("pSpriteRenderer", b.pSpriteRenderer);

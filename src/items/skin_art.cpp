@@ -3,7 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "platform/render/raster.h"
+#include "art/art.h"
+#include "art/palette.h"
+#include "bow/bow_art.h"
 #include "platform/render/sprites.h"
 
 namespace vantrel {
@@ -14,66 +16,50 @@ using vt::Color;
 using vt::Paint;
 using vt::Shape;
 using vt::Vector2;
+using palette::kGold;
+using palette::kShadow;
 
-Color Hex(uint32_t v) { return Color::Hex(v); }
-const Color kShadow = Color(0.05f, 0.08f, 0.16f, 0.30f);
-const Color kWhite = Color::white();
+constexpr Color Hex(uint32_t v) { return Color::Hex(v); }
+constexpr Color kWhite = Color::white();
 
-// The colours of one skin; gilded skins add a gold inlay, gold tips and a gem on the grip.
-struct BowLook {
+struct Skin {
     const char* name;
-    uint32_t limbLight, limbDark, highlight, gripLight, gripDark, stitch, tipLight, tipDark;
-    bool gilded = false;
-    uint32_t gemLight = 0, gemDark = 0;
+    BowLook look;
 };
 
-const BowLook kLooks[] = {
-    {"Oak", 0xD29A5C, 0x8A5427, 0xFFE2B8, 0x5B6B8C, 0x39445E, 0xC9D3E6, 0x6B4A33, 0x3B2618},
-    {"Forest", 0x8BD274, 0x2F7A3A, 0xDDF7CC, 0x8A6440, 0x4E3822, 0xE9D8B8, 0x3E5A2A, 0x1F3316},
-    {"Crimson", 0xF26B61, 0x9E2320, 0xFFC9C2, 0x34343F, 0x15151C, 0xE8E8F0, 0x3A1A1A, 0x1A0A0A},
-    {"Frost", 0xCDEBFF, 0x4A9BD6, 0xFFFFFF, 0xF2F6FA, 0xAFBFD2, 0x4A9BD6, 0x6FB6E8, 0x2D6FA3},
-    {"Twilight", 0x9A7BE0, 0x43297F, 0xDCCEFF, 0x2E2746, 0x15111F, 0xB9A6F0, 0x2A1F45, 0x120C22},
-    {"Royal", 0xFFE27A, 0xC98510, 0xFFF6D0, 0xC02A34, 0x6E1218, 0xFFD75E, 0xFFF0A0, 0xB8860B, true, 0x7FE3FF,
-     0x1C6FB8},
-    {"Ember", 0xFFB347, 0xC62E1A, 0xFFE8A0, 0x2B1B14, 0x120A06, 0xFF8A3D, 0xFFD36B, 0xC2410C, true, 0xFF6A5A,
-     0x9E1020},
-};
-
-const Color kGold = Hex(0xFFD24D);
-
-// The bow upright and facing right, its pivot at the grip: the same shape as the starting bow, so every
-// skin's string meets its tips.
-void PaintBow(Bitmap& b, const BowLook& k) {
-    const Vector2 c{-150, 128};
-    const float r = 236;
-    Shape limb = Shape::Arc(c, r, 9, -29, 58).Union(Shape::Arc(c, r - 1.5f, 14, -12, 24));
-    b.Shadow(limb, {2, 3}, 4, kShadow);
-    b.Fill(limb, Paint::Linear({70, 0}, Hex(k.limbLight), {96, 0}, Hex(k.limbDark)));
-    b.Fill(Shape::Arc(c, r + 2.5f, 1.6f, -26, 52), Paint::Solid(Hex(k.highlight).WithAlpha(0.55f)));
-    if (k.gilded) b.Fill(Shape::Arc(c, r - 3.0f, 1.3f, -25, 50), Paint::Solid(kGold));
-    for (float a : {-29.0f, 29.0f}) {
-        const float rad = a * vt::Mathf::Deg2Rad;
-        Vector2 tip{c.x + std::cos(rad) * r, c.y - std::sin(rad) * r};
-        const float size = k.gilded ? 7.0f : 5.5f;
-        b.Fill(Shape::Circle(tip, size),
-               Paint::Radial(tip - Vector2{1.5f, 1.5f}, size + 0.5f, Hex(k.tipLight), Hex(k.tipDark)));
-    }
-    vt::Rect grip{77, 104, 20, 48};
-    b.Fill(Shape::RoundedRect(grip, 7),
-           Paint::Linear({grip.x, 0}, Hex(k.gripLight), {grip.x + grip.width, 0}, Hex(k.gripDark)));
-    for (float y : {114.0f, 124.0f, 134.0f, 144.0f})
-        b.Fill(Shape::Capsule({81, y}, {93, y - 3}, 1.1f), Paint::Solid(Hex(k.stitch).WithAlpha(0.75f)));
-    if (k.gilded) {
-        const Vector2 gem{87, 128};
-        b.Fill(Shape::Circle(gem, 7.5f), Paint::Solid(kGold));
-        b.Fill(Shape::Circle(gem, 5.5f),
-               Paint::Radial(gem - Vector2{1.5f, 1.5f}, 6, Hex(k.gemLight), Hex(k.gemDark)));
-        b.Fill(Shape::Circle(gem - Vector2{1.8f, 1.8f}, 1.4f), Paint::Solid(kWhite.WithAlpha(0.8f)));
-    }
+constexpr BowLook Look(Color limbLight, Color limbDark, Color highlight, Color gripLight, Color gripDark,
+                       Color stitch, Color tipLight, Color tipDark) {
+    return {limbLight, limbDark, highlight, gripLight, gripDark, stitch, tipLight, tipDark};
 }
+constexpr BowLook Gilded(BowLook look, Color gemLight, Color gemDark) {
+    look.gilded = true;
+    look.gemLight = gemLight;
+    look.gemDark = gemDark;
+    return look;
+}
+
+// Each skin's colours; the first is the wooden bow every player starts with.
+const Skin kSkins[] = {
+    {"Oak", kWoodenBow},
+    {"Forest", Look(Hex(0x8BD274), Hex(0x2F7A3A), Hex(0xDDF7CC), Hex(0x8A6440), Hex(0x4E3822), Hex(0xE9D8B8),
+                    Hex(0x3E5A2A), Hex(0x1F3316))},
+    {"Crimson", Look(Hex(0xF26B61), Hex(0x9E2320), Hex(0xFFC9C2), Hex(0x34343F), Hex(0x15151C), Hex(0xE8E8F0),
+                     Hex(0x3A1A1A), Hex(0x1A0A0A))},
+    {"Frost", Look(Hex(0xCDEBFF), Hex(0x4A9BD6), kWhite, Hex(0xF2F6FA), Hex(0xAFBFD2), Hex(0x4A9BD6),
+                   Hex(0x6FB6E8), Hex(0x2D6FA3))},
+    {"Twilight", Look(Hex(0x9A7BE0), Hex(0x43297F), Hex(0xDCCEFF), Hex(0x2E2746), Hex(0x15111F), Hex(0xB9A6F0),
+                      Hex(0x2A1F45), Hex(0x120C22))},
+    {"Royal", Gilded(Look(palette::kStarLight, Hex(0xC98510), Hex(0xFFF6D0), Hex(0xC02A34), Hex(0x6E1218),
+                          palette::kYellow.light, Hex(0xFFF0A0), Hex(0xB8860B)),
+                     Hex(0x7FE3FF), Hex(0x1C6FB8))},
+    {"Ember", Gilded(Look(Hex(0xFFB347), Hex(0xC62E1A), Hex(0xFFE8A0), Hex(0x2B1B14), Hex(0x120A06),
+                          palette::kFlame, Hex(0xFFD36B), Hex(0xC2410C)),
+                     Hex(0xFF6A5A), Hex(0x9E1020))},
+};
 
 // The menu icon: the bow turned to point up and right, strung, with an arrow nocked.
 void PaintIcon(Bitmap& b, const BowLook& k) {
+    using namespace palette;
     const float s = std::sqrt(0.5f);
     const Vector2 d{s, -s};  // forward: up and right (y runs down)
     const Vector2 n{s, s};   // across the bow
@@ -89,57 +75,58 @@ void PaintIcon(Bitmap& b, const BowLook& k) {
     Shape limb = Shape::Arc(c, R, 10, 45 - half, 2 * half).Union(Shape::Arc(c, R - 2, 15, 45 - 12, 24));
     Shape string = Shape::Capsule(tipA, tipB, 1.4f);
     b.Shadow(limb.Union(string), {2, 4}, 5, kShadow);
-    b.Fill(string, Paint::Solid(Hex(0x6B5646)));
-    b.Fill(limb, Paint::Linear(grip - d * 14.0f, Hex(k.limbLight), grip + d * 9.0f, Hex(k.limbDark)));
+    b.Fill(string, Paint::Solid(kString));
+    b.Fill(limb, Paint::Linear(grip - d * 14.0f, k.limbLight, grip + d * 9.0f, k.limbDark));
     b.Fill(Shape::Arc(c, R + 3.5f, 1.8f, 45 - half + 3, 2 * half - 6),
-           Paint::Solid(Hex(k.highlight).WithAlpha(0.6f)));
+           Paint::Solid(k.highlight.WithAlpha(0.6f)));
     if (k.gilded) b.Fill(Shape::Arc(c, R - 3.5f, 1.5f, 45 - half + 4, 2 * half - 8), Paint::Solid(kGold));
     for (Vector2 tip : {tipA, tipB}) {
         const float size = k.gilded ? 8.0f : 6.5f;
         b.Fill(Shape::Circle(tip, size),
-               Paint::Radial(tip - Vector2{1.5f, 1.5f}, size + 0.5f, Hex(k.tipLight), Hex(k.tipDark)));
+               Paint::Radial(tip - Vector2{1.5f, 1.5f}, size + 0.5f, k.tipLight, k.tipDark));
     }
     b.Fill(Shape::Capsule(grip - n * 17.0f, grip + n * 17.0f, 8),
-           Paint::Linear(grip - d * 8.0f, Hex(k.gripLight), grip + d * 8.0f, Hex(k.gripDark)));
+           Paint::Linear(grip - d * 8.0f, k.gripLight, grip + d * 8.0f, k.gripDark));
     for (float t : {-10.0f, -3.5f, 3.5f, 10.0f})
         b.Fill(Shape::Capsule(grip + n * t - d * 5.0f, grip + n * (t - 1.5f) + d * 5.0f, 1.1f),
-               Paint::Solid(Hex(k.stitch).WithAlpha(0.75f)));
+               Paint::Solid(k.stitch.WithAlpha(0.75f)));
 
     // The arrow: fletching at the string, the shaft across the grip, the head past it.
     b.Fill(Shape::Capsule(at(-44, 0), at(34, 0), 2.6f),
-           Paint::Linear(at(0, -2.6f), Hex(0xD7A36A), at(0, 2.6f), Hex(0x95612F)));
+           Paint::Linear(at(0, -2.6f), kShaftLight, at(0, 2.6f), kShaftDark));
     Shape head = Shape::Polygon({at(30, -8), at(50, 0), at(30, 8), at(34, 0)});
-    b.Fill(head, Paint::Linear(at(0, -8), Hex(0xEEF2F7), at(0, 8), Hex(0x7D8899)));
-    b.Stroke(head, 1.0f, Paint::Solid(Hex(0x5E6878)));
-    b.Fill(Shape::Polygon({at(-50, -9), at(-36, -9), at(-26, -1), at(-40, -1)}), Paint::Solid(Hex(0xF0524A)));
-    b.Fill(Shape::Polygon({at(-50, 9), at(-36, 9), at(-26, 1), at(-40, 1)}), Paint::Solid(Hex(0xC0352F)));
+    b.Fill(head, Paint::Linear(at(0, -8), kSteelLight, at(0, 8), kSteelDark));
+    b.Stroke(head, 1.0f, Paint::Solid(kSteelEdge));
+    b.Fill(Shape::Polygon({at(-50, -9), at(-36, -9), at(-26, -1), at(-40, -1)}), Paint::Solid(kRed.base));
+    b.Fill(Shape::Polygon({at(-50, 9), at(-36, 9), at(-26, 1), at(-40, 1)}), Paint::Solid(kRed.dark));
 
     if (k.gilded) {
         b.Fill(Shape::Circle(grip, 7.5f), Paint::Solid(kGold));
         b.Fill(Shape::Circle(grip, 5.5f),
-               Paint::Radial(grip - Vector2{1.5f, 1.5f}, 6, Hex(k.gemLight), Hex(k.gemDark)));
+               Paint::Radial(grip - Vector2{1.5f, 1.5f}, 6, k.gemLight, k.gemDark));
         b.Fill(Shape::Circle(grip - Vector2{1.8f, 1.8f}, 1.4f), Paint::Solid(kWhite.WithAlpha(0.8f)));
     }
 }
 
 void PaintLock(Bitmap& b) {
+    using namespace palette;
     Shape shackle = Shape::Ring({48, 40}, 16, 7).Subtract(Shape::RoundedRect({20, 40, 56, 40}, 0));
     shackle = shackle.Union(Shape::Capsule({32, 40}, {32, 52}, 3.5f))
                   .Union(Shape::Capsule({64, 40}, {64, 52}, 3.5f));
     Shape body = Shape::RoundedRect({20, 46, 56, 40}, 10);
     b.Shadow(body.Union(shackle), {0, 3}, 4, kShadow);
-    b.Fill(shackle, Paint::Linear({0, 20}, Hex(0xE9EEF3), {0, 52}, Hex(0x8A96A6)));
-    b.Fill(body, Paint::Linear({0, 46}, Hex(0xFFDC5C), {0, 86}, Hex(0xE39A12)));
+    b.Fill(shackle, Paint::Linear({0, 20}, kShackleLight, {0, 52}, kShackleDark));
+    b.Fill(body, Paint::Linear({0, 46}, kCoinLight, {0, 86}, kAmber));
     b.Fill(Shape::RoundedRect({26, 50, 44, 10}, 5), Paint::Solid(kWhite.WithAlpha(0.25f)));
-    b.Stroke(body, 2.0f, Paint::Solid(Hex(0xB97A0C)));
+    b.Stroke(body, 2.0f, Paint::Solid(kCoinGroove));
     b.Fill(Shape::Circle({48, 64}, 5.5f).Union(Shape::Capsule({48, 64}, {48, 76}, 2.6f)),
-           Paint::Solid(Hex(0x7A5208)));
+           Paint::Solid(kKeyhole));
 }
 
 void PaintCheck(Bitmap& b) {
     Shape disc = Shape::Circle({32, 32}, 26);
     b.Shadow(disc, {0, 2}, 3, kShadow);
-    b.Fill(disc, Paint::Linear({0, 6}, Hex(0x5EDB85), {0, 58}, Hex(0x22914A)));
+    b.Fill(disc, Paint::Linear({0, 6}, palette::kGreen.light, {0, 58}, palette::kGreen.dark));
     b.Stroke(disc, 3.0f, Paint::Solid(kWhite));
     b.Fill(
         Shape::Capsule({20, 33}, {28.5f, 41.5f}, 3.6f).Union(Shape::Capsule({28.5f, 41.5f}, {44, 24}, 3.6f)),
@@ -150,7 +137,7 @@ void PaintVideoMark(Bitmap& b) {
     Shape body = Shape::RoundedRect({4, 10, 38, 28}, 7);
     Shape lens = Shape::Polygon({{40, 24}, {58, 12}, {58, 36}}).Grow(1.5f);
     b.Fill(body.Union(lens), Paint::Solid(kWhite));
-    b.Fill(Shape::Polygon({{17, 16}, {31, 24}, {17, 32}}).Grow(1.0f), Paint::Solid(Hex(0x22914A)));
+    b.Fill(Shape::Polygon({{17, 16}, {31, 24}, {17, 32}}).Grow(1.0f), Paint::Solid(palette::kGreen.dark));
 }
 
 // Light rays behind an offered skin, tinted by the image that shows them.
@@ -171,36 +158,27 @@ void PaintRays(Bitmap& b) {
 // A rounded outline that nine-slices to any box: the selected mark and the premium outline.
 void PaintFrame(Bitmap& b) { b.Stroke(Shape::RoundedRect({5, 5, 86, 86}, 20), 5.0f, Paint::Solid(kWhite)); }
 
-vt::SpriteRecipe Recipe(std::string name, Vector2 size, std::function<void(Bitmap&)> paint) {
-    vt::SpriteRecipe r;
-    r.name = std::move(name);
-    r.size = size;
-    r.paint = std::move(paint);
-    return r;
-}
-
 }  // namespace
 
 void RegisterSkinArt() {
-    if (vt::Sprites::Has("BowIcon_Oak")) return;
-    for (const BowLook& look : kLooks) {
-        // The starting bow is the starter set's "Bow"; the others are painted here in its shape.
-        if (std::string(look.name) != "Oak") {
-            vt::SpriteRecipe bow =
-                Recipe(std::string("Bow_") + look.name, {112, 256}, [look](Bitmap& b) { PaintBow(b, look); });
+    std::vector<vt::SpriteRecipe> recipes;
+    for (const Skin& skin : kSkins) {
+        // The starting bow is the bow folder's "Bow"; the others are painted in its shape.
+        if (std::string(skin.name) != "Oak") {
+            vt::SpriteRecipe bow = art::Recipe(std::string("Bow_") + skin.name, {112, 256},
+                                               [look = skin.look](Bitmap& b) { PaintBow(b, look); });
             bow.pivot = {87.0f / 112.0f, 0.5f};
-            vt::Sprites::Add(bow);
+            recipes.push_back(std::move(bow));
         }
-        vt::Sprites::Add(Recipe(std::string("BowIcon_") + look.name, {160, 160},
-                                [look](Bitmap& b) { PaintIcon(b, look); }));
+        recipes.push_back(art::Recipe(std::string("BowIcon_") + skin.name, {160, 160},
+                                      [look = skin.look](Bitmap& b) { PaintIcon(b, look); }));
     }
-    vt::Sprites::Add(Recipe("Lock", {96, 96}, PaintLock));
-    vt::Sprites::Add(Recipe("Check", {64, 64}, PaintCheck));
-    vt::Sprites::Add(Recipe("VideoMark", {64, 48}, PaintVideoMark));
-    vt::Sprites::Add(Recipe("SkinRays", {256, 256}, PaintRays));
-    vt::SpriteRecipe frame = Recipe("SelectFrame", {96, 96}, PaintFrame);
-    for (float& edge : frame.border) edge = 30;
-    vt::Sprites::Add(frame);
+    recipes.push_back(art::Recipe("Lock", {96, 96}, PaintLock));
+    recipes.push_back(art::Recipe("Check", {64, 64}, PaintCheck));
+    recipes.push_back(art::Recipe("VideoMark", {64, 48}, PaintVideoMark));
+    recipes.push_back(art::Recipe("SkinRays", {256, 256}, PaintRays));
+    recipes.push_back(art::Sliced(art::Recipe("SelectFrame", {96, 96}, PaintFrame), 30));
+    art::Register(recipes);
 }
 
 }  // namespace vantrel

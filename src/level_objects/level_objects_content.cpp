@@ -16,7 +16,7 @@
 namespace vantrel {
 
 void RegisterLevelObjectComponents() {
-    RegisterTargetArt();
+    RegisterLevelObjectArt();
     vt::ComponentRegistry::Register<TargetRotation>("TargetRotation", [](TargetRotation& t, vt::SettingsReader& r) {
         r.Enum("m_RotationDirection", t.m_RotationDirection,
                {{"ClockWise", eRotationDirection::ClockWise}, {"None", eRotationDirection::None},

@@ -292,6 +292,7 @@ TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
 static vt::Rect DrawnBounds(const vt::SpriteRenderer& r) {
     const vt::Sprite& s = *r.sprite;
     const vt::Texture& tex = *s.texture;
+    tex.EnsurePainted();
     int minX = tex.width, minY = tex.height, maxX = -1, maxY = -1;
     for (int y = static_cast<int>(s.region.y); y < static_cast<int>(s.region.y + s.region.height); ++y)
         for (int x = static_cast<int>(s.region.x); x < static_cast<int>(s.region.x + s.region.width); ++x)

@@ -8,6 +8,7 @@
 namespace vt {
 
 bool SavePng(const Texture& image, const std::string& path) {
+    image.EnsurePainted();
     if (image.width <= 0 || image.height <= 0 ||
         image.pixels.size() < static_cast<size_t>(image.width) * image.height) {
         Log::Error("Cannot write " + path + ": the image is empty");

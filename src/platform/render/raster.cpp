@@ -170,9 +170,13 @@ Color Paint::At(Vector2 p) const {
     return from;
 }
 
+int Bitmap::PixelsFor(float designLength, float scale) {
+    return std::max(1, static_cast<int>(std::ceil(designLength * scale)));
+}
+
 Bitmap::Bitmap(float designWidth, float designHeight, float scale)
-    : mWidth(std::max(1, static_cast<int>(std::ceil(designWidth * scale)))),
-      mHeight(std::max(1, static_cast<int>(std::ceil(designHeight * scale)))),
+    : mWidth(PixelsFor(designWidth, scale)),
+      mHeight(PixelsFor(designHeight, scale)),
       mScale(scale),
       mPixels(static_cast<size_t>(mWidth) * static_cast<size_t>(mHeight), Color::clear()) {}
 

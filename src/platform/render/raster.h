@@ -63,6 +63,8 @@ struct Paint {
 class Bitmap {
 public:
     Bitmap(float designWidth, float designHeight, float scale);
+    // The pixel count a bitmap of this design length has at this scale (rounded up, at least 1).
+    static int PixelsFor(float designLength, float scale);
 
     int width() const { return mWidth; }
     int height() const { return mHeight; }

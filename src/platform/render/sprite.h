@@ -1,7 +1,8 @@
-// Textures and sprites: pixel images made at start-up and the regions of them that renderers draw.
+// Textures and sprites: pixel images (painted by code on first use, or loaded) and the regions of them that renderers draw.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,21 @@ struct Texture {
     std::vector<uint32_t> pixels;  // row-major, top row first, 0xAABBGGRR (bytes R, G, B, A in memory)
     uint32_t version = 1;          // bumped when the pixels change, so back ends re-upload
     TextureId id;
+    // Pixels still to be made: the sprite set paints its art only when a back end first uploads it, so
+    // art that is never drawn (headless runs, screens never opened) costs nothing. Width and height are
+    // already set while it is pending.
+    std::function<void(Texture&)> pendingPaint;
+
+    // Runs the pending paint, once; anything about to read the pixels calls it first. A texture is
+    // never made const, so a back end holding it as const may still fill it in.
+    void EnsurePainted() const {
+        if (!pendingPaint) return;
+        Texture& self = const_cast<Texture&>(*this);
+        auto paint = std::move(self.pendingPaint);
+        self.pendingPaint = nullptr;
+        paint(self);
+    }
+    bool painted() const { return !pendingPaint; }
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

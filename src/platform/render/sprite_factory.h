@@ -1,5 +1,6 @@
-// The sprite factory: the game's art drawn by code at start-up, at the screen's pixel scale, and the
-// recipes of the starter set that content refers to by name (see sprites.h).
+// The sprite factory: turns recipes (art drawn by code) into sprites at the screen's pixel scale, and the
+// engine's own plain primitives, white and meant to be tinted (see sprites.h). The game registers the
+// recipes of its own art.
 #pragma once
 
 #include <functional>
@@ -25,14 +26,18 @@ struct SpriteRecipe {
 
 class SpriteFactory {
 public:
-    // Paints a recipe at scale pixels per design unit; the sprite's world size does not depend on it.
+    // A sprite for a recipe at scale pixels per design unit; its world size does not depend on the scale.
+    // Its size, pivot and borders are set at once, its pixels are painted when the texture is first
+    // uploaded (or Texture::EnsurePainted is called).
     static std::shared_ptr<Sprite> Make(const SpriteRecipe& recipe, float scale);
-    // Paints again into an existing sprite (its texture keeps its identity, its version goes up).
-    static void Repaint(Sprite& sprite, const SpriteRecipe& recipe, float scale);
+    // Sets an existing sprite up for another scale the same way: its texture keeps its identity, its
+    // version goes up and its pixels are painted again on next use.
+    static void Prepare(Sprite& sprite, const SpriteRecipe& recipe, float scale);
+    // Paints a recipe into a texture now.
+    static void Paint(Texture& texture, const SpriteRecipe& recipe, float scale);
 
-    // Circle, Ring, RoundedRect, Panel, ButtonBlue/Green/Red, Dot, Target_Red/Blue/Green/Yellow, Bow,
-    // Arrow, Star, Coin, Heart, Block, Pixel, plus Particle (soft glow), Line (soft-edged strip for line
-    // renderers), Arc, Shadow and Sky (a background gradient).
+    // Circle, Ring, Arc, RoundedRect, Pixel, Dot (a softly shaded round dot), Particle (soft glow), Line
+    // (soft-edged strip for line renderers) and Shadow (a soft ellipse).
     static std::vector<SpriteRecipe> StarterRecipes();
 
     // The paint scale for a drawable of this height: the art is designed for 720 pixels, and the scale

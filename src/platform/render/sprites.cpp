@@ -84,8 +84,9 @@ void Sprites::SetScale(float scale) {
     if (set.built && scale == set.scale) return;
     set.scale = scale;
     if (!set.built) return;  // painted at this scale on first use
+    // Each is set up for the new size now and painted again when it is next drawn.
     for (auto& [name, e] : set.entries)
-        if (e.owned) SpriteFactory::Repaint(*e.owned, e.recipe, scale);
+        if (e.owned && !e.recipe.fixedScale) SpriteFactory::Prepare(*e.owned, e.recipe, scale);
 }
 
 void Sprites::Reset() {

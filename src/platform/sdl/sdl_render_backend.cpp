@@ -99,6 +99,7 @@ private:
     }
 
     SDL_Texture* Upload(const Texture& t) {
+        t.EnsurePainted();
         if (t.width <= 0 || t.height <= 0 || t.pixels.size() < static_cast<size_t>(t.width) * t.height)
             return nullptr;
         Entry& e = mTextures[t.id.value];

@@ -4,6 +4,7 @@
 #include "platform/log.h"
 #include "platform/render/raster.h"
 #include "platform/render/sprites.h"
+#include "render_fixture.h"
 
 TEST(Raster, CircleIsOpaqueInsideClearOutsideAndPartlyCoveredAtItsEdge) {
     vt::Bitmap b(64, 64, 1.0f);
@@ -72,21 +73,36 @@ protected:
     void TearDown() override { vt::Sprites::Reset(); }
 };
 
-TEST_F(SpriteSet, StarterSpritesExistWithPaintedPixels) {
-    for (const char* name : {"Circle", "Ring", "RoundedRect", "Panel", "ButtonBlue", "ButtonGreen",
-                             "ButtonRed", "Dot", "Target_Red", "Target_Blue", "Target_Green", "Target_Yellow",
-                             "Bow", "Arrow", "Star", "Coin", "Heart", "Block", "Pixel"}) {
+static uint32_t OpaquePixels(const vt::Texture& t) {
+    uint32_t opaque = 0;
+    for (uint32_t p : t.pixels) opaque += (p >> 24) > 250;
+    return opaque;
+}
+
+TEST_F(SpriteSet, StarterSpritesKnowTheirSizeAtOnceAndArePaintedOnFirstUse) {
+    for (const char* name : {"Circle", "Ring", "Arc", "RoundedRect", "Dot", "Pixel"}) {
+        SCOPED_TRACE(name);
         vt::SpritePtr s = vt::Sprites::Get(name);
-        ASSERT_TRUE(s) << name;
-        ASSERT_TRUE(s->texture) << name;
-        uint32_t opaque = 0;
-        for (uint32_t p : s->texture->pixels) opaque += (p >> 24) > 250;
-        EXPECT_GT(opaque, 0u) << name;
+        ASSERT_TRUE(s);
+        ASSERT_TRUE(s->texture);
+        EXPECT_FALSE(s->texture->painted());
+        EXPECT_TRUE(s->texture->pixels.empty());
+        EXPECT_GT(s->texture->width, 0);
+        EXPECT_EQ(s->region.width, static_cast<float>(s->texture->width));
+        s->texture->EnsurePainted();
+        EXPECT_TRUE(s->texture->painted());
+        EXPECT_EQ(s->texture->pixels.size(), static_cast<size_t>(s->texture->width) * s->texture->height);
+        EXPECT_GT(OpaquePixels(*s->texture), 0u);
     }
     const vt::Sprite& circle = *vt::Sprites::Get("Circle");
     EXPECT_NEAR(circle.worldSize().x, 1.28f, 1e-4f);
-    // Buttons stretch: they carry nine-slice borders.
-    EXPECT_GT(vt::Sprites::Get("ButtonBlue")->border[0], 0.0f);
+    // Rounded rects stretch: they carry nine-slice borders.
+    EXPECT_GT(vt::Sprites::Get("RoundedRect")->border[0], 0.0f);
+}
+
+TEST_F(SpriteSet, TheEngineSetHoldsOnlyPlainPrimitives) {
+    EXPECT_EQ(vt::Sprites::Names(), (std::vector<std::string>{"Arc", "Circle", "Dot", "Line", "Particle", "Pixel",
+                                                              "Ring", "RoundedRect", "Shadow"}));
 }
 
 TEST_F(SpriteSet, MissingNameGivesNullAndAnErrorNamingIt) {
@@ -98,18 +114,28 @@ TEST_F(SpriteSet, MissingNameGivesNullAndAnErrorNamingIt) {
     EXPECT_TRUE(log.Lines().empty());
 }
 
-TEST_F(SpriteSet, NewScaleRepaintsInPlaceKeepingWorldSize) {
-    vt::SpritePtr coin = vt::Sprites::Get("Coin");
-    const vt::Texture* tex = coin->texture.get();
+TEST_F(SpriteSet, NewScaleResizesInPlaceAndPaintsAgainOnNextUse) {
+    vt::SpritePtr circle = vt::Sprites::Get("Circle");
+    const vt::Texture* tex = circle->texture.get();
+    tex->EnsurePainted();
     const uint32_t version = tex->version;
-    const vt::Vector2 size = coin->worldSize();
+    const vt::Vector2 size = circle->worldSize();
     vt::Sprites::SetScale(2.0f);
-    EXPECT_EQ(vt::Sprites::Get("Coin"), coin);
-    EXPECT_EQ(coin->texture.get(), tex);
-    EXPECT_GT(tex->version, version);
+    EXPECT_EQ(vt::Sprites::Get("Circle"), circle);
+    EXPECT_EQ(circle->texture.get(), tex);
+    EXPECT_GT(tex->version, version) << "back ends upload it again";
     EXPECT_EQ(tex->width, 256);
-    EXPECT_NEAR(coin->worldSize().x, size.x, 1e-4f);
-    EXPECT_NEAR(coin->worldSize().y, size.y, 1e-4f);
+    EXPECT_FALSE(tex->painted());
+    EXPECT_NEAR(circle->worldSize().x, size.x, 1e-4f);
+    EXPECT_NEAR(circle->worldSize().y, size.y, 1e-4f);
+    tex->EnsurePainted();
+    EXPECT_EQ(tex->pixels.size(), 256u * 256u);
+    EXPECT_FLOAT_EQ(static_cast<float>((tex->pixels[128 * 256 + 128] >> 24) & 255), 255.0f);
+    // The one-pixel sprite keeps its single painted pixel at any scale.
+    vt::Sprites::Get("Pixel")->texture->EnsurePainted();
+    vt::Sprites::SetScale(3.0f);
+    EXPECT_TRUE(vt::Sprites::Get("Pixel")->texture->painted());
+    EXPECT_EQ(vt::Sprites::Get("Pixel")->texture->width, 1);
 }
 
 TEST_F(SpriteSet, ContentAddsItsOwnRecipes) {
@@ -124,6 +150,45 @@ TEST_F(SpriteSet, ContentAddsItsOwnRecipes) {
     EXPECT_EQ(vt::Sprites::Get("Gem")->texture->width, 40);
     vt::Sprites::SetScale(1.5f);
     EXPECT_EQ(vt::Sprites::Get("Gem")->texture->width, 60);
+    const vt::Texture& tex = *vt::Sprites::Get("Gem")->texture;
+    tex.EnsurePainted();
+    EXPECT_EQ(tex.pixels[30 * 60 + 30], 0xFF00FF00u) << "painted green, at the new scale";
+}
+
+// What the back ends do with a sprite that is still to be painted: the window's paints it as it uploads
+// it, the headless one, which draws nothing, leaves it unpainted.
+class SpritesDrawn : public test::OffscreenRender {
+protected:
+    void TearDown() override {
+        test::OffscreenRender::TearDown();
+        vt::Sprites::Reset();
+    }
+};
+
+TEST_F(SpritesDrawn, AWindowPaintsASpriteWhenItFirstDrawsIt) {
+    vt::SpriteRecipe r;
+    r.name = "Gem";
+    r.size = {80, 80};
+    r.paint = [](vt::Bitmap& b) { b.Fill(vt::Shape::RoundedRect({0, 0, 80, 80}, 0), vt::Paint::Solid(vt::Color::green())); };
+    vt::SpritePtr gem = vt::Sprites::Add(r);
+    vt::SpriteRenderer* shown = AddSprite(vt::Color::white(), {0, 0, 0});
+    shown->sprite = gem;
+    EXPECT_FALSE(gem->texture->painted());
+    EXPECT_RGB_NEAR(FrameAt(ScreenOf({0, 0, 0})), 0, 255, 0, 2);
+    EXPECT_TRUE(gem->texture->painted());
+}
+
+TEST(SpritesHeadless, ADrawnFrameWithoutAWindowPaintsNothing) {
+    vt::Engine engine;
+    engine.AddModule<vt::RenderModule>();
+    auto* cam = engine.scene().CreateGameObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<vt::Camera>();
+    auto* r = engine.scene().CreateGameObject("Dot")->AddComponent<vt::SpriteRenderer>();
+    r->sprite = vt::Sprites::Get("Dot");
+    engine.StepFrames(3, 1.0f / 60.0f);
+    EXPECT_FALSE(r->sprite->texture->painted());
 }
 
 TEST(SpriteScale, FollowsTheDrawableHeightInQuarterSteps) {
