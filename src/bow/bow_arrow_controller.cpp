@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bow/arrow.h"
-#include "bow/parabola_test.h"
+#include "bow/trajectory_preview.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "platform/camera.h"

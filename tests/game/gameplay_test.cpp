@@ -6,7 +6,7 @@
 #include "bow/bow_manager.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
-#include "bow/parabola_test.h"
+#include "bow/trajectory_preview.h"
 #include "gameplay_fixture.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/object_follow_path.h"
