@@ -3,7 +3,9 @@
 #include "gameplay_scene.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
-#include "sample_scene.h"
+#if VANTREL_HAS_EXAMPLES
+#include "examples.h"
+#endif
 
 namespace vantrel {
 
@@ -16,8 +18,10 @@ void RegisterScenes() {
         cam->transform().SetPosition({0, 0, -10});
         cam->AddComponent<vt::Camera>();
     });
-    // The engine's showcase of art and controls.
-    RegisterSampleScene();
+#if VANTREL_HAS_EXAMPLES
+    // The engine's showcases of art and controls ("Sample").
+    RegisterExampleScenes();
+#endif
 }
 
 }  // namespace vantrel

@@ -20,167 +20,21 @@ namespace Synth = vt::Synth;
 using Synth::Wave;
 using vt::AudioClip;
 
-constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
-constexpr double kTwoPi = 6.283185307179586;
-
-size_t Frames(float seconds) { return static_cast<size_t>(std::lround(std::max(0.0f, seconds) * kRate)); }
-
-AudioClip Mono(std::vector<float> samples) { return AudioClip("", 1, std::move(samples)); }
+using Synth::Attack;
+using Synth::Decay;
+using Synth::FadeEnds;
+using Synth::Frames;
+using Synth::kRate;
+using Synth::kTwoPi;
+using Synth::Mono;
+using Synth::Pluck;
+using Synth::Release;
+using Synth::Resonate;
+using Synth::Saturate;
+using Synth::SweptLowPass;
+using Synth::Timbre;
 
 float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 69) / 12.0f); }
-
-// ---- Building blocks beyond the synthesiser's ----
-
-// One cycle of a waveform made of harmonics (weights of the 1st, 2nd, 3rd... partial), read back with
-// linear interpolation: cheap enough for a whole tune, and with no partials above the ones asked for, so
-// no harsh aliasing at the pitches used here.
-class Timbre {
-public:
-    Timbre(std::initializer_list<float> harmonics) : mTable(kSize + 1) {
-        float peak = 0.0f;
-        for (size_t i = 0; i < kSize; ++i) {
-            double v = 0.0;
-            int k = 1;
-            for (float w : harmonics) v += w * std::sin(kTwoPi * k++ * static_cast<double>(i) / kSize);
-            mTable[i] = static_cast<float>(v);
-            peak = std::max(peak, std::abs(mTable[i]));
-        }
-        for (float& v : mTable) v /= peak;
-        mTable[kSize] = mTable[0];
-    }
-
-    // A tone whose pitch at t seconds is hz(t); it starts at phase 0, where every partial is 0.
-    template <class Hz>
-    AudioClip Play(float seconds, Hz hz, float amplitude = 1.0f) const {
-        std::vector<float> out(Frames(seconds));
-        double phase = 0.0;
-        for (size_t i = 0; i < out.size(); ++i) {
-            out[i] = amplitude * At(phase);
-            phase += hz(static_cast<float>(i) / kRate) / kRate;
-            if (phase >= 1.0) phase -= 1.0;  // pitches stay far below the sample rate
-        }
-        return Mono(std::move(out));
-    }
-    AudioClip Play(float seconds, float hz, float amplitude = 1.0f) const {
-        return Play(
-            seconds, [hz](float) { return hz; }, amplitude);
-    }
-
-    // The waveform at a phase in 0..1.
-    float At(double phase) const {
-        const double x = phase * kSize;
-        const int j = static_cast<int>(x);
-        const auto f = static_cast<float>(x - j);
-        return mTable[j] + f * (mTable[j + 1] - mTable[j]);
-    }
-
-private:
-    static constexpr size_t kSize = 2048;
-    std::vector<float> mTable;
-};
-
-// Multiplies by e^(-t/tau): the natural dying away of something struck or plucked.
-AudioClip Decay(AudioClip clip, float tau) {
-    std::vector<float> s = clip.samples();
-    const float step = std::exp(-1.0f / (tau * kRate));
-    float level = 1.0f;
-    for (float& v : s) {
-        v *= level;
-        level *= step;
-    }
-    return Mono(std::move(s));
-}
-
-// Raised-cosine fades at both ends, so no clip starts or stops with a jump.
-void FadeEnds(std::vector<float>& s, float inSeconds, float outSeconds) {
-    const size_t in = std::min(Frames(inSeconds), s.size()), out = std::min(Frames(outSeconds), s.size());
-    const auto quarter = static_cast<float>(kTwoPi / 4.0);
-    for (size_t i = 0; i < in; ++i) {
-        float w = std::sin(quarter * static_cast<float>(i) / static_cast<float>(in));
-        s[i] *= w * w;
-    }
-    for (size_t i = 0; i < out; ++i) {
-        float w = std::sin(quarter * static_cast<float>(i) / static_cast<float>(out));
-        s[s.size() - 1 - i] *= w * w;
-    }
-}
-AudioClip Fade(AudioClip clip, float inSeconds, float outSeconds) {
-    std::vector<float> s = clip.samples();
-    FadeEnds(s, inSeconds, outSeconds);
-    return Mono(std::move(s));
-}
-
-// Rounds off the highest peaks (a soft tanh curve, `drive` 1 is nearly none): a short, punchy sound then
-// reaches the same loudness as a steady one without going any higher.
-AudioClip Saturate(AudioClip clip, float drive) {
-    std::vector<float> s = Synth::Normalize(std::move(clip)).samples();
-    const float scale = 1.0f / std::tanh(drive);
-    for (float& v : s) v = scale * std::tanh(drive * v);
-    return Mono(std::move(s));
-}
-
-// A short attack so a tone that starts at full level (a pluck, a decaying partial) does not click.
-AudioClip Attack(AudioClip clip, float seconds) { return Fade(std::move(clip), seconds, 0.0f); }
-
-// Ends a layer at 0 over its last `seconds`, so it never stops with a jump inside the mix.
-AudioClip Release(AudioClip clip, float seconds) { return Fade(std::move(clip), 0.0f, seconds); }
-
-// A one-pole low-pass whose cutoff at t seconds is hz(t): the sweep of air past something moving.
-template <class Hz>
-AudioClip SweptLowPass(AudioClip clip, Hz hz) {
-    std::vector<float> s = clip.samples();
-    float y = 0.0f;
-    for (size_t i = 0; i < s.size(); ++i) {
-        float alpha =
-            1.0f - std::exp(-static_cast<float>(kTwoPi) * hz(static_cast<float>(i) / kRate) / kRate);
-        y += alpha * (s[i] - y);
-        s[i] = y;
-    }
-    return Mono(std::move(s));
-}
-
-// A body's resonance: a two-pole filter ringing at hz and dying away by e every tau seconds. Struck with a
-// click it sounds like wood or a string's limb; the result is normalised, since the gain depends on tau.
-AudioClip Resonate(const AudioClip& in, float hz, float tau) {
-    const double r = std::exp(-1.0 / (tau * kRate));
-    const double a1 = 2.0 * r * std::cos(kTwoPi * hz / kRate), a2 = -r * r;
-    std::vector<float> s = in.samples();
-    double y1 = 0.0, y2 = 0.0;
-    for (float& v : s) {
-        double y = v + a1 * y1 + a2 * y2;
-        y2 = y1;
-        y1 = y;
-        v = static_cast<float>(y);
-    }
-    return Synth::Normalize(Mono(std::move(s)));
-}
-
-// A plucked string: a burst of noise one period long, circulating and averaged on every pass, so the highs
-// die first as on a real string (the Karplus-Strong method). The level falls to a thousandth in
-// ringSeconds; brightnessHz sets how hard the pluck sounds.
-AudioClip Pluck(float hz, float seconds, float ringSeconds, float brightnessHz, uint32_t seed) {
-    // The averaging adds half a sample of delay to the period.
-    const auto period = static_cast<size_t>(std::max(2L, std::lround(kRate / hz - 0.5f)));
-    std::vector<float> line =
-        Synth::LowPass(
-            Synth::LowPass(Synth::Noise(static_cast<float>(period) / kRate, 1.0f, seed), brightnessHz),
-            brightnessHz)
-            .samples();
-    line.resize(period, 0.0f);
-    float mean = 0.0f;
-    for (float v : line) mean += v / static_cast<float>(period);
-    for (float& v : line) v -= mean;  // a string has no DC
-    const float keep = std::pow(0.001f, 1.0f / (hz * ringSeconds));
-    std::vector<float> out(Frames(seconds));
-    size_t pos = 0;
-    for (float& v : out) {
-        const size_t next = pos + 1 == period ? 0 : pos + 1;
-        v = line[pos];
-        line[pos] = keep * 0.5f * (line[pos] + line[next]);
-        pos = next;
-    }
-    return Attack(Synth::Normalize(Mono(std::move(out))), 0.002f);
-}
 
 // Every clip ends here: cut or padded to its length, with no DC, faded ends and the agreed peak. Done in
 // place on one copy, as the tune is long.

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "bow/arrow.h"
-#include "bow/parabola_test.h"
+#include "bow/trajectory_preview.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/input.h"

@@ -6,7 +6,7 @@
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
-#include "bow/parabola_test.h"
+#include "bow/trajectory_preview.h"
 #include "platform/content/content.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"

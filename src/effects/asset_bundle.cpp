@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/audio/wav.h"
 #include "platform/json.h"
 #include "platform/log.h"
 #include "platform/render/png.h"
@@ -23,7 +24,6 @@ uint32_t Get32(const uint8_t* p) {
     return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
            static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24;
 }
-uint16_t Get16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 
 // Reads little-endian fields from a byte range without ever stepping past its end.
 struct Cursor {
@@ -81,7 +81,7 @@ bool AssetBundleWriter::AddTextureFile(std::string name, const std::filesystem::
 }
 
 void AssetBundleWriter::AddClip(std::string name, const vt::AudioClip& clip) {
-    Add(std::move(name), AssetKind::Clip, clip.EncodeWav());
+    Add(std::move(name), AssetKind::Clip, vt::EncodeWav(clip));
 }
 
 void AssetBundleWriter::Add(std::string name, AssetKind kind, std::vector<uint8_t> payload) {
@@ -280,74 +280,13 @@ ClipPtr AssetBundle::LoadClip(const std::string& name, std::string& error) {
     const Entry* e = Require(name, AssetKind::Clip, error);
     if (!e) return nullptr;
     vt::AudioClip clip;
-    if (!DecodeWav(Payload(*e), name, clip, error)) {
+    if (!vt::DecodeWav(Payload(*e), name, clip, error)) {
         error = "clip '" + name + "': " + error;
         return nullptr;
     }
     ClipPtr shared = vt::AudioClip::Share(std::move(clip));
     mClips[name] = shared;
     return shared;
-}
-
-bool DecodeWav(std::span<const uint8_t> wav, std::string name, vt::AudioClip& out, std::string& error) {
-    if (wav.size() < 12 || std::memcmp(wav.data(), "RIFF", 4) != 0 ||
-        std::memcmp(wav.data() + 8, "WAVE", 4) != 0) {
-        error = "not a WAV file";
-        return false;
-    }
-    bool haveFormat = false;
-    uint16_t channels = 0;
-    size_t pos = 12;
-    // Chunks are a four-letter tag, a length, and the body padded to an even length; unknown ones are
-    // skipped.
-    while (wav.size() - pos >= 8) {
-        const uint8_t* tag = wav.data() + pos;
-        const size_t length = Get32(tag + 4);
-        const size_t body = pos + 8;
-        if (length > wav.size() - body) {
-            error = "a chunk runs past the end of the file";
-            return false;
-        }
-        if (std::memcmp(tag, "fmt ", 4) == 0) {
-            if (length < 16) {
-                error = "the format chunk is cut short";
-                return false;
-            }
-            const uint8_t* f = wav.data() + body;
-            const uint16_t format = Get16(f), bits = Get16(f + 14);
-            const uint32_t rate = Get32(f + 4);
-            channels = Get16(f + 2);
-            if (format != 1 || bits != 16) {
-                error = "only 16-bit integer PCM is supported";
-                return false;
-            }
-            if (channels != 1 && channels != 2) {
-                error = std::to_string(channels) + " channels; expected mono or stereo";
-                return false;
-            }
-            if (rate != static_cast<uint32_t>(vt::AudioClip::kSampleRate)) {
-                error = "sample rate " + std::to_string(rate) + " Hz; expected " +
-                        std::to_string(vt::AudioClip::kSampleRate);
-                return false;
-            }
-            haveFormat = true;
-        } else if (std::memcmp(tag, "data", 4) == 0) {
-            if (!haveFormat) {
-                error = "the sample data comes before the format";
-                return false;
-            }
-            std::vector<float> samples(length / 2);
-            for (size_t i = 0; i < samples.size(); ++i)
-                samples[i] =
-                    static_cast<float>(static_cast<int16_t>(Get16(wav.data() + body + i * 2))) / 32767.0f;
-            out = vt::AudioClip(std::move(name), channels, std::move(samples));
-            return true;
-        }
-        pos = body + length + (length & 1);
-        if (pos > wav.size()) break;
-    }
-    error = "no sample data";
-    return false;
 }
 
 }  // namespace vantrel

@@ -98,7 +98,4 @@ private:
     std::map<std::string, ClipPtr> mClips;
 };
 
-// Reads a 16-bit PCM WAV file image (mono or stereo, 44100 Hz); false with the reason in error.
-bool DecodeWav(std::span<const uint8_t> wav, std::string name, vt::AudioClip& out, std::string& error);
-
 }  // namespace vantrel

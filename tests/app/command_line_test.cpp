@@ -94,6 +94,7 @@ TEST(CommandLine, LevelNamesALevelOfTheTableCountedFromOne) {
 
 TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     for (const char* scene : {"", "--scene Sample"}) {
+        if (!VANTREL_HAS_EXAMPLES && *scene) continue;  // built without examples
         RunResult run = RunVantrel(std::string("--headless --frames 5 ") + scene);
         EXPECT_EQ(run.status, 0) << scene << "\n" << run.output;
     }

@@ -1,8 +1,8 @@
 // The --show previews open their screens over the real first level without an error.
 #include "screen_preview.h"
 
-#include "game/gameplay_fixture.h"
 #include "platform/log.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/ui_screen.h"
 

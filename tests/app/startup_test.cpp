@@ -50,6 +50,7 @@ TEST(Startup, LevelOutsideTheTableOrTheGameplaySceneStopsTheStart) {
         const char* says;
     };
     for (const Case c : {Case{"", "99", "from 1 to"}, Case{"Sample", "2", "has no levels"}}) {
+        if (!VANTREL_HAS_EXAMPLES && std::string(c.scene) == "Sample") continue;  // built without examples
         SCOPED_TRACE(c.level);
         vt::Engine engine;
         test::TempPrefs prefs;

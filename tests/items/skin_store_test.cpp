@@ -4,7 +4,6 @@
 #include <string>
 
 #include "ads/ads_manager.h"
-#include "game/gameplay_fixture.h"
 #include "items/skin_grid.h"
 #include "items/skins_manager.h"
 #include "items/ui_store_v2.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "support/gameplay_fixture.h"
 #include "ui/watch_video.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"

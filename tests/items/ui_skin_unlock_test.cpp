@@ -6,13 +6,13 @@
 #include <string>
 
 #include "ads/ads_manager.h"
-#include "game/gameplay_fixture.h"
 #include "items/skins_manager.h"
 #include "platform/prefs.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/watch_video.h"
 #include "ui/ui_button.h"

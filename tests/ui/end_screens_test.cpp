@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "ads/ads_manager.h"
-#include "game/gameplay_fixture.h"
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"

@@ -7,7 +7,6 @@
 
 #include "audio/sound_manager.h"
 #include "bow/bow_manager.h"
-#include "game/gameplay_fixture.h"
 #include "items/ui_store_v2.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input.h"
@@ -15,6 +14,7 @@
 #include "platform/prefs.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/slider.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_main_menu.h"
 #include "ui/screens/ui_options_v2.h"

@@ -4,8 +4,8 @@
 
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
+#include "support/ui_test_fixture.h"
 #include "ui/tween_anim.h"
-#include "ui_test_fixture.h"
 
 using uitest::EventCounts;
 using vantrel::State;

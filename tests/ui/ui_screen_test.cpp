@@ -9,10 +9,10 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "support/ui_test_fixture.h"
 #include "ui/ui_button.h"
 #include "ui/ui_menu.h"
 #include "ui/ui_toggle_button.h"
-#include "ui_test_fixture.h"
 
 using uitest::RecordingScreen;
 using vantrel::State;

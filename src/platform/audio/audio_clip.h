@@ -38,13 +38,8 @@ public:
     float Peak() const;
     float Rms() const;
 
-    // Samples as signed 16-bit, clamped to -1..1 first.
+    // Samples as signed 16-bit, clamped to -1..1 first (see wav.h for the file format).
     std::vector<int16_t> ToInt16() const;
-    // A 16-bit PCM WAV file image.
-    std::vector<uint8_t> EncodeWav() const;
-    // Writes the clip as a 16-bit PCM WAV file, so a developer can listen to it or check it with sox.
-    // Returns false (and logs an error) when the file cannot be written.
-    bool WriteWav(const std::string& path) const;
 
     static std::shared_ptr<const AudioClip> Share(AudioClip clip) {
         return std::make_shared<const AudioClip>(std::move(clip));

@@ -4,14 +4,13 @@
 #include <cmath>
 
 namespace vt::Synth {
-namespace {
-constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
-constexpr double kTwoPi = 6.283185307179586;
-
-size_t FramesFor(float seconds) {
+size_t Frames(float seconds) {
     return seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * kRate)) : 0;
 }
 
+AudioClip Mono(std::vector<float> samples) { return AudioClip("", 1, std::move(samples)); }
+
+namespace {
 // Smooths a step of the waveform at phase t (0..1) for a phase increment dt: the polynomial
 // band-limited step, which takes most of the aliasing out of square and saw waves.
 double PolyBlep(double t, double dt) {
@@ -57,7 +56,7 @@ std::vector<float> AsStereo(const AudioClip& c) {
 }  // namespace
 
 AudioClip Tone(const ToneSettings& s) {
-    const size_t n = FramesFor(s.seconds);
+    const size_t n = Frames(s.seconds);
     std::vector<float> out(n);
     const double f0 = std::max(1.0f, s.frequency);
     const double f1 = s.endFrequency > 0.0f ? s.endFrequency : f0;
@@ -85,7 +84,7 @@ AudioClip Sweep(Wave wave, float fromHz, float toHz, float seconds, float amplit
 }
 
 AudioClip Noise(float seconds, float amplitude, uint32_t seed) {
-    const size_t n = FramesFor(seconds);
+    const size_t n = Frames(seconds);
     std::vector<float> out(n);
     // xorshift32: tiny, fast and fully determined by the seed.
     uint32_t x = seed ? seed : 0x9e3779b9u;
@@ -100,7 +99,7 @@ AudioClip Noise(float seconds, float amplitude, uint32_t seed) {
 
 AudioClip Silence(float seconds, int channels) {
     channels = channels == 2 ? 2 : 1;
-    return AudioClip("", channels, std::vector<float>(FramesFor(seconds) * static_cast<size_t>(channels)));
+    return AudioClip("", channels, std::vector<float>(Frames(seconds) * static_cast<size_t>(channels)));
 }
 
 AudioClip Envelope(AudioClip clip, const Adsr& e) {
@@ -189,7 +188,7 @@ AudioClip Overlay(AudioClip base, const AudioClip& layer, float atSeconds, float
     const int ch = base.channels() == 2 || layer.channels() == 2 ? 2 : 1;
     std::vector<float> b = ch == 2 ? AsStereo(base) : base.samples();
     std::vector<float> l = ch == 2 ? AsStereo(layer) : layer.samples();
-    const size_t offset = FramesFor(atSeconds) * static_cast<size_t>(ch);
+    const size_t offset = Frames(atSeconds) * static_cast<size_t>(ch);
     if (b.size() < offset + l.size()) b.resize(offset + l.size(), 0.0f);
     for (size_t i = 0; i < l.size(); ++i) b[offset + i] += gain * l[i];
     return AudioClip(base.name(), ch, std::move(b));
@@ -216,6 +215,110 @@ AudioClip Pan(AudioClip clip, float pan) {
         s[i + 1] *= right;
     }
     return AudioClip(clip.name(), 2, std::move(s));
+}
+
+// ---- Shaping beyond the basics ----
+
+Timbre::Timbre(std::initializer_list<float> harmonics) : mTable(kSize + 1) {
+    float peak = 0.0f;
+    for (size_t i = 0; i < kSize; ++i) {
+        double v = 0.0;
+        int k = 1;
+        for (float w : harmonics) v += w * std::sin(kTwoPi * k++ * static_cast<double>(i) / kSize);
+        mTable[i] = static_cast<float>(v);
+        peak = std::max(peak, std::abs(mTable[i]));
+    }
+    for (float& v : mTable) v /= peak;
+    mTable[kSize] = mTable[0];
+}
+
+// Multiplies by e^(-t/tau): the natural dying away of something struck or plucked.
+AudioClip Decay(AudioClip clip, float tau) {
+    std::vector<float> s = clip.samples();
+    const float step = std::exp(-1.0f / (tau * kRate));
+    float level = 1.0f;
+    for (float& v : s) {
+        v *= level;
+        level *= step;
+    }
+    return Mono(std::move(s));
+}
+
+// Raised-cosine fades at both ends, so no clip starts or stops with a jump.
+void FadeEnds(std::vector<float>& s, float inSeconds, float outSeconds) {
+    const size_t in = std::min(Frames(inSeconds), s.size()), out = std::min(Frames(outSeconds), s.size());
+    const auto quarter = static_cast<float>(kTwoPi / 4.0);
+    for (size_t i = 0; i < in; ++i) {
+        float w = std::sin(quarter * static_cast<float>(i) / static_cast<float>(in));
+        s[i] *= w * w;
+    }
+    for (size_t i = 0; i < out; ++i) {
+        float w = std::sin(quarter * static_cast<float>(i) / static_cast<float>(out));
+        s[s.size() - 1 - i] *= w * w;
+    }
+}
+AudioClip Fade(AudioClip clip, float inSeconds, float outSeconds) {
+    std::vector<float> s = clip.samples();
+    FadeEnds(s, inSeconds, outSeconds);
+    return Mono(std::move(s));
+}
+
+// Rounds off the highest peaks (a soft tanh curve, `drive` 1 is nearly none): a short, punchy sound then
+// reaches the same loudness as a steady one without going any higher.
+AudioClip Saturate(AudioClip clip, float drive) {
+    std::vector<float> s = Synth::Normalize(std::move(clip)).samples();
+    const float scale = 1.0f / std::tanh(drive);
+    for (float& v : s) v = scale * std::tanh(drive * v);
+    return Mono(std::move(s));
+}
+
+// A short attack so a tone that starts at full level (a pluck, a decaying partial) does not click.
+AudioClip Attack(AudioClip clip, float seconds) { return Fade(std::move(clip), seconds, 0.0f); }
+
+// Ends a layer at 0 over its last `seconds`, so it never stops with a jump inside the mix.
+AudioClip Release(AudioClip clip, float seconds) { return Fade(std::move(clip), 0.0f, seconds); }
+
+// A body's resonance: a two-pole filter ringing at hz and dying away by e every tau seconds. Struck with a
+// click it sounds like wood or a string's limb; the result is normalised, since the gain depends on tau.
+AudioClip Resonate(const AudioClip& in, float hz, float tau) {
+    const double r = std::exp(-1.0 / (tau * kRate));
+    const double a1 = 2.0 * r * std::cos(kTwoPi * hz / kRate), a2 = -r * r;
+    std::vector<float> s = in.samples();
+    double y1 = 0.0, y2 = 0.0;
+    for (float& v : s) {
+        double y = v + a1 * y1 + a2 * y2;
+        y2 = y1;
+        y1 = y;
+        v = static_cast<float>(y);
+    }
+    return Synth::Normalize(Mono(std::move(s)));
+}
+
+// A plucked string: a burst of noise one period long, circulating and averaged on every pass, so the highs
+// die first as on a real string (the Karplus-Strong method). The level falls to a thousandth in
+// ringSeconds; brightnessHz sets how hard the pluck sounds.
+AudioClip Pluck(float hz, float seconds, float ringSeconds, float brightnessHz, uint32_t seed) {
+    // The averaging adds half a sample of delay to the period.
+    const auto period = static_cast<size_t>(std::max(2L, std::lround(kRate / hz - 0.5f)));
+    std::vector<float> line =
+        Synth::LowPass(
+            Synth::LowPass(Synth::Noise(static_cast<float>(period) / kRate, 1.0f, seed), brightnessHz),
+            brightnessHz)
+            .samples();
+    line.resize(period, 0.0f);
+    float mean = 0.0f;
+    for (float v : line) mean += v / static_cast<float>(period);
+    for (float& v : line) v -= mean;  // a string has no DC
+    const float keep = std::pow(0.001f, 1.0f / (hz * ringSeconds));
+    std::vector<float> out(Frames(seconds));
+    size_t pos = 0;
+    for (float& v : out) {
+        const size_t next = pos + 1 == period ? 0 : pos + 1;
+        v = line[pos];
+        line[pos] = keep * 0.5f * (line[pos] + line[next]);
+        pos = next;
+    }
+    return Attack(Synth::Normalize(Mono(std::move(out))), 0.002f);
 }
 
 }  // namespace vt::Synth

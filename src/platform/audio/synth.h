@@ -1,5 +1,6 @@
 // A small synthesiser, so every sound in the game is made by code: tones with pitch sweeps, noise,
-// envelopes, filters, and ways to combine clips (mix, overlay, concatenate, gain, normalise, pan).
+// envelopes, filters, and ways to combine clips (mix, overlay, concatenate, gain, normalise, pan); and
+// for richer sounds, wavetable timbres, resonances, plucked strings, fades and soft saturation.
 //
 //   using namespace vt;
 //   AudioClip twang = Synth::Envelope(Synth::Tone({.wave = Synth::Wave::Triangle, .frequency = 330,
@@ -14,12 +15,24 @@
 // the game's random sequence (vt::Random), and the same seed always gives the same sound.
 #pragma once
 
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
 
 namespace vt::Synth {
+
+// The sample rate as a float, for arithmetic on times and frequencies.
+inline constexpr float kRate = static_cast<float>(AudioClip::kSampleRate);
+inline constexpr double kTwoPi = 6.283185307179586;
+// Frames in `seconds` at the sample rate (none for a time that is not positive).
+size_t Frames(float seconds);
+// A mono clip of these samples.
+AudioClip Mono(std::vector<float> samples);
 
 enum class Wave { Sine, Square, Triangle, Saw };
 
@@ -70,5 +83,80 @@ AudioClip Concat(const std::vector<AudioClip>& clips);
 // A stereo copy placed between left (-1) and right (1) with equal loudness across; a stereo input is
 // balanced the same way.
 AudioClip Pan(AudioClip clip, float pan);
+
+// ---- Shaping beyond the basics: wavetable timbres, struck and plucked sounds, fades ----
+
+// One cycle of a waveform made of harmonics (weights of the 1st, 2nd, 3rd... partial), read back with
+// linear interpolation: cheap enough for a whole tune, and with no partials above the ones asked for, so
+// no harsh aliasing at the pitches of tunes and effects.
+class Timbre {
+public:
+    explicit Timbre(std::initializer_list<float> harmonics);
+
+    // A tone whose pitch at t seconds is hz(t); it starts at phase 0, where every partial is 0.
+    template <class Hz>
+    AudioClip Play(float seconds, Hz hz, float amplitude = 1.0f) const {
+        std::vector<float> out(Frames(seconds));
+        double phase = 0.0;
+        for (size_t i = 0; i < out.size(); ++i) {
+            out[i] = amplitude * At(phase);
+            phase += hz(static_cast<float>(i) / kRate) / kRate;
+            if (phase >= 1.0) phase -= 1.0;  // pitches stay far below the sample rate
+        }
+        return Mono(std::move(out));
+    }
+    AudioClip Play(float seconds, float hz, float amplitude = 1.0f) const {
+        return Play(
+            seconds, [hz](float) { return hz; }, amplitude);
+    }
+
+    // The waveform at a phase in 0..1.
+    float At(double phase) const {
+        const double x = phase * kSize;
+        const int j = static_cast<int>(x);
+        const auto f = static_cast<float>(x - j);
+        return mTable[j] + f * (mTable[j + 1] - mTable[j]);
+    }
+
+private:
+    static constexpr size_t kSize = 2048;
+    std::vector<float> mTable;
+};
+
+// Multiplies by e^(-t/tau): the natural dying away of something struck or plucked. Mono.
+AudioClip Decay(AudioClip clip, float tau);
+// Raised-cosine fades at both ends, so no clip starts or stops with a jump (FadeEnds works in place on
+// mono samples; Fade gives a mono clip).
+void FadeEnds(std::vector<float>& s, float inSeconds, float outSeconds);
+AudioClip Fade(AudioClip clip, float inSeconds, float outSeconds);
+// Rounds off the highest peaks (a soft tanh curve, `drive` 1 is nearly none): a short, punchy sound then
+// reaches the same loudness as a steady one without going any higher. Normalises first; mono.
+AudioClip Saturate(AudioClip clip, float drive);
+// A short attack so a tone that starts at full level (a pluck, a decaying partial) does not click.
+AudioClip Attack(AudioClip clip, float seconds);
+// Ends a layer at 0 over its last `seconds`, so it never stops with a jump inside the mix.
+AudioClip Release(AudioClip clip, float seconds);
+
+// A one-pole low-pass whose cutoff at t seconds is hz(t): the sweep of air past something moving.
+template <class Hz>
+AudioClip SweptLowPass(AudioClip clip, Hz hz) {
+    std::vector<float> s = clip.samples();
+    float y = 0.0f;
+    for (size_t i = 0; i < s.size(); ++i) {
+        float alpha =
+            1.0f - std::exp(-static_cast<float>(kTwoPi) * hz(static_cast<float>(i) / kRate) / kRate);
+        y += alpha * (s[i] - y);
+        s[i] = y;
+    }
+    return Mono(std::move(s));
+}
+
+// A body's resonance: a two-pole filter ringing at hz and dying away by e every tau seconds. Struck with a
+// click it sounds like wood or a string's limb; the result is normalised, since the gain depends on tau.
+AudioClip Resonate(const AudioClip& in, float hz, float tau);
+// A plucked string: a burst of noise one period long, circulating and averaged on every pass, so the highs
+// die first as on a real string (the Karplus-Strong method). The level falls to a thousandth in
+// ringSeconds; brightnessHz sets how hard the pluck sounds.
+AudioClip Pluck(float hz, float seconds, float ringSeconds, float brightnessHz, uint32_t seed);
 
 }  // namespace vt::Synth

@@ -2,7 +2,7 @@
 // the world they are told about.
 #include <gtest/gtest.h>
 
-#include "physics_fixture.h"
+#include "support/physics_fixture.h"
 
 using test::ContactLog;
 using test::Journal;

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "physics_fixture.h"
+#include "support/physics_fixture.h"
 
 using test::PhysicsTest;
 using vt::Physics2D;

@@ -3,8 +3,8 @@
 
 #include <cmath>
 
-#include "physics_fixture.h"
 #include "platform/log.h"
+#include "support/physics_fixture.h"
 
 using test::PhysicsTest;
 using vt::Vector2;

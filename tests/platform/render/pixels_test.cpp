@@ -6,7 +6,7 @@
 
 #include "platform/render/png.h"
 #include "platform/render/ui_draw.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 using test::OffscreenRender;
 

@@ -12,7 +12,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/render/ui_geometry.h"
 #include "platform/screen.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 namespace {
 

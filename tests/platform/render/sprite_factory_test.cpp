@@ -4,7 +4,7 @@
 #include "platform/log.h"
 #include "platform/render/raster.h"
 #include "platform/render/sprites.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 TEST(Raster, CircleIsOpaqueInsideClearOutsideAndPartlyCoveredAtItsEdge) {
     vt::Bitmap b(64, 64, 1.0f);

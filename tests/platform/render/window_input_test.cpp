@@ -4,7 +4,7 @@
 
 #include "platform/input.h"
 #include "platform/sdl/sdl_events.h"
-#include "render_fixture.h"
+#include "support/render_fixture.h"
 
 using test::OffscreenRender;
 namespace ev = vt::sdl_events;

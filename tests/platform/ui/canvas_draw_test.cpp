@@ -6,7 +6,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/text.h"
-#include "ui_test_support.h"
+#include "support/ui_test_support.h"
 
 using uitest::RecordingContext;
 using uitest::UITest;

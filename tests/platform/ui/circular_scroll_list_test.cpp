@@ -10,7 +10,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui_test_support.h"
+#include "support/ui_test_support.h"
 
 using uitest::UITest;
 

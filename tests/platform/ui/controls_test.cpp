@@ -10,7 +10,7 @@
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
-#include "ui_test_support.h"
+#include "support/ui_test_support.h"
 
 using uitest::UITest;
 using vt::SelectionState;

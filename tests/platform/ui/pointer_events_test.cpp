@@ -7,7 +7,7 @@
 #include "platform/ui/event_trigger.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_mask.h"
-#include "ui_test_support.h"
+#include "support/ui_test_support.h"
 
 using uitest::UITest;
 using J = std::vector<std::string>;

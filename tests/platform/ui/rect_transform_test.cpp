@@ -5,7 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/scene.h"
 #include "platform/ui/image.h"
-#include "ui_test_support.h"
+#include "support/ui_test_support.h"
 
 using uitest::UITest;
 using vt::Rect;

@@ -62,6 +62,17 @@ struct ColliderProxy {
     b2Body* body() const;
 };
 
+// A collider's key in contact pairs: its object id as one number, so pairs sort and compare cheaply.
+inline uint64_t KeyOf(const Object& o) {
+    ObjectId id = o.Id();
+    return (static_cast<uint64_t>(id.slot) << 32) | id.gen;
+}
+
+inline Collider2D* ColliderOfKey(uint64_t key) {
+    Object* o = Resolve(ObjectId{static_cast<uint32_t>(key >> 32), static_cast<uint32_t>(key)});
+    return static_cast<Collider2D*>(o);
+}
+
 // One touching pair of colliders (ids ordered a < b), a trigger pair when either side is a trigger.
 struct PairKey {
     uint64_t a = 0;

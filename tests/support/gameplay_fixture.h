@@ -8,10 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "bow/arrow.h"
 #include "bow/bow_arrow_controller.h"
+#include "bow/bow_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "game_content.h"
+#include "level_objects/non_shooting_item.h"
 #include "level_objects/target.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
@@ -24,6 +27,10 @@
 #include "startup.h"
 #include "support/temp_prefs.h"
 #include "ui/screens/ui_confirm_db.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_play.h"
+#include "ui/screens/ui_level_complete_v2.h"
+#include "ui/ui_manager.h"
 
 namespace test {
 
@@ -181,6 +188,40 @@ protected:
         vt::RectTransform* item = ShownItem(name);
         ASSERT_NE(item, nullptr) << "nothing named " << name << " is shown";
         TapOn(*item);
+    }
+
+    // The screens, the bow and the arrows that gameplay tests look at.
+    vantrel::UIGamePlay& hud() { return *vantrel::UIManager::Instance->_UIGamePlay; }
+
+    vantrel::BowManager& bows() { return *vantrel::BowManager::pInstance; }
+    // Preview dots parked out of sight.
+    int ParkedDots() {
+        int n = 0;
+        for (const auto& dot : bows().m_ParabolaPoints)
+            if (dot->transform().position() == vt::Vector3{-1000, -1000, -1000}) ++n;
+        return n;
+    }
+    std::vector<vantrel::Arrow*> FlyingArrows() {
+        std::vector<vantrel::Arrow*> out;
+        for (vantrel::Arrow* a : vt::FindObjectsOfType<vantrel::Arrow>())
+            if (a->isArrowMoving()) out.push_back(a);
+        return out;
+    }
+    vantrel::UIGameOver& gameOver() { return *vantrel::UIManager::Instance->_UIGameOver; }
+    vantrel::UILevelCompleteV2& levelComplete() { return *vantrel::UIManager::Instance->_UILevelCompleteV2; }
+
+    void BurstAll() {
+        for (vantrel::Target* t : LevelTargets()) t->BurstTarget();
+    }
+    // Restart or home from the HUD, answered yes.
+    void ConfirmFromHud(const std::string& button) {
+        Tap(button);
+        Tap("BtnYes");
+    }
+    vt::GameObject* AddBird() {
+        auto* bird = engine.scene().CreateGameObject("Bird");
+        bird->AddComponent<vantrel::NonShootingItem>();
+        return bird;
     }
 };
 

@@ -8,7 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/tween/tween_module.h"
 #include "platform/ui/ui_factory.h"
-#include "platform/ui/ui_test_support.h"
+#include "support/ui_test_support.h"
 #include "ui/ui_item.h"
 #include "ui/ui_screen.h"
 #include "ui/ui_toggle_button.h"

@@ -1,4 +1,4 @@
-#include "bow/parabola_test.h"
+#include "bow/trajectory_preview.h"
 
 #include <algorithm>
 #include <array>

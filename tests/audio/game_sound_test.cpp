@@ -1,5 +1,5 @@
 #include "audio/sound_manager.h"
-#include "gameplay_fixture.h"
+#include "support/gameplay_fixture.h"
 #include "level_objects/target.h"
 #include "platform/audio/audio_module.h"
 #include "platform/prefs.h"

@@ -3,9 +3,9 @@
 // leave for the level list and the main menu and come back to play.
 #include <string>
 
-#include "game/gameplay_fixture.h"
 #include "platform/prefs.h"
 #include "platform/ui/text.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"

@@ -6,66 +6,26 @@
 #include "bow/bow_manager.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
-#include "bow/parabola_test.h"
-#include "gameplay_fixture.h"
+#include "bow/trajectory_preview.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/target.h"
+#include "platform/content/content.h"
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
-#include "platform/render/sprite_renderer.h"
-#include "platform/render/sprites.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/particle_effect.h"
-#include "platform/content/content.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/sprites.h"
 #include "platform/scene.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/ui_manager.h"
 
 using namespace vantrel;
 
-namespace {
-class Gameplay : public test::GameplayFixture {
-protected:
-    UIGamePlay& hud() { return *UIManager::Instance->_UIGamePlay; }
-
-    BowManager& bows() { return *BowManager::pInstance; }
-    // Preview dots parked out of sight.
-    int ParkedDots() {
-        int n = 0;
-        for (const auto& dot : bows().m_ParabolaPoints)
-            if (dot->transform().position() == vt::Vector3{-1000, -1000, -1000}) ++n;
-        return n;
-    }
-    std::vector<Arrow*> FlyingArrows() {
-        std::vector<Arrow*> out;
-        for (Arrow* a : vt::FindObjectsOfType<Arrow>())
-            if (a->isArrowMoving()) out.push_back(a);
-        return out;
-    }
-};
-}  // namespace
-
-TEST_F(Gameplay, LevelStartShowsTheHudAndTheMessageHoldsTheBowUntilOk) {
-    EXPECT_EQ(game()._GameState, GameState::Running);
-    EXPECT_EQ(hud().levelNumber(), 1);
-    EXPECT_EQ(hud().arrowsLeft(), levels().pTotalArrows());
-    ASSERT_NE(bow(), nullptr);
-    EXPECT_EQ(bow()->transform().position(), (vt::Vector3{-9, -1, -2}));
-    EXPECT_EQ(bow()->gameObject()->tag, "Bow");
-
-    ASSERT_TRUE(dialog()->_Visible) << "the first level shows its message";
-    EXPECT_FALSE(bow()->enabled());
-    engine.Advance(0.9f, kFrame);
-    EXPECT_EQ(bow()->loadedArrow(), nullptr);
-    engine.Advance(0.2f, kFrame);
-    ASSERT_NE(bow()->loadedArrow(), nullptr) << "the first arrow comes 1 s after the start, message or not";
-    EXPECT_NE(bow()->loadedArrow()->name.find("Arrow"), std::string::npos);
-
-    dialog()->PressOk();
-    EXPECT_TRUE(bow()->enabled());
-}
+using Gameplay = test::GameplayFixture;
 
 TEST_F(Gameplay, FullPullAimsShowsTheCurveAndShootsAtMaximumSpeed) {
     PlayLevel(0);
@@ -287,59 +247,6 @@ TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
     EXPECT_FALSE(trail) << "gone 5 s after the impact";
 }
 
-// Where a sprite's paint is solid (alpha at least a half), in world space: its art as the player sees it,
-// without the clear margin and the soft shadow around it.
-static vt::Rect DrawnBounds(const vt::SpriteRenderer& r) {
-    const vt::Sprite& s = *r.sprite;
-    const vt::Texture& tex = *s.texture;
-    tex.EnsurePainted();
-    int minX = tex.width, minY = tex.height, maxX = -1, maxY = -1;
-    for (int y = static_cast<int>(s.region.y); y < static_cast<int>(s.region.y + s.region.height); ++y)
-        for (int x = static_cast<int>(s.region.x); x < static_cast<int>(s.region.x + s.region.width); ++x)
-            if ((tex.pixels[static_cast<size_t>(y * tex.width + x)] >> 24) >= 128) {
-                minX = std::min(minX, x), maxX = std::max(maxX, x);
-                minY = std::min(minY, y), maxY = std::max(maxY, y);
-            }
-    // Texture pixels (y down) to the sprite's local units around its pivot.
-    const vt::Vector2 size = s.worldSize();
-    auto local = [&](float px, float py) {
-        return vt::Vector3{(px - s.region.x) / s.pixelsPerUnit - s.pivot.x * size.x,
-                           size.y - (py - s.region.y) / s.pixelsPerUnit - s.pivot.y * size.y, 0};
-    };
-    const vt::Matrix4x4& m = r.transform().localToWorldMatrix();
-    const float x0 = static_cast<float>(minX), x1 = static_cast<float>(maxX + 1);
-    const float y0 = static_cast<float>(minY), y1 = static_cast<float>(maxY + 1);
-    float lo[2] = {1e9f, 1e9f}, hi[2] = {-1e9f, -1e9f};
-    for (vt::Vector3 c : {local(x0, y0), local(x1, y0), local(x1, y1), local(x0, y1)}) {
-        const vt::Vector3 w = m.MultiplyPoint(c);
-        lo[0] = std::min(lo[0], w.x), hi[0] = std::max(hi[0], w.x);
-        lo[1] = std::min(lo[1], w.y), hi[1] = std::max(hi[1], w.y);
-    }
-    return {lo[0], lo[1], hi[0] - lo[0], hi[1] - lo[1]};
-}
-
-TEST_F(Gameplay, EveryBlocksColliderCoversExactlyItsDrawnArt) {
-    int blocks = 0;
-    for (int level = 0; level < static_cast<int>(levels().m_LevelData.size()); ++level) {
-        PlayLevel(level);
-        for (vt::BoxCollider2D* box : vt::FindObjectsOfType<vt::BoxCollider2D>()) {
-            auto* art = box->GetComponent<vt::SpriteRenderer>();
-            // Arrows hit with their heads only, on purpose.
-            if (!art || !art->sprite || box->isTrigger() || box->GetComponent<Arrow>()) continue;
-            SCOPED_TRACE("level " + std::to_string(level + 1) + " " + box->gameObject()->name);
-            ++blocks;
-            const vt::Rect want = DrawnBounds(*art), got = box->bounds();
-            // Within a pixel and a half of the 14-unit-high view at 720 pixels.
-            const float tolerance = 0.03f;
-            EXPECT_NEAR(got.x, want.x, tolerance);
-            EXPECT_NEAR(got.y, want.y, tolerance);
-            EXPECT_NEAR(got.x + got.width, want.x + want.width, tolerance);
-            EXPECT_NEAR(got.y + got.height, want.y + want.height, tolerance);
-        }
-    }
-    EXPECT_GE(blocks, 19) << "every level's blocks were looked at";
-}
-
 TEST_F(Gameplay, ArrowsStuckInAMovingObjectTravelWithIt) {
     PlayLevel(0);
     // A tall post sliding up and down just ahead of the bow.
@@ -444,29 +351,6 @@ TEST_F(Gameplay, APressOutsideRunningIsIgnored) {
     EXPECT_EQ(game().pArrowUsed(), 0);
 }
 
-TEST_F(Gameplay, GameEventsFollowTheLevel) {
-    int started = 0;
-    vt::Vector3 bowAtStart;
-    game().OnGameStart.Add([&] {
-        ++started;
-        bowAtStart = bow() ? bow()->transform().position() : vt::Vector3{};
-    });
-    PlayLevel(0);
-    EXPECT_EQ(started, 1);
-    EXPECT_EQ(bowAtStart, (vt::Vector3{-9, -1, -2})) << "raised once the new bow stands in place";
-
-    // A failure takes the bow down and clears the curve it was drawing.
-    const vt::Vector3 b = bow()->transform().position();
-    Press({b.x - 0.5f, b.y, 0});
-    Drag({b.x - 3.0f, b.y - 1.0f, 0});
-    ASSERT_LT(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
-    vt::Ref<BowArrowController> failedBow(bow());
-    game().LevelFailed();
-    engine.Step(kFrame);
-    EXPECT_FALSE(failedBow) << "the bow does not survive a failure";
-    EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
-}
-
 TEST_F(Gameplay, CompletionClearsTheCurveBeingAimed) {
     PlayLevel(0);
     const vt::Vector3 b = bow()->transform().position();
@@ -476,45 +360,6 @@ TEST_F(Gameplay, CompletionClearsTheCurveBeingAimed) {
     for (Target* t : LevelTargets()) t->BurstTarget();
     ASSERT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
-}
-
-TEST_F(Gameplay, LastTargetCompletesAtOnceOrAfterThreeSecondsWithABird) {
-    struct Case {
-        bool bird;
-        float winsAfter;
-    };
-    for (Case c : {Case{false, 0.0f}, Case{true, 3.0f}}) {
-        SCOPED_TRACE(c.bird ? "with a bird" : "no bird");
-        PlayLevel(1);
-        if (c.bird) engine.scene().CreateGameObject("Bird")->AddComponent<NonShootingItem>();
-        engine.Step(kFrame);
-        int completed = 0;
-        uint64_t id = game().OnLevelComplete.Add([&] { ++completed; });
-        for (Target* t : vt::FindObjectsOfType<Target>()) t->BurstTarget();
-        if (c.winsAfter > 0) {
-            EXPECT_EQ(completed, 0);
-            engine.Advance(c.winsAfter - 0.1f, kFrame);
-            EXPECT_EQ(completed, 0);
-            engine.Advance(0.2f, kFrame);
-        }
-        EXPECT_EQ(completed, 1);
-        EXPECT_EQ(game()._GameState, GameState::Win);
-        game().OnLevelComplete.Remove(id);
-        if (auto* bird = vt::FindGameObject("Bird")) vt::Destroy(bird);
-    }
-}
-
-TEST_F(Gameplay, TheBackKeyQuitsOnPhonesOnly) {
-    vt::Application::ClearQuitRequest();
-    vt::Input::InjectBackButton();
-    engine.Step(kFrame);
-    EXPECT_FALSE(vt::Application::quitRequested());
-    vt::Application::SetPlatform(vt::RuntimePlatform::Android);
-    vt::Input::InjectBackButton();
-    engine.Step(kFrame);
-    EXPECT_TRUE(vt::Application::quitRequested());
-    vt::Application::SetPlatform(vt::RuntimePlatform::Desktop);
-    vt::Application::ClearQuitRequest();
 }
 
 TEST_F(Gameplay, BowSpotsMoveTheBowWithItsArrowAndSwapWhichSpotsShow) {
