@@ -28,7 +28,7 @@ struct Waypoint {
 };
 
 void RegisterTestTypes() {
-    vt::ComponentRegistry::Register<Spinner>("Spinner", [](Spinner& s, vt::SettingsReader& r) {
+    vt::ComponentRegistry::Register<Spinner>("Spinner", [](auto& r, Spinner& s) {
         r.Field("m_Speed", s.m_Speed);
         r.Field("m_Count", s.m_Count);
         r.Field("m_Loop", s.m_Loop);
@@ -108,25 +108,25 @@ TEST(Content, ErrorsNameTheFileThePathAndWhatWasExpected) {
     };
     const Case cases[] = {
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Speed": "fast"}]})",
-         "bad.json: at components[0].m_Speed: expected a number, got string"},
+         "bad.json: A · Spinner.m_Speed (components[0].m_Speed): expected a number, got string"},
         {R"({"name": "A", "components": [{"type": "Nope"}]})",
-         "at components[0].type: unknown component type 'Nope'"},
+         "A · components[0].type: unknown component type 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Sped": 1}]})",
-         "at components[0].m_Sped: unknown setting"},
+         "A · Spinner.m_Sped (components[0].m_Sped): unknown setting (known here: m_Speed, m_Count, m_Loop"},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Spinner", "m_Pivot": {"object": "Gone"}}]}]})",
-         "at children[0].components[0].m_Pivot: no object at path 'Gone'"},
+         "A/B · Spinner.m_Pivot (children[0].components[0].m_Pivot): no object at path 'Gone'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Partner": {"component": ""}}], "children": []})",
          ""},  // the root carries a Spinner itself: resolves fine
         {R"({"name": "A", "children": [{"name": "B"}], "components": [{"type": "Spinner", "m_Partner": {"component": "B"}}]})",
-         "at components[0].m_Partner: object 'B' has no"},
+         "A · Spinner.m_Partner (components[0].m_Partner): object 'B' has no component"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": "Sideways"}]})",
          "expected one of Slow, Fast"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [1]}]})",
          "expected [x, y] or [x, y, z]"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Tint": "orange"}]})", "expected a colour"},
-        {R"({"name": "A", "position": [1, "x"]})", "at position: expected [x, y] or [x, y, z]"},
+        {R"({"name": "A", "position": [1, "x"]})", "A · position: expected [x, y] or [x, y, z]"},
         {R"({"children": []})", "an object needs a \"name\""},
-        {R"({"name": "A", "colour": 1})", "at colour: unknown setting"},
+        {R"({"name": "A", "colour": 1})", "A · colour: unknown setting"},
         {R"({"name": "A",)", "bad.json: "},
         {R"([1, 2])", "expected a template object"},
     };
@@ -156,8 +156,10 @@ TEST(Content, UnknownTemplateReferencesFailAtLinkAndDuplicatesAreRefused) {
     EXPECT_TRUE(lib.Has("A"));
     EXPECT_TRUE(lib.Has("B"));
     EXPECT_FALSE(lib.Link(error));
-    EXPECT_NE(error.find("two.json: at templates[0].components[0].m_Spawn: unknown template 'Missing'"),
-              std::string::npos)
+    EXPECT_NE(
+        error.find(
+            "two.json: A · Spinner.m_Spawn (templates[0].components[0].m_Spawn): unknown template 'Missing'"),
+        std::string::npos)
         << error;
     EXPECT_FALSE(lib.LoadText(R"({"name": "B"})", "again.json", error));
     EXPECT_NE(error.find("template 'B' is defined twice"), std::string::npos) << error;
