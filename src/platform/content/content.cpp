@@ -53,6 +53,8 @@ std::string Join(const std::vector<std::string>& items) {
     return out;
 }
 
+GameObject* FindInTemplate(GameObject* root, const std::string& path);
+
 // An error that already names its file: it passes unchanged through the builds of enclosing templates.
 struct SourcedError {
     std::string message;
@@ -315,6 +317,32 @@ bool WriteComponentSettings(Component& component, const GameObject& root, Ordere
         return false;
     }
     out = std::move(w.json());
+    return true;
+}
+
+bool ReadComponentSettings(Component& component, GameObject& root, const OrderedJson& settings,
+                           std::string& error, const TemplateLibrary* library) {
+    const std::string* name = ComponentRegistry::NameOf(component);
+    if (!name) {
+        error = "the component's type is not registered for content";
+        return false;
+    }
+    const TemplateLibrary& lib = library ? *library : TemplateLibrary::Main();
+    LoadState state;
+    try {
+        SettingsReader r(settings, "", &state, &root, component.gameObject()->name + " · " + *name);
+        if (!settings.is_object()) r.FailAt("", "expected an object of settings", settings);
+        if (const auto* entry = ComponentRegistry::Find(*name); entry->read) entry->read(component, r);
+        r.RejectUnknown();
+        for (Fixup& f : state.fixups) {
+            GameObject* target = f.isTemplate ? lib.Get(f.path) : FindInTemplate(&root, f.path);
+            if (!target) r.Fail(f.jsonPath, "nothing at '" + f.path + "'");
+            if (!f.assign(target)) r.Fail(f.jsonPath, "object '" + f.path + "' has no " + f.wanted);
+        }
+    } catch (const ContentError& e) {
+        error = e.message;
+        return false;
+    }
     return true;
 }
 

@@ -484,6 +484,12 @@ private:
 bool WriteComponentSettings(Component& component, const GameObject& root, OrderedJson& out,
                             std::string& error);
 
+// Applies settings (an entry as WriteComponentSettings gives it) to a component of the tree under root;
+// references resolve from root, templates from `library` (the main library by default). On failure the
+// reason is in error and the component may be partly changed.
+bool ReadComponentSettings(Component& component, GameObject& root, const OrderedJson& settings,
+                           std::string& error, const TemplateLibrary* library = nullptr);
+
 // Resolvers for named assets: the sprite set, the sound bank, materials. The namer gives an asset's name
 // back, for writing settings; without one such settings cannot be written.
 class ContentAssets {
