@@ -232,7 +232,9 @@ void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObj
 void SettingsReader::RejectUnknown() const {
     if (!mObject.is_object()) return;
     for (auto it = mObject.begin(); it != mObject.end(); ++it) {
-        if (std::find(mRead.begin(), mRead.end(), it.key()) != mRead.end()) continue;
+        if (std::find(mRead.begin(), mRead.end(), it.key()) != mRead.end() ||
+            std::find(mStructural.begin(), mStructural.end(), it.key()) != mStructural.end())
+            continue;
         std::vector<std::string> known;
         for (const auto& r : mRead)
             if (r != "type" && r != "enabled" && std::find(known.begin(), known.end(), r) == known.end())
@@ -693,7 +695,7 @@ void TemplateLibrary::Batch::ApplyOverrides(SettingsReader& r, const OrderedJson
             r.Fail(entryPath + ".type", "'" + (part.empty() ? instance.name : part) + "' has no " + type +
                                             (present.empty() ? "" : " (it has " + Join(present) + ")"));
         SettingsReader settings(entry, entryPath, &state, &instance, ChildLabel(label, part) + " · " + type);
-        settings.MarkRead("path");
+        settings.MarkStructural("path");
         settings.MarkRead("type");
         if (settings.Has("enabled")) {
             bool enabled = target->enabled();

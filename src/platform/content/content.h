@@ -256,6 +256,8 @@ public:
     // lists the settings this entry knows.
     void RejectUnknown() const;
     void MarkRead(std::string_view name) { mRead.emplace_back(name); }
+    // Accepts a member that says what the entry is ("path" of an override) rather than a setting of it.
+    void MarkStructural(std::string_view name) { mStructural.emplace_back(name); }
 
     // jsonPath is this entry's path or one below it.
     [[noreturn]] void Fail(const std::string& jsonPath, const std::string& what) const;
@@ -300,6 +302,7 @@ private:
     GameObject* mRoot;
     std::string mLabel;
     std::vector<std::string> mRead;
+    std::vector<std::string> mStructural;
 };
 
 // Writes settings back as JSON through the same field lists, in the form SettingsReader reads: references
