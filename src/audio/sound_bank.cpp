@@ -373,11 +373,13 @@ const AudioClipRef& SoundBank::Get(std::string_view name) {
 const std::vector<std::string>& SoundBank::Names() { return TheBank().names; }
 
 void RegisterSoundAssets() {
-    vt::ContentAssets::SetResolver<AudioClipRef>([](const std::string& name) -> std::optional<AudioClipRef> {
-        const AudioClipRef& clip = SoundBank::Find(name);
-        if (!clip) return std::nullopt;
-        return clip;
-    });
+    vt::ContentAssets::SetResolver<AudioClipRef>(
+        [](const std::string& name) -> std::optional<AudioClipRef> {
+            const AudioClipRef& clip = SoundBank::Find(name);
+            if (!clip) return std::nullopt;
+            return clip;
+        },
+        [](const AudioClipRef& clip) { return clip->name(); });
 }
 
 }  // namespace vantrel

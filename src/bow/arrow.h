@@ -27,6 +27,18 @@ public:
     vt::Ref<ArrowParticleDestroy> m_Particles;
     float m_MaxHeight = 20.0f;
 
+    // Its settings in content, read and written by the content loader.
+    template <class F>
+    void Fields(F& f) {
+        f.Component("m_Rigidbody", m_Rigidbody);
+        f.Field("m_DestroyTime", m_DestroyTime);
+        f.Component("m_Collider", m_Collider);
+        f.Component("m_SpriteRenderer", m_SpriteRenderer);
+        f.Asset("m_SolidBodyHitClip", m_SolidBodyHitClip);
+        f.Component("m_Particles", m_Particles);
+        f.Field("m_MaxHeight", m_MaxHeight);
+    }
+
     // Launches the arrow with velocity direction x force (x and y used).
     virtual void ShootArrow(vt::Vector3 direction, float force);
 

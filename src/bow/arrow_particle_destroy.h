@@ -14,6 +14,12 @@ public:
     float m_DestroyDelay = 5.0f;
     vt::Ref<vt::ParticleEffect> m_ParticleSystem;
 
+    template <class F>
+    void Fields(F& f) {
+        f.Field("m_DestroyDelay", m_DestroyDelay);
+        f.Component("m_ParticleSystem", m_ParticleSystem);
+    }
+
     void DestroyAfterDelay();
     void DestroyOnDelayComplete();
 };

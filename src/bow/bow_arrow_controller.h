@@ -40,6 +40,19 @@ public:
     vt::Vector3 m_AfterTapCenter{-8.664732f, 0.0f, 0.0f};
     vt::Vector3 m_AfterTapSize{19.31946f, 6.62f, 0.2f};
 
+    // Its settings in content, read and written by the content loader.
+    template <class F>
+    void Fields(F& f) {
+        f.Template("m_ArrowTemplate", m_ArrowTemplate);
+        f.Component("pSpriteRenderer", pSpriteRenderer);
+        f.Component("m_StringLineRenderer", m_StringLineRenderer);
+        f.Asset("m_BowStringPull", m_BowStringPull);
+        f.Asset("m_ArrowShoot", m_ArrowShoot);
+        f.Field("m_MaxSpeed", m_MaxSpeed);
+        f.Field("m_AfterTapCenter", m_AfterTapCenter);
+        f.Field("m_AfterTapSize", m_AfterTapSize);
+    }
+
     vt::Event<> OnArrowRelease;
     vt::Event<> OnArrowCreated;
     // The bow asks for the gameplay buttons hidden while the player pulls and shown when the bow is ready.

@@ -18,6 +18,14 @@ public:
     std::vector<vt::Ref<vt::GameObject>> m_ArrowDirections;
     vt::Vector3 m_Scale{1.0f, 1.0f, 1.0f};
 
+    template <class F>
+    void Fields(F& f) {
+        Arrow::Fields(f);
+        f.Template("m_ArrowTemplate", m_ArrowTemplate);
+        f.ObjectList("m_ArrowDirections", m_ArrowDirections);
+        f.Field("m_Scale", m_Scale);
+    }
+
     void ShootArrow(vt::Vector3 direction, float force) override;
 };
 

@@ -25,6 +25,14 @@ public:
     // Dots one flight path takes from the pool; each further arrow of a fan takes the next run of as many.
     int m_DotsPerPath = 30;
 
+    template <class F>
+    void Fields(F& f) {
+        f.Field("_TimeDiff", _TimeDiff);
+        f.Field("m_UseLevelManagerTimeDiff", m_UseLevelManagerTimeDiff);
+        f.Field("m_StopAtSolids", m_StopAtSolids);
+        f.Field("m_DotsPerPath", m_DotsPerPath);
+    }
+
     // Binds the dots; takes the dot spacing from the current level when asked to and a level manager exists.
     // Measures how far the arrow's collider reaches to either side of its centre line.
     // levelTimeDiff: the level's step between dots, taken when m_UseLevelManagerTimeDiff is set.
@@ -36,7 +44,8 @@ public:
 
 private:
     static bool BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName);
-    bool BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName) const;
+    bool BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance,
+                            const std::string& ownName) const;
     // Places the run of dots [first, first + count) along the flight from `origin` with velocity `v`.
     void DrawPath(vt::Vector3 origin, vt::Vector3 v, size_t first, size_t count);
 

@@ -7,10 +7,8 @@
 namespace vantrel {
 
 void RegisterEffectsComponents() {
-    vt::ComponentRegistry::Register<VfxManager>(
-        "VfxManager", [](VfxManager& v, vt::SettingsReader& r) { r.Template("birdHitVfx", v.birdHitVfx); });
-    vt::ComponentRegistry::Register<SelfDestruct>(
-        "SelfDestruct", [](SelfDestruct& d, vt::SettingsReader& r) { r.Field("m_Lifetime", d.m_Lifetime); });
+    vt::ComponentRegistry::Register<VfxManager>("VfxManager");
+    vt::ComponentRegistry::Register<SelfDestruct>("SelfDestruct");
 }
 
 }  // namespace vantrel

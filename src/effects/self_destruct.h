@@ -10,6 +10,11 @@ class SelfDestruct : public vt::Behaviour<SelfDestruct> {
 public:
     float m_Lifetime = 2.0f;  // seconds of game time
 
+    template <class F>
+    void Fields(F& f) {
+        f.Field("m_Lifetime", m_Lifetime);
+    }
+
     void Start() override { vt::Destroy(gameObject(), m_Lifetime); }
 };
 

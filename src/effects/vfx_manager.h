@@ -12,6 +12,11 @@ public:
     // The effect spawned on a bird hit; the template's own components remove each copy when it is done.
     vt::Ref<vt::GameObject> birdHitVfx;
 
+    template <class F>
+    void Fields(F& f) {
+        f.Template("birdHitVfx", birdHitVfx);
+    }
+
     // The manager created last.
     static inline vt::Ref<VfxManager> Instance;
 

@@ -14,6 +14,11 @@ class BurstParticles : public vt::Behaviour<BurstParticles> {
 public:
     vt::Ref<vt::ParticleEffect> m_ParticleSystem;
 
+    template <class F>
+    void Fields(F& f) {
+        f.Component("m_ParticleSystem", m_ParticleSystem);
+    }
+
     // Shows one burst at `position` in `color`, fading out over each particle's life; 2 s later the
     // effect hides itself and goes back into the pool.
     void SetParticles(vt::Color color, vt::Vector3 position);

@@ -33,6 +33,18 @@ public:
     vt::Ref<vt::Collider2D> m_Collider;
     vt::Ref<vt::GameObject> m_StandingPlatform;
 
+    // Its settings in content, read and written by the content loader.
+    template <class F>
+    void Fields(F& f) {
+        f.Template("m_Particle", m_Particle);
+        f.Field("m_Colors", m_Colors);
+        f.Asset("m_DestroyClip", m_DestroyClip);
+        f.ComponentList("m_RigidBodies", m_RigidBodies);
+        f.Component("m_Animator", m_Animator);
+        f.Component("m_Collider", m_Collider);
+        f.Object("m_StandingPlatform", m_StandingPlatform);
+    }
+
     // Raised once when the target bursts; cleared when the target is destroyed.
     vt::Event<> OnTargetDestroy;
 
@@ -71,6 +83,13 @@ public:
     vt::Ref<SequenceManager> m_SequenceManagerBase;
     vt::Ref<vt::GameObject> m_SequenceNumber;
 
+    template <class F>
+    void Fields(F& f) {
+        BurstableBase::Fields(f);
+        f.Component("m_SequenceManagerBase", m_SequenceManagerBase);
+        f.Object("m_SequenceNumber", m_SequenceNumber);
+    }
+
     void Start() override;
     void OnTriggerEnter2D(vt::Collider2D* other) override;
     void KillTarget() override;
@@ -85,6 +104,14 @@ public:
     // The armour drawn over the target, in the order hits knock it off. Listed in m_RigidBodies as well,
     // so a burst throws whatever is still on.
     std::vector<vt::Ref<vt::Rigidbody2D>> m_Armor;
+
+    template <class F>
+    void Fields(F& f) {
+        Target::Fields(f);
+        f.Field("m_Damage", m_Damage);
+        f.Field("m_Health", m_Health);
+        f.ComponentList("m_Armor", m_Armor);
+    }
 
     void OnTriggerEnter2D(vt::Collider2D* other) override;
 

@@ -12,6 +12,15 @@ public:
     eRotationDirection m_RotationDirection = eRotationDirection::None;
     float m_RotationSpeed = 10.0f;  // degrees per second
 
+    template <class F>
+    void Fields(F& f) {
+        f.Enum("m_RotationDirection", m_RotationDirection,
+               {{"ClockWise", eRotationDirection::ClockWise},
+                {"None", eRotationDirection::None},
+                {"AntiClockWise", eRotationDirection::AntiClockWise}});
+        f.Field("m_RotationSpeed", m_RotationSpeed);
+    }
+
     void Update() override;
 };
 

@@ -124,21 +124,17 @@ GameObject* Scene::Instantiate(const GameObject& original, Vector3 position, Qua
     return Spawn(original, parent, position, rotation);
 }
 
-GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::optional<Vector3> worldPosition,
-                         std::optional<Quaternion> worldRotation) {
-    if (parent && parent->gameObject()->scene() != this) {
-        Log::Error("Instantiate: parent '" + parent->gameObject()->name + "' is not in scene '" + mName +
-                   "'");
-        return nullptr;
-    }
+struct Scene::ClonePair {
+    const GameObject* src;
+    GameObject* dst;
+};
+
+// Copies the tree, then its components, then re-points handles into the tree at the copies. The copy
+// belongs to no scene yet; `order` lists every copied object, parents first.
+std::unique_ptr<GameObject> Scene::CloneDetached(const GameObject& original, std::vector<ClonePair>& order) {
     CloneContext ctx;
 
     // Objects first, so that every handle into the tree can be re-pointed once components exist.
-    struct Pair {
-        const GameObject* src;
-        GameObject* dst;
-    };
-    std::vector<Pair> order;
     std::unique_ptr<GameObject> root = CloneTree(original, ctx);
     order.push_back({&original, root.get()});
     for (size_t i = 0; i < order.size(); ++i) {
@@ -151,7 +147,7 @@ GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::opt
     }
     {
         HookScope hook(&ctx);
-        for (const Pair& p : order) {
+        for (const ClonePair& p : order) {
             for (const auto& comp : p.src->components()) {
                 if (comp->mDestroyQueued) continue;
                 std::unique_ptr<Component> copy = comp->Clone();
@@ -162,6 +158,28 @@ GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::opt
         }
     }
     ctx.Patch();
+    return root;
+}
+
+GameObject* Scene::CloneIntoTemplate(const GameObject& original, GameObject& parent) {
+    std::vector<ClonePair> order;
+    std::unique_ptr<GameObject> root = CloneDetached(original, order);
+    GameObject* raw = root.get();
+    raw->mParent = &parent;
+    parent.mChildren.push_back(std::move(root));
+    raw->mTransform.MarkDirty();
+    return raw;
+}
+
+GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::optional<Vector3> worldPosition,
+                         std::optional<Quaternion> worldRotation) {
+    if (parent && parent->gameObject()->scene() != this) {
+        Log::Error("Instantiate: parent '" + parent->gameObject()->name + "' is not in scene '" + mName +
+                   "'");
+        return nullptr;
+    }
+    std::vector<ClonePair> order;
+    std::unique_ptr<GameObject> root = CloneDetached(original, order);
 
     root->name = original.name + "(Clone)";
     GameObject* raw = root.get();
@@ -173,7 +191,7 @@ GameObject* Scene::Spawn(const GameObject& original, Transform* parent, std::opt
         raw->mTransform.SetLocalRotation(pt ? pt->rotation().Inverse() * *worldRotation : *worldRotation);
 
     // Everything in the copy now belongs to this scene; the lifecycle starts when it is attached.
-    for (const Pair& p : order) {
+    for (const ClonePair& p : order) {
         p.dst->mScene = this;
         p.dst->mActiveInHierarchy = false;
     }

@@ -35,6 +35,9 @@ public:
                             bool worldPositionStays = false);
     GameObject* Instantiate(const GameObject& original, Vector3 position, Quaternion rotation,
                             Transform* parent = nullptr);
+    // The same deep copy, made the last child of an object outside any scene (a template being built). The
+    // copy keeps the original's name and local placement.
+    static GameObject* CloneIntoTemplate(const GameObject& original, GameObject& parent);
 
     // Destruction takes effect at the end of the frame; until then the object still reads as alive.
     void Destroy(GameObject* object);
@@ -84,6 +87,9 @@ public:
     size_t PendingInvokeCount() const;
 
 private:
+    struct ClonePair;
+    static std::unique_ptr<GameObject> CloneDetached(const GameObject& original,
+                                                     std::vector<ClonePair>& order);
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -28,7 +28,7 @@ struct Waypoint {
 };
 
 void RegisterTestTypes() {
-    vt::ComponentRegistry::Register<Spinner>("Spinner", [](Spinner& s, vt::SettingsReader& r) {
+    vt::ComponentRegistry::Register<Spinner>("Spinner", [](auto& r, Spinner& s) {
         r.Field("m_Speed", s.m_Speed);
         r.Field("m_Count", s.m_Count);
         r.Field("m_Loop", s.m_Loop);
@@ -108,25 +108,25 @@ TEST(Content, ErrorsNameTheFileThePathAndWhatWasExpected) {
     };
     const Case cases[] = {
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Speed": "fast"}]})",
-         "bad.json: at components[0].m_Speed: expected a number, got string"},
+         "bad.json: A · Spinner.m_Speed (components[0].m_Speed): expected a number, got string"},
         {R"({"name": "A", "components": [{"type": "Nope"}]})",
-         "at components[0].type: unknown component type 'Nope'"},
+         "A · components[0].type: unknown component type 'Nope'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Sped": 1}]})",
-         "at components[0].m_Sped: unknown setting"},
+         "A · Spinner.m_Sped (components[0].m_Sped): unknown setting (known here: m_Speed, m_Count, m_Loop"},
         {R"({"name": "A", "children": [{"name": "B", "components": [{"type": "Spinner", "m_Pivot": {"object": "Gone"}}]}]})",
-         "at children[0].components[0].m_Pivot: no object at path 'Gone'"},
+         "A/B · Spinner.m_Pivot (children[0].components[0].m_Pivot): no object at path 'Gone'"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Partner": {"component": ""}}], "children": []})",
          ""},  // the root carries a Spinner itself: resolves fine
         {R"({"name": "A", "children": [{"name": "B"}], "components": [{"type": "Spinner", "m_Partner": {"component": "B"}}]})",
-         "at components[0].m_Partner: object 'B' has no"},
+         "A · Spinner.m_Partner (components[0].m_Partner): object 'B' has no component"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": "Sideways"}]})",
          "expected one of Slow, Fast"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [1]}]})",
          "expected [x, y] or [x, y, z]"},
         {R"({"name": "A", "components": [{"type": "Spinner", "m_Tint": "orange"}]})", "expected a colour"},
-        {R"({"name": "A", "position": [1, "x"]})", "at position: expected [x, y] or [x, y, z]"},
+        {R"({"name": "A", "position": [1, "x"]})", "A · position: expected [x, y] or [x, y, z]"},
         {R"({"children": []})", "an object needs a \"name\""},
-        {R"({"name": "A", "colour": 1})", "at colour: unknown setting"},
+        {R"({"name": "A", "colour": 1})", "A · colour: unknown setting"},
         {R"({"name": "A",)", "bad.json: "},
         {R"([1, 2])", "expected a template object"},
     };
@@ -156,8 +156,10 @@ TEST(Content, UnknownTemplateReferencesFailAtLinkAndDuplicatesAreRefused) {
     EXPECT_TRUE(lib.Has("A"));
     EXPECT_TRUE(lib.Has("B"));
     EXPECT_FALSE(lib.Link(error));
-    EXPECT_NE(error.find("two.json: at templates[0].components[0].m_Spawn: unknown template 'Missing'"),
-              std::string::npos)
+    EXPECT_NE(
+        error.find(
+            "two.json: A · Spinner.m_Spawn (templates[0].components[0].m_Spawn): unknown template 'Missing'"),
+        std::string::npos)
         << error;
     EXPECT_FALSE(lib.LoadText(R"({"name": "B"})", "again.json", error));
     EXPECT_NE(error.find("template 'B' is defined twice"), std::string::npos) << error;
@@ -194,4 +196,139 @@ TEST(Content, DataDocumentsReadRecordsAndTemplateReferences) {
         << error;
     EXPECT_FALSE(vt::ReadContentDocument("/nonexistent/levels.json", read, error, &lib));
     EXPECT_NE(error.find("/nonexistent/levels.json"), std::string::npos);
+}
+
+namespace {
+// A target-like template and a level placing two of it, the level first: templates build in the order their
+// instances need them.
+const char* kLevel = R"({"templates": [
+  {"name": "Level", "components": [{"type": "Spinner", "m_Pivot": {"object": "Red2/Hub"}}],
+   "children": [
+     {"template": "Dot", "name": "Red1", "position": [-1, 2.6]},
+     {"template": "Dot", "name": "Red2", "position": [3, 0], "rotation": 90, "scale": 2, "tag": "Bow", "active": false,
+      "overrides": [{"path": "Hub", "type": "Spinner", "m_Speed": 7, "m_Pivot": {"object": ""}},
+                    {"type": "Spinner", "enabled": false, "m_Label": "second"}],
+      "children": [{"name": "Extra", "components": [{"type": "Spinner", "m_Partner": {"component": "Hub"}}]}]}]},
+  {"name": "Dot", "scale": 0.5,
+   "components": [{"type": "Spinner", "m_Label": "dot", "m_Pivot": {"object": "Hub"}, "m_Spawn": {"template": "Spark"}}],
+   "children": [{"name": "Hub", "components": [{"type": "Spinner", "m_Partner": {"component": ""}}]}]},
+  {"name": "Spark"}
+]})";
+
+vt::GameObject* At(vt::GameObject* root, const char* path) {
+    return root->transform().Find(path)->gameObject();
+}
+}  // namespace
+
+TEST(Content, InstancesCopyTheirTemplateWithPlacementOverridesAndOwnReferences) {
+    RegisterTestTypes();
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(kLevel, "level.json", error)) << error;
+    ASSERT_TRUE(lib.Link(error)) << error;
+    vt::GameObject* level = lib.Get("Level");
+    vt::GameObject* red1 = At(level, "Red1");
+    vt::GameObject* red2 = At(level, "Red2");
+
+    // Placement: the template's where not given.
+    EXPECT_EQ(red1->transform().localPosition(), (vt::Vector3{-1, 2.6f, 0}));
+    EXPECT_EQ(red1->transform().localScale(), (vt::Vector3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(red1->tag, "Untagged");
+    EXPECT_TRUE(red1->activeSelf());
+    EXPECT_NEAR(red2->transform().localEulerAngles().z, 90.0f, 1e-3f);
+    EXPECT_EQ(red2->transform().localScale(), (vt::Vector3{2, 2, 2}));
+    EXPECT_EQ(red2->tag, "Bow");
+    EXPECT_FALSE(red2->activeSelf());
+
+    // References inside each copy point into that copy; template references stay.
+    auto* s1 = red1->GetComponent<Spinner>();
+    EXPECT_EQ(s1->m_Label, "dot");
+    EXPECT_EQ(s1->m_Pivot.get(), At(red1, "Hub"));
+    EXPECT_EQ(At(red1, "Hub")->GetComponent<Spinner>()->m_Partner.get(), s1);
+    EXPECT_EQ(s1->m_Spawn.get(), lib.Get("Spark"));
+
+    // Overrides change only the named parts of this instance, with references from its root.
+    auto* s2 = red2->GetComponent<Spinner>();
+    auto* hub2 = At(red2, "Hub")->GetComponent<Spinner>();
+    EXPECT_EQ(s2->m_Label, "second");
+    EXPECT_FALSE(s2->enabled());
+    EXPECT_EQ(s2->m_Pivot.get(), At(red2, "Hub")) << "settings not overridden keep the template's";
+    EXPECT_FLOAT_EQ(hub2->m_Speed, 7);
+    EXPECT_EQ(hub2->m_Pivot.get(), red2);
+    EXPECT_EQ(At(red2, "Extra")->GetComponent<Spinner>()->m_Partner.get(), hub2);
+    EXPECT_FLOAT_EQ(At(lib.Get("Dot"), "Hub")->GetComponent<Spinner>()->m_Speed, 10)
+        << "the template is untouched";
+    EXPECT_EQ(lib.Get("Dot")->GetComponent<Spinner>()->m_Label, "dot");
+
+    // The level's own references reach into instances by their names; spawning keeps all of it.
+    EXPECT_EQ(level->GetComponent<Spinner>()->m_Pivot.get(), At(red2, "Hub"));
+    vt::Engine engine;
+    vt::GameObject* copy = engine.scene().Instantiate(*level);
+    EXPECT_EQ(copy->GetComponent<Spinner>()->m_Pivot.get(), At(copy, "Red2/Hub"));
+    EXPECT_EQ(At(copy, "Red1")->GetComponent<Spinner>()->m_Pivot.get(), At(copy, "Red1/Hub"));
+}
+
+TEST(Content, InstanceErrorsNameTheFileTheObjectPathAndWhatWasExpected) {
+    RegisterTestTypes();
+    const std::string dot =
+        R"({"name": "Dot", "children": [{"name": "Hub", "components": [{"type": "Spinner"}]}]})";
+    struct Case {
+        std::string text;
+        const char* mentions;
+    };
+    const Case cases[] = {
+        {R"({"name": "L", "children": [{"template": "Nowhere", "name": "Red1"}]})",
+         "f.json: L/Red1 · template (children[0].template): unknown template 'Nowhere'"},
+        {R"({"templates": [{"name": "A", "children": [{"template": "B"}]}, {"name": "B", "children": [{"template": "A"}]}]})",
+         "f.json: B/A · template (templates[1].children[0].template): template 'A' instances itself: A → B → "
+         "A"},
+        {R"({"name": "A", "children": [{"template": "A"}]})", "template 'A' instances itself: A → A"},
+        {R"({"templates": [{"name": "L", "children": [{"template": "Dot", "name": "Red1",
+             "overrides": [{"path": "Gone", "type": "Spinner"}]}]}, )" +
+             dot + "]}",
+         "L/Red1 · overrides[0].path (templates[0].children[0].overrides[0].path): no object at path 'Gone' "
+         "in 'Red1'"},
+        {R"({"templates": [{"name": "L", "children": [{"template": "Dot", "name": "Red1",
+             "overrides": [{"path": "Hub", "type": "Spinner", "m_Sped": 1}]}]}, )" +
+             dot + "]}",
+         "L/Red1/Hub · Spinner.m_Sped (templates[0].children[0].overrides[0].m_Sped): unknown setting (known "
+         "here: m_Speed,"},
+        {R"({"templates": [{"name": "L", "children": [{"template": "Dot", "name": "Red1",
+             "overrides": [{"type": "Spinner"}]}]}, )" +
+             dot + "]}",
+         "'Red1' has no Spinner"},
+        {R"({"templates": [{"name": "L", "children": [{"template": "Dot", "name": "Red1",
+             "overrides": [{"path": "Hub", "type": "Spinner", "m_Pivot": {"object": "Elsewhere"}}]}]}, )" +
+             dot + "]}",
+         "L/Red1/Hub · Spinner.m_Pivot (templates[0].children[0].overrides[0].m_Pivot): no object at path "
+         "'Elsewhere' in 'Red1'"},
+        {R"({"templates": [{"name": "L", "children": [{"template": "Dot", "name": "Red1", "colour": 1}]}, )" +
+             dot + "]}",
+         "L/Red1 · colour (templates[0].children[0].colour): unknown setting"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        vt::TemplateLibrary lib;
+        std::string error;
+        EXPECT_FALSE(lib.LoadText(c.text, "f.json", error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_TRUE(lib.Names().empty()) << "nothing of a failing file is kept";
+    }
+}
+
+TEST(Content, SettingsAreWrittenBackInTheFormTheyAreRead) {
+    RegisterTestTypes();
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(kWheel, "wheel.json", error)) << error;
+    ASSERT_TRUE(lib.LoadText(R"({"name": "Spark"})", "spark.json", error)) << error;
+    ASSERT_TRUE(lib.Link(error)) << error;
+    vt::GameObject* root = lib.Get("Wheel");
+    vt::OrderedJson written;
+    ASSERT_TRUE(vt::WriteComponentSettings(*root->GetComponent<Spinner>(), *root, written, error)) << error;
+    EXPECT_EQ(
+        written.dump(),
+        R"({"m_Speed":45.5,"m_Count":3,"m_Loop":true,"m_Label":"hub","m_Offset":[1,2,3],"m_Tint":"#FF8000",)"
+        R"("m_Mode":"Fast","m_Steps":[1,2.5],"m_Pivot":{"object":"Hub/Axle"},"m_Partner":{"component":"Hub"},)"
+        R"("m_Spawn":{"template":"Spark"},"m_Points":[{"object":""},{"object":"Hub"}]})");
 }

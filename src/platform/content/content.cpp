@@ -1,10 +1,12 @@
 #include "platform/content/content.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 
 #include "platform/internal/reset_parts.h"
+#include "platform/scene.h"
 
 namespace vt {
 
@@ -16,6 +18,25 @@ namespace content_detail {
 std::map<std::type_index, std::any>& Resolvers() {
     static std::map<std::type_index, std::any> resolvers;
     return resolvers;
+}
+std::map<std::type_index, std::any>& Namers() {
+    static std::map<std::type_index, std::any> namers;
+    return namers;
+}
+
+std::string Where(const std::string& label, const std::string& jsonPath) {
+    if (label.empty()) return jsonPath.empty() ? std::string("at the top level") : "at " + jsonPath;
+    bool same = label.size() >= jsonPath.size() &&
+                label.compare(label.size() - jsonPath.size(), jsonPath.size(), jsonPath) == 0;
+    return jsonPath.empty() || same ? label : label + " (" + jsonPath + ")";
+}
+
+OrderedJson FloatJson(float f) {
+    if (!std::isfinite(f)) return 0;
+    if (f == std::trunc(f) && std::fabs(f) < 1e9f) return static_cast<long long>(f);
+    char buffer[32];
+    auto result = std::to_chars(buffer, buffer + sizeof buffer, f);
+    return std::strtod(std::string(buffer, result.ptr).c_str(), nullptr);
 }
 }  // namespace content_detail
 
@@ -31,18 +52,28 @@ std::string Join(const std::vector<std::string>& items) {
     for (const auto& s : items) out += (out.empty() ? "" : ", ") + s;
     return out;
 }
+
+GameObject* FindInTemplate(GameObject* root, const std::string& path);
+
+// An error that already names its file: it passes unchanged through the builds of enclosing templates.
+struct SourcedError {
+    std::string message;
+};
 }  // namespace
 
 // ---- SettingsReader ----
 
 SettingsReader::SettingsReader(const OrderedJson& object, std::string jsonPath, LoadState* state,
-                               GameObject* root)
-    : mObject(object), mPath(std::move(jsonPath)), mState(state), mRoot(root) {}
+                               GameObject* root, std::string label)
+    : mObject(object), mPath(std::move(jsonPath)), mState(state), mRoot(root), mLabel(std::move(label)) {}
 
-bool SettingsReader::Has(std::string_view name) const { return mObject.contains(name); }
+bool SettingsReader::Has(std::string_view name) const {
+    return mObject.is_object() && mObject.contains(name);
+}
 
 const OrderedJson* SettingsReader::Member(std::string_view name) {
     MarkRead(name);
+    if (!mObject.is_object()) return nullptr;
     auto it = mObject.find(name);
     return it == mObject.end() ? nullptr : &*it;
 }
@@ -51,8 +82,22 @@ std::string SettingsReader::MemberPath(std::string_view name) const {
     return mPath.empty() ? std::string(name) : mPath + "." + std::string(name);
 }
 
+// An object's own settings read "Level_02/Red1 · position"; a component's "Level_02/Red1 · Target.m_X".
+std::string SettingsReader::MemberLabel(std::string_view name) const {
+    if (mLabel.empty()) return "";
+    return mLabel + (mLabel.find(" · ") == std::string::npos ? " · " : ".") + std::string(name);
+}
+
+std::string SettingsReader::LabelOf(const std::string& jsonPath) const {
+    if (mLabel.empty() || jsonPath == mPath) return mLabel;
+    if (!mPath.empty() && jsonPath.rfind(mPath, 0) != 0) return mLabel;
+    std::string tail = jsonPath.substr(mPath.size());
+    if (!tail.empty() && tail[0] == '.') tail.erase(0, 1);
+    return MemberLabel(tail);
+}
+
 void SettingsReader::Fail(const std::string& jsonPath, const std::string& what) const {
-    throw ContentError{(jsonPath.empty() ? std::string("at the top level") : "at " + jsonPath) + ": " + what};
+    throw ContentError{content_detail::Where(LabelOf(jsonPath), jsonPath) + ": " + what};
 }
 
 void SettingsReader::FailAt(const std::string& jsonPath, const std::string& expected,
@@ -115,7 +160,7 @@ void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Co
 
 std::string SettingsReader::RefPathOf(const std::string& jsonPath, const OrderedJson& v, const char* kind) {
     if (!v.is_object() || v.size() != 1 || !v.contains(kind) || !v[kind].is_string())
-        FailAt(jsonPath, std::string("expected {\"") + kind + "\": \"...\"}", v);
+        FailAt(jsonPath, std::string("expected {\"") + kind + "\": \"...\"} or null", v);
     return v[kind].get<std::string>();
 }
 
@@ -129,6 +174,7 @@ void SettingsReader::AddFixup(std::string_view name, std::string path, bool isTe
     if (!isTemplate && !mRoot) Fail(MemberPath(name), "object references are only allowed inside a template");
     Fixup f;
     f.jsonPath = MemberPath(name);
+    f.label = LabelOf(f.jsonPath);
     f.path = std::move(path);
     f.isTemplate = isTemplate;
     f.templateRoot = mRoot;
@@ -142,26 +188,33 @@ void SettingsReader::ObjectRef(std::string_view name, Ref<GameObject>& out, cons
     const OrderedJson* v = Member(name);
     if (!v || v->is_null()) return;
     Ref<GameObject>* field = &out;
-    AddFixup(name, RefPath(name, *v, kind), std::string_view(kind) == "template", [field](GameObject* o) {
-        *field = o;
-        return true;
-    }, "");
+    AddFixup(
+        name, RefPath(name, *v, kind), std::string_view(kind) == "template",
+        [field](GameObject* o) {
+            *field = o;
+            return true;
+        },
+        "");
 }
 
-void SettingsReader::ObjectRefList(std::string_view name, std::vector<Ref<GameObject>>& out, const char* kind) {
+void SettingsReader::ObjectRefList(std::string_view name, std::vector<Ref<GameObject>>& out,
+                                   const char* kind) {
     const OrderedJson* v = Member(name);
     if (!v) return;
-    if (!v->is_array()) FailAt(MemberPath(name), std::string("expected an array of ") + kind + " references", *v);
+    if (!v->is_array())
+        FailAt(MemberPath(name), std::string("expected an array of ") + kind + " references", *v);
     out.assign(v->size(), Ref<GameObject>());
     for (size_t i = 0; i < v->size(); ++i) {
+        if ((*v)[i].is_null()) continue;
         std::string item = std::string(name) + "[" + std::to_string(i) + "]";
         Ref<GameObject>* field = &out[i];
-        AddFixup(item, RefPathOf(MemberPath(item), (*v)[i], kind), std::string_view(kind) == "template",
-                 [field](GameObject* o) {
-                     *field = o;
-                     return true;
-                 },
-                 "");
+        AddFixup(
+            item, RefPathOf(MemberPath(item), (*v)[i], kind), std::string_view(kind) == "template",
+            [field](GameObject* o) {
+                *field = o;
+                return true;
+            },
+            "");
     }
 }
 
@@ -169,7 +222,9 @@ void SettingsReader::Object(std::string_view name, Ref<GameObject>& out) { Objec
 void SettingsReader::ObjectList(std::string_view name, std::vector<Ref<GameObject>>& out) {
     ObjectRefList(name, out, "object");
 }
-void SettingsReader::Template(std::string_view name, Ref<GameObject>& out) { ObjectRef(name, out, "template"); }
+void SettingsReader::Template(std::string_view name, Ref<GameObject>& out) {
+    ObjectRef(name, out, "template");
+}
 void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObject>>& out) {
     ObjectRefList(name, out, "template");
 }
@@ -177,14 +232,120 @@ void SettingsReader::TemplateList(std::string_view name, std::vector<Ref<GameObj
 void SettingsReader::RejectUnknown() const {
     if (!mObject.is_object()) return;
     for (auto it = mObject.begin(); it != mObject.end(); ++it) {
-        if (std::find(mRead.begin(), mRead.end(), it.key()) != mRead.end()) continue;
+        if (std::find(mRead.begin(), mRead.end(), it.key()) != mRead.end() ||
+            std::find(mStructural.begin(), mStructural.end(), it.key()) != mStructural.end())
+            continue;
         std::vector<std::string> known;
         for (const auto& r : mRead)
-            if (r != "type" && r != "enabled") known.push_back(r);
+            if (r != "type" && r != "enabled" && std::find(known.begin(), known.end(), r) == known.end())
+                known.push_back(r);
         Fail(MemberPath(it.key()), known.empty()
                                        ? std::string("unknown setting: this entry takes no settings")
                                        : "unknown setting (known here: " + Join(known) + ")");
     }
+}
+
+// ---- SettingsWriter ----
+
+OrderedJson SettingsWriter::Value(Vector2 v) {
+    return OrderedJson::array({content_detail::FloatJson(v.x), content_detail::FloatJson(v.y)});
+}
+
+OrderedJson SettingsWriter::Value(Vector3 v) {
+    OrderedJson out = OrderedJson::array({content_detail::FloatJson(v.x), content_detail::FloatJson(v.y)});
+    if (v.z != 0.0f) out.push_back(content_detail::FloatJson(v.z));
+    return out;
+}
+
+// "#RRGGBB(AA)" when every channel is a whole byte, else [r, g, b, a].
+OrderedJson SettingsWriter::Value(Color c) {
+    const float channels[] = {c.r, c.g, c.b, c.a};
+    bool bytes = true;
+    unsigned n = 0;
+    for (float ch : channels) {
+        float scaled = ch * 255.0f;
+        long rounded = std::lround(scaled);
+        bytes = bytes && rounded >= 0 && rounded <= 255 &&
+                std::fabs(scaled - static_cast<float>(rounded)) < 1e-3f;
+        n = (n << 8) | static_cast<unsigned>(std::clamp(rounded, 0L, 255L));
+    }
+    if (!bytes) {
+        OrderedJson out = OrderedJson::array();
+        for (float ch : channels) out.push_back(content_detail::FloatJson(ch));
+        return out;
+    }
+    char text[10];
+    if (c.a >= 1.0f)
+        std::snprintf(text, sizeof text, "#%06X", n >> 8);
+    else
+        std::snprintf(text, sizeof text, "#%08X", n);
+    return std::string(text);
+}
+
+OrderedJson SettingsWriter::ObjectJson(const GameObject* o, const char* kind) const {
+    if (!o) return nullptr;
+    std::string path;
+    const GameObject* at = o;
+    while (at && at != mRoot) {
+        path = path.empty() ? at->name : at->name + "/" + path;
+        const Transform* parent = at->transform().parent();
+        at = parent ? parent->gameObject() : nullptr;
+    }
+    if (at != mRoot) throw ContentError{"refers to '" + o->name + "', outside the tree being written"};
+    return OrderedJson{{kind, path}};
+}
+
+OrderedJson SettingsWriter::TemplateJson(const GameObject* o) {
+    if (!o) return nullptr;
+    return OrderedJson{{"template", o->name}};
+}
+
+void SettingsWriter::Fail(std::string_view name, const std::string& what) {
+    throw ContentError{std::string(name) + ": " + what};
+}
+
+bool WriteComponentSettings(Component& component, const GameObject& root, OrderedJson& out,
+                            std::string& error) {
+    const std::string* name = ComponentRegistry::NameOf(component);
+    if (!name) {
+        error = "the component's type is not registered for content";
+        return false;
+    }
+    SettingsWriter w(&root);
+    try {
+        if (const auto* entry = ComponentRegistry::Find(*name); entry->write) entry->write(component, w);
+    } catch (const ContentError& e) {
+        error = *name + "." + e.message;
+        return false;
+    }
+    out = std::move(w.json());
+    return true;
+}
+
+bool ReadComponentSettings(Component& component, GameObject& root, const OrderedJson& settings,
+                           std::string& error, const TemplateLibrary* library) {
+    const std::string* name = ComponentRegistry::NameOf(component);
+    if (!name) {
+        error = "the component's type is not registered for content";
+        return false;
+    }
+    const TemplateLibrary& lib = library ? *library : TemplateLibrary::Main();
+    LoadState state;
+    try {
+        SettingsReader r(settings, "", &state, &root, component.gameObject()->name + " · " + *name);
+        if (!settings.is_object()) r.FailAt("", "expected an object of settings", settings);
+        if (const auto* entry = ComponentRegistry::Find(*name); entry->read) entry->read(component, r);
+        r.RejectUnknown();
+        for (Fixup& f : state.fixups) {
+            GameObject* target = f.isTemplate ? lib.Get(f.path) : FindInTemplate(&root, f.path);
+            if (!target) r.Fail(f.jsonPath, "nothing at '" + f.path + "'");
+            if (!f.assign(target)) r.Fail(f.jsonPath, "object '" + f.path + "' has no " + f.wanted);
+        }
+    } catch (const ContentError& e) {
+        error = e.message;
+        return false;
+    }
+    return true;
 }
 
 // ---- ComponentRegistry ----
@@ -197,6 +358,13 @@ std::map<std::string, ComponentRegistry::Entry>& ComponentRegistry::Entries() {
 const ComponentRegistry::Entry* ComponentRegistry::Find(const std::string& typeName) {
     auto it = Entries().find(typeName);
     return it == Entries().end() ? nullptr : &it->second;
+}
+
+const std::string* ComponentRegistry::NameOf(const Component& component) {
+    const std::type_index type(typeid(component));
+    for (const auto& [name, e] : Entries())
+        if (e.type == type) return &name;
+    return nullptr;
 }
 
 std::vector<std::string> ComponentRegistry::Names() {
@@ -220,26 +388,179 @@ bool ReadFile(const std::filesystem::path& file, std::string& text, std::string&
     return true;
 }
 
-void BuildObject(const OrderedJson& j, const std::string& path, GameObject& object, LoadState& state,
-                 GameObject* root) {
-    SettingsReader r(j, path, &state, root);
-    if (!j.contains("name")) r.Fail(path, "an object needs a \"name\"");
+GameObject* FindInTemplate(GameObject* root, const std::string& path) {
+    if (path.empty() || path == ".") return root;
+    Transform* t = root->transform().Find(path);
+    return t ? t->gameObject() : nullptr;
+}
+
+std::string ChildLabel(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + "/" + name;
+}
+}  // namespace
+
+// The files being loaded together: their templates by name, built on demand so that a template is complete
+// before anything instances it.
+class TemplateLibrary::Batch {
+public:
+    explicit Batch(TemplateLibrary& library) : mLibrary(library) {}
+
+    struct Item {
+        std::string source;
+        const OrderedJson* json = nullptr;
+        std::string path;
+        std::unique_ptr<ObjectTemplate> tmpl;
+        enum class State { Unbuilt, Building, Built } state = State::Unbuilt;
+    };
+
+    // Finds every template of a file and makes its (empty) root, so that references to it resolve at once.
+    void Add(const Source& source) {
+        SettingsReader top(source.doc, "", nullptr, nullptr);
+        std::vector<std::pair<const OrderedJson*, std::string>> roots;
+        if (source.doc.is_object() && source.doc.contains("templates")) {
+            const OrderedJson& list = source.doc["templates"];
+            if (!list.is_array()) top.FailAt("templates", "expected an array of templates", list);
+            if (source.doc.size() != 1) top.Fail("", "a file with \"templates\" holds nothing else");
+            for (size_t i = 0; i < list.size(); ++i)
+                roots.emplace_back(&list[i], "templates[" + std::to_string(i) + "]");
+        } else if (source.doc.is_object()) {
+            roots.emplace_back(&source.doc, "");
+        } else {
+            top.FailAt("", "expected a template object", source.doc);
+        }
+        for (const auto& [j, path] : roots) {
+            if (!j->is_object()) top.FailAt(path, "expected a template object", *j);
+            std::string namePath = path.empty() ? "name" : path + ".name";
+            if (!j->contains("name")) top.Fail(path, "an object needs a \"name\"");
+            if (!(*j)["name"].is_string()) top.FailAt(namePath, "expected a string", (*j)["name"]);
+            std::string name = (*j)["name"].get<std::string>();
+            if (mLibrary.mTemplates.count(name) || mItems.count(name))
+                top.Fail(namePath, "template '" + name + "' is defined twice");
+            Item item;
+            item.source = source.name;
+            item.json = j;
+            item.path = path;
+            item.tmpl = std::make_unique<ObjectTemplate>(name);
+            mOrder.push_back(name);
+            mItems.emplace(name, std::move(item));
+        }
+    }
+
+    void BuildAll() {
+        for (const std::string& name : mOrder) Build(mItems.at(name));
+    }
+
+    // Hands the built templates and their pending references to the library.
+    void Commit() {
+        for (Pending& p : mPending) mLibrary.mTemplateFixups.push_back(std::move(p));
+        for (auto& [name, item] : mItems) mLibrary.mTemplates[name] = std::move(item.tmpl);
+    }
+
+    // A template's root, existing or being loaded, or null.
+    GameObject* Root(const std::string& name) {
+        if (auto it = mItems.find(name); it != mItems.end()) return &it->second.tmpl->root();
+        return mLibrary.Get(name);
+    }
+
+    // The complete template to copy for an instance; reader names the instance entry in errors.
+    const GameObject& ForInstance(const std::string& name, const SettingsReader& reader,
+                                  const std::string& jsonPath) {
+        if (auto it = mItems.find(name); it != mItems.end()) {
+            Item& item = it->second;
+            if (item.state == Item::State::Building) {
+                std::string cycle;
+                auto from = std::find(mStack.begin(), mStack.end(), name);
+                for (auto s = from; s != mStack.end(); ++s) cycle += *s + " → ";
+                reader.Fail(jsonPath, "template '" + name + "' instances itself: " + cycle + name);
+            }
+            Build(item);
+            return item.tmpl->root();
+        }
+        const GameObject* existing = mLibrary.Get(name);
+        if (!existing)
+            reader.Fail(jsonPath, "unknown template '" + name + "' (expected the name of a template)");
+        for (const Pending& p : mLibrary.mTemplateFixups)
+            if (p.owner == name)
+                reader.Fail(jsonPath, "template '" + name + "' still refers to template '" + p.fixup.path +
+                                          "', which is not loaded; load it first");
+        return *existing;
+    }
+
+private:
+    void Build(Item& item);
+    void BuildObject(const OrderedJson& j, const std::string& path, GameObject& object, LoadState& state,
+                     GameObject* root, const std::string& parentLabel);
+    void BuildInstance(const OrderedJson& j, const std::string& path, GameObject& parent, LoadState& state,
+                       const std::string& parentLabel);
+    void ReadPlacement(SettingsReader& r, const OrderedJson& j, GameObject& object);
+    void AddComponents(SettingsReader& r, const OrderedJson& j, const std::string& path, GameObject& object,
+                       LoadState& state, GameObject* root, const std::string& label);
+    void AddChildren(SettingsReader& r, const OrderedJson& j, const std::string& path, GameObject& object,
+                     LoadState& state, GameObject* root, const std::string& label);
+    void ApplyOverrides(SettingsReader& r, const OrderedJson& j, const std::string& path,
+                        GameObject& instance, LoadState& state, const std::string& label);
+
+    TemplateLibrary& mLibrary;
+    std::map<std::string, Item> mItems;
+    std::vector<std::string> mOrder;
+    std::vector<std::string> mStack;
+    std::vector<Pending> mPending;
+};
+
+void TemplateLibrary::Batch::Build(Item& item) {
+    if (item.state == Item::State::Built) return;
+    item.state = Item::State::Building;
+    GameObject& root = item.tmpl->root();
+    mStack.push_back(root.name);
+    try {
+        LoadState state;
+        BuildObject(*item.json, item.path, root, state, &root, "");
+        // Object references first: the template must be whole before anything copies it.
+        for (Fixup& f : state.fixups) {
+            if (f.isTemplate) continue;
+            GameObject* target = FindInTemplate(f.templateRoot, f.path);
+            if (!target)
+                throw ContentError{content_detail::Where(f.label, f.jsonPath) + ": no object at path '" +
+                                   f.path + "' in '" + f.templateRoot->name + "'"};
+            if (!f.assign(target))
+                throw ContentError{content_detail::Where(f.label, f.jsonPath) + ": object '" + f.path +
+                                   "' has no " + f.wanted};
+        }
+        for (Fixup& f : state.fixups) {
+            if (!f.isTemplate) continue;
+            if (GameObject* target = Root(f.path))
+                f.assign(target);
+            else
+                mPending.push_back({item.source, root.name, std::move(f)});
+        }
+    } catch (const ContentError& e) {
+        throw SourcedError{item.source + ": " + e.message};
+    }
+    mStack.pop_back();
+    item.state = Item::State::Built;
+}
+
+void TemplateLibrary::Batch::ReadPlacement(SettingsReader& r, const OrderedJson& j, GameObject& object) {
     r.Field("name", object.name);
     r.Field("tag", object.tag);
-    bool active = true;
+    bool active = object.activeSelf();
     r.Field("active", active);
     object.SetActive(active);
     Vector3 position = object.transform().localPosition();
     r.Field("position", position);
     object.transform().SetLocalPosition(position);
-    if (j.contains("rotation") && j["rotation"].is_number()) {
-        float z = 0;
-        r.Field("rotation", z);
-        object.transform().SetLocalEulerAngles({0, 0, z});
+    if (j.contains("rotation")) {
+        if (j["rotation"].is_number()) {
+            float z = 0;
+            r.Field("rotation", z);
+            object.transform().SetLocalEulerAngles({0, 0, z});
+        } else {
+            Vector3 euler;
+            r.Field("rotation", euler);
+            object.transform().SetLocalEulerAngles(euler);
+        }
     } else {
-        Vector3 euler;
-        r.Field("rotation", euler);
-        object.transform().SetLocalEulerAngles(euler);
+        r.MarkRead("rotation");
     }
     Vector3 scale = object.transform().localScale();
     if (j.contains("scale") && j["scale"].is_number()) {
@@ -251,51 +572,142 @@ void BuildObject(const OrderedJson& j, const std::string& path, GameObject& obje
         if (j.contains("scale") && j["scale"].size() == 2) scale.z = 1.0f;
     }
     object.transform().SetLocalScale(scale);
+}
 
+void TemplateLibrary::Batch::AddComponents(SettingsReader& r, const OrderedJson& j, const std::string& path,
+                                           GameObject& object, LoadState& state, GameObject* root,
+                                           const std::string& label) {
     r.MarkRead("components");
-    if (j.contains("components")) {
-        const OrderedJson& list = j["components"];
-        std::string listPath = path.empty() ? "components" : path + ".components";
-        if (!list.is_array()) r.FailAt(listPath, "expected an array of components", list);
-        for (size_t i = 0; i < list.size(); ++i) {
-            const OrderedJson& entry = list[i];
-            std::string entryPath = listPath + "[" + std::to_string(i) + "]";
-            if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-                r.FailAt(entryPath, "expected a component {\"type\": \"...\", settings...}", entry);
-            std::string type = entry["type"].get<std::string>();
-            const ComponentRegistry::Entry* registered = ComponentRegistry::Find(type);
-            if (!registered) r.Fail(entryPath + ".type", "unknown component type '" + type + "'");
-            Component* c = registered->create(object);
-            SettingsReader settings(entry, entryPath, &state, root);
-            settings.MarkRead("type");
-            bool enabled = true;
-            settings.Field("enabled", enabled);
-            c->SetEnabled(enabled);
-            if (registered->read) registered->read(*c, settings);
-            settings.RejectUnknown();
-        }
+    if (!j.contains("components")) return;
+    const OrderedJson& list = j["components"];
+    std::string listPath = path.empty() ? "components" : path + ".components";
+    if (!list.is_array()) r.FailAt(listPath, "expected an array of components", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const OrderedJson& entry = list[i];
+        std::string entryPath = listPath + "[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            r.FailAt(entryPath, "expected a component {\"type\": \"...\", settings...}", entry);
+        std::string type = entry["type"].get<std::string>();
+        const ComponentRegistry::Entry* registered = ComponentRegistry::Find(type);
+        if (!registered) r.Fail(entryPath + ".type", "unknown component type '" + type + "'");
+        Component* c = registered->create(object);
+        SettingsReader settings(entry, entryPath, &state, root, label + " · " + type);
+        settings.MarkRead("type");
+        bool enabled = true;
+        settings.Field("enabled", enabled);
+        c->SetEnabled(enabled);
+        if (registered->read) registered->read(*c, settings);
+        settings.RejectUnknown();
     }
+}
+
+void TemplateLibrary::Batch::AddChildren(SettingsReader& r, const OrderedJson& j, const std::string& path,
+                                         GameObject& object, LoadState& state, GameObject* root,
+                                         const std::string& label) {
     r.MarkRead("children");
-    if (j.contains("children")) {
-        const OrderedJson& list = j["children"];
-        std::string listPath = path.empty() ? "children" : path + ".children";
-        if (!list.is_array()) r.FailAt(listPath, "expected an array of objects", list);
-        for (size_t i = 0; i < list.size(); ++i) {
-            std::string childPath = listPath + "[" + std::to_string(i) + "]";
-            if (!list[i].is_object()) r.FailAt(childPath, "expected an object", list[i]);
+    if (!j.contains("children")) return;
+    const OrderedJson& list = j["children"];
+    std::string listPath = path.empty() ? "children" : path + ".children";
+    if (!list.is_array()) r.FailAt(listPath, "expected an array of objects", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        std::string childPath = listPath + "[" + std::to_string(i) + "]";
+        if (!list[i].is_object()) r.FailAt(childPath, "expected an object", list[i]);
+        if (list[i].contains("template")) {
+            BuildInstance(list[i], childPath, object, state, label);
+        } else {
             GameObject* child = object.CreateChild("");
-            BuildObject(list[i], childPath, *child, state, root);
+            BuildObject(list[i], childPath, *child, state, root, label);
         }
     }
+}
+
+void TemplateLibrary::Batch::BuildObject(const OrderedJson& j, const std::string& path, GameObject& object,
+                                         LoadState& state, GameObject* root, const std::string& parentLabel) {
+    std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
+    std::string label = ChildLabel(parentLabel, name.empty() ? path : name);
+    SettingsReader r(j, path, &state, root, label);
+    if (!j.contains("name")) r.Fail(path, "an object needs a \"name\"");
+    ReadPlacement(r, j, object);
+    AddComponents(r, j, path, object, state, root, label);
+    AddChildren(r, j, path, object, state, root, label);
     r.RejectUnknown();
 }
 
-GameObject* FindInTemplate(GameObject* root, const std::string& path) {
-    if (path.empty() || path == ".") return root;
-    Transform* t = root->transform().Find(path);
-    return t ? t->gameObject() : nullptr;
+// A copy of a template placed as a child, with what differs: placement, settings of its parts, additions.
+void TemplateLibrary::Batch::BuildInstance(const OrderedJson& j, const std::string& path, GameObject& parent,
+                                           LoadState& state, const std::string& parentLabel) {
+    std::string templatePath = path + ".template";
+    const OrderedJson& templateName = j["template"];
+    std::string shownName = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>()
+                            : templateName.is_string()                  ? templateName.get<std::string>()
+                                                                        : path;
+    std::string label = ChildLabel(parentLabel, shownName);
+    SettingsReader r(j, path, &state, nullptr, label);
+    r.MarkRead("template");
+    if (!templateName.is_string()) r.FailAt(templatePath, "expected a template name", templateName);
+    const GameObject& original = ForInstance(templateName.get<std::string>(), r, templatePath);
+    GameObject* instance = Scene::CloneIntoTemplate(original, parent);
+    // References in the instance's own entries start at the instance.
+    SettingsReader placed(j, path, &state, instance, label);
+    placed.MarkRead("template");
+    ReadPlacement(placed, j, *instance);
+    ApplyOverrides(placed, j, path, *instance, state, label);
+    AddComponents(placed, j, path, *instance, state, instance, label);
+    AddChildren(placed, j, path, *instance, state, instance, label);
+    placed.RejectUnknown();
 }
-}  // namespace
+
+void TemplateLibrary::Batch::ApplyOverrides(SettingsReader& r, const OrderedJson& j, const std::string& path,
+                                            GameObject& instance, LoadState& state,
+                                            const std::string& label) {
+    r.MarkRead("overrides");
+    if (!j.contains("overrides")) return;
+    const OrderedJson& list = j["overrides"];
+    std::string listPath = path + ".overrides";
+    if (!list.is_array())
+        r.FailAt(listPath, "expected an array of {\"path\": ..., \"type\": ..., settings...}", list);
+    for (size_t i = 0; i < list.size(); ++i) {
+        const OrderedJson& entry = list[i];
+        std::string entryPath = listPath + "[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
+            r.FailAt(entryPath,
+                     "expected {\"path\": \"part/of/instance\", \"type\": \"Component\", settings...}",
+                     entry);
+        std::string part;
+        if (entry.contains("path")) {
+            if (!entry["path"].is_string())
+                r.FailAt(entryPath + ".path", "expected a path string", entry["path"]);
+            part = entry["path"].get<std::string>();
+        }
+        GameObject* object = FindInTemplate(&instance, part);
+        if (!object)
+            r.Fail(entryPath + ".path", "no object at path '" + part + "' in '" + instance.name + "'");
+        std::string type = entry["type"].get<std::string>();
+        const ComponentRegistry::Entry* registered = ComponentRegistry::Find(type);
+        if (!registered) r.Fail(entryPath + ".type", "unknown component type '" + type + "'");
+        Component* target = nullptr;
+        std::vector<std::string> present;
+        for (const auto& c : object->components()) {
+            if (!target && std::type_index(typeid(*c)) == registered->type) target = c.get();
+            if (const std::string* n = ComponentRegistry::NameOf(*c)) present.push_back(*n);
+        }
+        if (!target)
+            r.Fail(entryPath + ".type", "'" + (part.empty() ? instance.name : part) + "' has no " + type +
+                                            (present.empty() ? "" : " (it has " + Join(present) + ")"));
+        SettingsReader settings(entry, entryPath, &state, &instance, ChildLabel(label, part) + " · " + type);
+        settings.MarkStructural("path");
+        settings.MarkRead("type");
+        if (settings.Has("enabled")) {
+            bool enabled = target->enabled();
+            settings.Field("enabled", enabled);
+            target->SetEnabled(enabled);
+        } else {
+            settings.MarkRead("enabled");
+        }
+        if (registered->read) registered->read(*target, settings);
+        settings.RejectUnknown();
+    }
+}
 
 bool TemplateLibrary::LoadFile(const std::filesystem::path& file, std::string& error) {
     std::string text;
@@ -310,52 +722,27 @@ bool TemplateLibrary::LoadText(std::string_view text, const std::string& source,
         error = source + ": " + parseError;
         return false;
     }
-    std::vector<std::unique_ptr<ObjectTemplate>> built;
-    LoadState state;
+    std::vector<Source> sources;
+    sources.push_back({source, std::move(*doc)});
+    return LoadSources(std::move(sources), error);
+}
+
+bool TemplateLibrary::LoadSources(std::vector<Source> sources, std::string& error) {
+    Batch batch(*this);
     try {
-        SettingsReader top(*doc, "", &state, nullptr);
-        std::vector<std::pair<const OrderedJson*, std::string>> roots;
-        if (doc->is_object() && doc->contains("templates")) {
-            const OrderedJson& list = (*doc)["templates"];
-            if (!list.is_array()) top.FailAt("templates", "expected an array of templates", list);
-            if (doc->size() != 1) top.Fail("", "a file with \"templates\" holds nothing else");
-            for (size_t i = 0; i < list.size(); ++i)
-                roots.emplace_back(&list[i], "templates[" + std::to_string(i) + "]");
-        } else if (doc->is_object()) {
-            roots.emplace_back(&*doc, "");
-        } else {
-            top.FailAt("", "expected a template object", *doc);
+        for (const Source& s : sources) {
+            try {
+                batch.Add(s);
+            } catch (const ContentError& e) {
+                throw SourcedError{s.name + ": " + e.message};
+            }
         }
-        for (const auto& [j, path] : roots) {
-            if (!j->is_object()) top.FailAt(path, "expected a template object", *j);
-            auto tmpl = std::make_unique<ObjectTemplate>("");
-            BuildObject(*j, path, tmpl->root(), state, &tmpl->root());
-            const std::string& name = tmpl->root().name;
-            bool twice = mTemplates.count(name) != 0 ||
-                         std::any_of(built.begin(), built.end(),
-                                     [&](const auto& b) { return b->root().name == name; });
-            if (twice)
-                top.Fail(path.empty() ? "name" : path + ".name", "template '" + name + "' is defined twice");
-            built.push_back(std::move(tmpl));
-        }
-        for (Fixup& f : state.fixups) {
-            if (f.isTemplate) continue;
-            GameObject* target = FindInTemplate(f.templateRoot, f.path);
-            if (!target)
-                top.Fail(f.jsonPath,
-                         "no object at path '" + f.path + "' in template '" + f.templateRoot->name + "'");
-            if (!f.assign(target)) top.Fail(f.jsonPath, "object '" + f.path + "' has no " + f.wanted);
-        }
-    } catch (const ContentError& e) {
-        error = source + ": " + e.message;
+        batch.BuildAll();
+    } catch (const SourcedError& e) {
+        error = e.message;
         return false;
     }
-    for (Fixup& f : state.fixups)
-        if (f.isTemplate) mTemplateFixups.push_back({source, std::move(f)});
-    for (auto& t : built) {
-        std::string name = t->root().name;
-        mTemplates[name] = std::move(t);
-    }
+    batch.Commit();
     return true;
 }
 
@@ -369,16 +756,26 @@ bool TemplateLibrary::LoadDirectory(const std::filesystem::path& dir, std::strin
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir, ec))
         if (e.is_regular_file() && e.path().extension() == ".json") files.push_back(e.path());
     std::sort(files.begin(), files.end());
-    for (const auto& f : files)
-        if (!LoadFile(f, error)) return false;
-    return true;
+    std::vector<Source> sources;
+    for (const auto& f : files) {
+        std::string text, parseError;
+        if (!ReadFile(f, text, error)) return false;
+        std::optional<OrderedJson> doc = Json::Parse(text, parseError);
+        if (!doc) {
+            error = f.string() + ": " + parseError;
+            return false;
+        }
+        sources.push_back({f.string(), std::move(*doc)});
+    }
+    return LoadSources(std::move(sources), error);
 }
 
 bool TemplateLibrary::Link(std::string& error) {
     for (Pending& p : mTemplateFixups) {
         GameObject* target = Get(p.fixup.path);
         if (!target) {
-            error = p.source + ": at " + p.fixup.jsonPath + ": unknown template '" + p.fixup.path + "'";
+            error = p.source + ": " + content_detail::Where(p.fixup.label, p.fixup.jsonPath) +
+                    ": unknown template '" + p.fixup.path + "'";
             return false;
         }
         p.fixup.assign(target);
@@ -386,7 +783,6 @@ bool TemplateLibrary::Link(std::string& error) {
     mTemplateFixups.clear();
     return true;
 }
-
 GameObject* TemplateLibrary::Get(const std::string& name) const {
     auto it = mTemplates.find(name);
     return it == mTemplates.end() ? nullptr : &it->second->root();
@@ -412,6 +808,7 @@ void detail::ResetContentRegistries() {
     TemplateLibrary::Main().Clear();
     ComponentRegistry::Clear();
     content_detail::Resolvers().clear();
+    content_detail::Namers().clear();
 }
 
 // ---- data documents ----

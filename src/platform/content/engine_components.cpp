@@ -16,168 +16,233 @@
 
 namespace vt {
 namespace {
-// Reads a setting that the component keeps behind a getter and a setter.
-template <class C, class T, class Arg>
-void Property(SettingsReader& r, const char* name, C& c, T (C::*get)() const, void (C::*set)(Arg)) {
-    if (!r.Has(name)) {
-        r.MarkRead(name);
-        return;
-    }
-    std::decay_t<T> value = (c.*get)();
-    r.Field(name, value);
-    (c.*set)(value);
+// The field lists of the engine's components. The classes live in the engine's subsystems, which know
+// nothing of content, so their lists are kept here, one function a type.
+
+template <class F>
+void ColliderFields(F& f, Collider2D& c) {
+    f.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
+    f.Property("isTrigger", c, &Collider2D::isTrigger, &Collider2D::SetIsTrigger);
+    f.Property("density", c, &Collider2D::density, &Collider2D::SetDensity);
+    f.Property("friction", c, &Collider2D::friction, &Collider2D::SetFriction);
+    f.Property("bounciness", c, &Collider2D::bounciness, &Collider2D::SetBounciness);
 }
 
-void ReadCollider(Collider2D& c, SettingsReader& r) {
-    Property(r, "offset", c, &Collider2D::offset, &Collider2D::SetOffset);
-    Property(r, "isTrigger", c, &Collider2D::isTrigger, &Collider2D::SetIsTrigger);
-    Property(r, "density", c, &Collider2D::density, &Collider2D::SetDensity);
-    Property(r, "friction", c, &Collider2D::friction, &Collider2D::SetFriction);
-    Property(r, "bounciness", c, &Collider2D::bounciness, &Collider2D::SetBounciness);
+template <class F>
+void Fields(F& f, SpriteRenderer& c) {
+    f.Asset("sprite", c.sprite);
+    f.Field("color", c.color);
+    f.Field("sortingOrder", c.sortingOrder);
+    f.Field("flipX", c.flipX);
+    f.Field("flipY", c.flipY);
+}
+
+template <class F>
+void Fields(F& f, LineRenderer& c) {
+    f.Property(
+        "points", [&] { return c.positions(); },
+        [&](const std::vector<Vector3>& points) {
+            if (!points.empty()) c.SetPositions(points);
+        });
+    f.Field("useWorldSpace", c.useWorldSpace);
+    f.Field("loop", c.loop);
+    f.template Shorthand<float>("width", [&](float width) {
+        if (width >= 0.0f) c.SetWidth(width);
+    });
+    f.Field("startWidth", c.startWidth);
+    f.Field("endWidth", c.endWidth);
+    f.template Shorthand<Color>("color", [&](Color color) { c.SetColor(color); });
+    f.Field("startColor", c.startColor);
+    f.Field("endColor", c.endColor);
+    f.Field("sortingOrder", c.sortingOrder);
+}
+
+template <class F>
+void Fields(F& f, BackgroundRenderer& c) {
+    f.Field("fillView", c.fillView);
+    f.Property(
+        "worldRectPosition",
+        [&] {
+            return Vector2{c.worldRect.x, c.worldRect.y};
+        },
+        [&](Vector2 p) { c.worldRect.x = p.x, c.worldRect.y = p.y; });
+    f.Property(
+        "worldRectSize",
+        [&] {
+            return Vector2{c.worldRect.width, c.worldRect.height};
+        },
+        [&](Vector2 s) { c.worldRect.width = s.x, c.worldRect.height = s.y; });
+    f.template AssetProperty<std::shared_ptr<const Material>>(
+        "material",
+        [&] {
+            return c.material().texture ? std::make_shared<const Material>(c.material())
+                                        : std::shared_ptr<const Material>();
+        },
+        [&](const std::shared_ptr<const Material>& m) {
+            if (m) c.SetMaterial(*m);
+        });
+    f.Property(
+        "tint", [&] { return c.material().tint; },
+        [&](Color tint) {
+            Material m = c.material();
+            m.tint = tint;
+            c.SetMaterial(m);
+        });
+    f.Field("sortingOrder", c.sortingOrder);
+}
+
+template <class F>
+void Fields(F& f, ParticleEffect& c) {
+    f.Field("playOnAwake", c.playOnAwake);
+    f.Field("loop", c.loop);
+    f.Field("duration", c.duration);
+    f.Field("emissionRate", c.emissionRate);
+    f.template Records<ParticleBurst>("bursts", c.bursts, [](auto& b, ParticleBurst& burst) {
+        b.Field("time", burst.time);
+        b.Field("count", burst.count);
+    });
+    f.Field("maxParticles", c.maxParticles);
+    f.Field("radius", c.radius);
+    f.Field("direction", c.direction);
+    f.Field("spread", c.spread);
+    f.Field("startLifetimeMin", c.startLifetimeMin);
+    f.Field("startLifetimeMax", c.startLifetimeMax);
+    f.Field("startSpeedMin", c.startSpeedMin);
+    f.Field("startSpeedMax", c.startSpeedMax);
+    f.Field("startSizeMin", c.startSizeMin);
+    f.Field("startSizeMax", c.startSizeMax);
+    f.Field("startColor", c.startColor);
+    f.Field("gravity", c.gravity);
+    f.Field("drag", c.drag);
+    f.Field("endSizeScale", c.endSizeScale);
+    f.Field("worldSpace", c.worldSpace);
+    f.Asset("sprite", c.sprite);
+    f.Field("sortingOrder", c.sortingOrder);
+    // Alpha over the particle's life as [time, alpha] pairs, e.g. [[0, 1], [1, 0]].
+    f.Property(
+        "alphaOverLifetime",
+        [&] {
+            std::vector<Vector2> fade;
+            for (const GradientAlphaKey& k : c.colorOverLifetime.alphaKeys())
+                fade.push_back({k.time, k.alpha});
+            return fade;
+        },
+        [&](const std::vector<Vector2>& fade) {
+            if (fade.empty()) return;
+            std::vector<GradientAlphaKey> keys;
+            for (Vector2 k : fade) keys.push_back({k.y, k.x});
+            c.colorOverLifetime = Gradient(c.colorOverLifetime.colorKeys(), keys);
+        });
+}
+
+template <class F>
+void Fields(F& f, Animator& c) {
+    f.Enum("idleMotion", c.idleMotion,
+           {{"None", IdleMotion::None},
+            {"Bob", IdleMotion::Bob},
+            {"Pulse", IdleMotion::Pulse},
+            {"Sway", IdleMotion::Sway}});
+    f.Field("amplitude", c.amplitude);
+    f.Field("period", c.period);
+    f.Field("phase", c.phase);
+}
+
+template <class F>
+void Fields(F& f, Rigidbody2D& c) {
+    RigidbodyType2D type = c.bodyType();
+    f.Enum("bodyType", type,
+           {{"Dynamic", RigidbodyType2D::Dynamic},
+            {"Kinematic", RigidbodyType2D::Kinematic},
+            {"Static", RigidbodyType2D::Static}});
+    if constexpr (F::kReading) c.SetBodyType(type);
+    f.Property("simulated", c, &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated);
+    f.Property("gravityScale", c, &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale);
+    f.Property("drag", c, &Rigidbody2D::drag, &Rigidbody2D::SetDrag);
+    f.Property("angularDrag", c, &Rigidbody2D::angularDrag, &Rigidbody2D::SetAngularDrag);
+    f.Property("useAutoMass", c, &Rigidbody2D::useAutoMass, &Rigidbody2D::SetUseAutoMass);
+    f.Property("mass", c, &Rigidbody2D::mass, &Rigidbody2D::SetMass);
+    f.Property("freezeRotation", c, &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation);
+    f.Property(
+        "continuous", [&] { return c.collisionDetectionMode() == CollisionDetectionMode2D::Continuous; },
+        [&](bool continuous) {
+            if (continuous) c.SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
+        });
+}
+
+template <class F>
+void Fields(F& f, BoxCollider2D& c) {
+    ColliderFields(f, c);
+    f.Property("size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize);
+}
+
+template <class F>
+void Fields(F& f, CircleCollider2D& c) {
+    ColliderFields(f, c);
+    f.Property("radius", c, &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+}
+
+template <class F>
+void Fields(F& f, PolygonCollider2D& c) {
+    ColliderFields(f, c);
+    f.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
+}
+
+template <class F>
+void Fields(F& f, BoxCollider& c) {
+    f.Field("center", c.center);
+    f.Field("size", c.size);
+}
+
+template <class F>
+void Fields(F& f, AudioSource& c) {
+    f.template AssetProperty<std::shared_ptr<const AudioClip>>(
+        "clip", [&] { return c.clip(); },
+        [&](const std::shared_ptr<const AudioClip>& clip) { c.SetClip(clip); });
+    f.Property("volume", c, &AudioSource::volume, &AudioSource::SetVolume);
+    f.Property("loop", c, &AudioSource::loop, &AudioSource::SetLoop);
+    f.Property("mute", c, &AudioSource::mute, &AudioSource::SetMute);
+    f.Property("playOnAwake", c, &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
+}
+
+template <class T>
+void Register(const char* name) {
+    ComponentRegistry::Register<T>(name, [](auto& f, T& c) { Fields(f, c); });
 }
 }  // namespace
 
 void RegisterEngineComponents() {
-    ContentAssets::SetResolver<SpritePtr>([](const std::string& name) -> std::optional<SpritePtr> {
-        const SpritePtr& s = Sprites::Find(name);
-        if (!s) return std::nullopt;
-        return s;
-    });
+    ContentAssets::SetResolver<SpritePtr>(
+        [](const std::string& name) -> std::optional<SpritePtr> {
+            const SpritePtr& s = Sprites::Find(name);
+            if (!s) return std::nullopt;
+            return s;
+        },
+        [](const SpritePtr& s) { return s->name; });
+    // A material is named after the sprite whose texture it shows.
     ContentAssets::SetResolver<std::shared_ptr<const Material>>(
         [](const std::string& name) -> std::optional<std::shared_ptr<const Material>> {
             const SpritePtr& s = Sprites::Find(name);
             if (!s) return std::nullopt;
             return std::make_shared<const Material>(Material{s->texture, Color::white()});
+        },
+        [](const std::shared_ptr<const Material>& m) {
+            for (const std::string& name : Sprites::Names())
+                if (const SpritePtr& s = Sprites::Find(name); s && m->texture && s->texture == m->texture)
+                    return name;
+            return std::string();
         });
 
-    ComponentRegistry::Register<SpriteRenderer>("SpriteRenderer", [](SpriteRenderer& c, SettingsReader& r) {
-        r.Asset("sprite", c.sprite);
-        r.Field("color", c.color);
-        r.Field("sortingOrder", c.sortingOrder);
-        r.Field("flipX", c.flipX);
-        r.Field("flipY", c.flipY);
-    });
-    ComponentRegistry::Register<LineRenderer>("LineRenderer", [](LineRenderer& c, SettingsReader& r) {
-        std::vector<Vector3> points;
-        r.Field("points", points);
-        if (!points.empty()) c.SetPositions(points);
-        r.Field("useWorldSpace", c.useWorldSpace);
-        r.Field("loop", c.loop);
-        float width = -1.0f;
-        r.Field("width", width);
-        if (width >= 0.0f) c.SetWidth(width);
-        r.Field("startWidth", c.startWidth);
-        r.Field("endWidth", c.endWidth);
-        Color color = c.startColor;
-        if (r.Has("color")) {
-            r.Field("color", color);
-            c.SetColor(color);
-        } else {
-            r.MarkRead("color");
-        }
-        r.Field("startColor", c.startColor);
-        r.Field("endColor", c.endColor);
-        r.Field("sortingOrder", c.sortingOrder);
-    });
-    ComponentRegistry::Register<BackgroundRenderer>("BackgroundRenderer", [](BackgroundRenderer& c, SettingsReader& r) {
-        r.Field("fillView", c.fillView);
-        Vector2 pos{c.worldRect.x, c.worldRect.y}, size{c.worldRect.width, c.worldRect.height};
-        r.Field("worldRectPosition", pos);
-        r.Field("worldRectSize", size);
-        c.worldRect = {pos.x, pos.y, size.x, size.y};
-        std::shared_ptr<const Material> material;
-        r.Asset("material", material);
-        Material m = c.material();
-        if (material) m = *material;
-        r.Field("tint", m.tint);
-        c.SetMaterial(m);
-        r.Field("sortingOrder", c.sortingOrder);
-    });
-    ComponentRegistry::Register<ParticleEffect>("ParticleEffect", [](ParticleEffect& c, SettingsReader& r) {
-        r.Field("playOnAwake", c.playOnAwake);
-        r.Field("loop", c.loop);
-        r.Field("duration", c.duration);
-        r.Field("emissionRate", c.emissionRate);
-        r.Records<ParticleBurst>("bursts", c.bursts, [](SettingsReader& b, ParticleBurst& burst) {
-            b.Field("time", burst.time);
-            b.Field("count", burst.count);
-        });
-        r.Field("maxParticles", c.maxParticles);
-        r.Field("radius", c.radius);
-        r.Field("direction", c.direction);
-        r.Field("spread", c.spread);
-        r.Field("startLifetimeMin", c.startLifetimeMin);
-        r.Field("startLifetimeMax", c.startLifetimeMax);
-        r.Field("startSpeedMin", c.startSpeedMin);
-        r.Field("startSpeedMax", c.startSpeedMax);
-        r.Field("startSizeMin", c.startSizeMin);
-        r.Field("startSizeMax", c.startSizeMax);
-        r.Field("startColor", c.startColor);
-        r.Field("gravity", c.gravity);
-        r.Field("drag", c.drag);
-        r.Field("endSizeScale", c.endSizeScale);
-        r.Field("worldSpace", c.worldSpace);
-        r.Asset("sprite", c.sprite);
-        r.Field("sortingOrder", c.sortingOrder);
-        // Alpha over the particle's life as [time, alpha] pairs, e.g. [[0, 1], [1, 0]].
-        std::vector<Vector2> fade;
-        r.Field("alphaOverLifetime", fade);
-        if (!fade.empty()) {
-            std::vector<GradientAlphaKey> keys;
-            for (Vector2 k : fade) keys.push_back({k.y, k.x});
-            c.colorOverLifetime = Gradient({}, keys);
-        }
-    });
-    ComponentRegistry::Register<Animator>("Animator", [](Animator& c, SettingsReader& r) {
-        r.Enum("idleMotion", c.idleMotion,
-               {{"None", IdleMotion::None}, {"Bob", IdleMotion::Bob}, {"Pulse", IdleMotion::Pulse}, {"Sway", IdleMotion::Sway}});
-        r.Field("amplitude", c.amplitude);
-        r.Field("period", c.period);
-        r.Field("phase", c.phase);
-    });
-    ComponentRegistry::Register<Rigidbody2D>("Rigidbody2D", [](Rigidbody2D& c, SettingsReader& r) {
-        RigidbodyType2D type = c.bodyType();
-        r.Enum("bodyType", type,
-               {{"Dynamic", RigidbodyType2D::Dynamic}, {"Kinematic", RigidbodyType2D::Kinematic}, {"Static", RigidbodyType2D::Static}});
-        c.SetBodyType(type);
-        Property(r, "simulated", c, &Rigidbody2D::simulated, &Rigidbody2D::SetSimulated);
-        Property(r, "gravityScale", c, &Rigidbody2D::gravityScale, &Rigidbody2D::SetGravityScale);
-        Property(r, "drag", c, &Rigidbody2D::drag, &Rigidbody2D::SetDrag);
-        Property(r, "angularDrag", c, &Rigidbody2D::angularDrag, &Rigidbody2D::SetAngularDrag);
-        Property(r, "useAutoMass", c, &Rigidbody2D::useAutoMass, &Rigidbody2D::SetUseAutoMass);
-        Property(r, "mass", c, &Rigidbody2D::mass, &Rigidbody2D::SetMass);
-        Property(r, "freezeRotation", c, &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation);
-        bool continuous = false;
-        r.Field("continuous", continuous);
-        if (continuous) c.SetCollisionDetectionMode(CollisionDetectionMode2D::Continuous);
-    });
-    ComponentRegistry::Register<BoxCollider2D>("BoxCollider2D", [](BoxCollider2D& c, SettingsReader& r) {
-        ReadCollider(c, r);
-        Property(r, "size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize);
-    });
-    ComponentRegistry::Register<CircleCollider2D>("CircleCollider2D", [](CircleCollider2D& c, SettingsReader& r) {
-        ReadCollider(c, r);
-        Property(r, "radius", c, &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
-    });
-    ComponentRegistry::Register<PolygonCollider2D>("PolygonCollider2D", [](PolygonCollider2D& c, SettingsReader& r) {
-        ReadCollider(c, r);
-        std::vector<Vector2> points = c.points();
-        r.Field("points", points);
-        c.SetPoints(points);
-    });
-    ComponentRegistry::Register<BoxCollider>("BoxCollider", [](BoxCollider& c, SettingsReader& r) {
-        r.Field("center", c.center);
-        r.Field("size", c.size);
-    });
-    ComponentRegistry::Register<AudioSource>("AudioSource", [](AudioSource& c, SettingsReader& r) {
-        std::shared_ptr<const AudioClip> clip = c.clip();
-        r.Asset("clip", clip);
-        c.SetClip(clip);
-        Property(r, "volume", c, &AudioSource::volume, &AudioSource::SetVolume);
-        Property(r, "loop", c, &AudioSource::loop, &AudioSource::SetLoop);
-        Property(r, "mute", c, &AudioSource::mute, &AudioSource::SetMute);
-        Property(r, "playOnAwake", c, &AudioSource::playOnAwake, &AudioSource::SetPlayOnAwake);
-    });
+    Register<SpriteRenderer>("SpriteRenderer");
+    Register<LineRenderer>("LineRenderer");
+    Register<BackgroundRenderer>("BackgroundRenderer");
+    Register<ParticleEffect>("ParticleEffect");
+    Register<Animator>("Animator");
+    Register<Rigidbody2D>("Rigidbody2D");
+    Register<BoxCollider2D>("BoxCollider2D");
+    Register<CircleCollider2D>("CircleCollider2D");
+    Register<PolygonCollider2D>("PolygonCollider2D");
+    Register<BoxCollider>("BoxCollider");
+    Register<AudioSource>("AudioSource");
 }
 
 }  // namespace vt
