@@ -116,8 +116,8 @@ bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, st
     if (!cl.level) return true;
     long long n = 0;
     if (!ParseInt(*cl.level, n) || n < 1 || static_cast<unsigned long long>(n) > levelCount) {
-        error = "--level needs a level number from 1 to " + std::to_string(levelCount) + ", not '" + *cl.level +
-                "'";
+        error = "--level needs a level number from 1 to " + std::to_string(levelCount) + ", not '" +
+                *cl.level + "'";
         return false;
     }
     levelNumber = static_cast<int>(n);

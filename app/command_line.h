@@ -15,9 +15,9 @@ struct CommandLine {
     std::string screenshot;
     std::string scene;
     std::optional<unsigned> seed;
-    std::string show;        // --show: a screen to open over the first level
+    std::string show;                  // --show: a screen to open over the first level
     std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
-    int windowWidth = 1280;  // --size WxH, in screen points
+    int windowWidth = 1280;            // --size WxH, in screen points
     int windowHeight = 720;
 };
 

@@ -44,7 +44,8 @@ void ShowLevel(GameManager& game, UIPowerUp* panel) {
         hud->SetVisibility(true);
         hud->SetNumOfArrows(game.m_LevelManager->pTotalArrows());
         hud->SetLevelNumber(game.m_LevelManager->pCurrentLevel() + 1);
-        if (CurrencyManager* coins = CurrencyManager::pInstance.get()) hud->SetTotalCoins(coins->pTotalCoins());
+        if (CurrencyManager* coins = CurrencyManager::pInstance.get())
+            hud->SetTotalCoins(coins->pTotalCoins());
     }
     if (!panel) return;
     TutorialManager& tutorials = *game.m_TutorialManager;

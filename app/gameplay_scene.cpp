@@ -255,9 +255,9 @@ void BuildGamePlay(vt::Scene& scene) {
         fx->gravity = {0, -6};
         fx->drag = 0.6f;
         fx->sprite = vt::Sprites::Get("RoundedRect");
-        fx->colorOverLifetime = vt::Gradient(
-            {{palette::kYellow.light, 0}, {palette::kRed.base, 0.5f}, {palette::kBlue.base, 1}},
-            {{1, 0}, {1, 0.8f}, {0, 1}});
+        fx->colorOverLifetime =
+            vt::Gradient({{palette::kYellow.light, 0}, {palette::kRed.base, 0.5f}, {palette::kBlue.base, 1}},
+                         {{1, 0}, {1, 0.8f}, {0, 1}});
         fx->sortingOrder = 20;
         game->m_LevelCompleteParticles.emplace_back(fx);
     }

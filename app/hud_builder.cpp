@@ -61,7 +61,8 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
                                 vt::Ref<vt::GameObject>& armedLook) {
     constexpr float kSide = 84, kGlow = 150;
     vt::Image* glow = Picture(parent, name + "Armed", "Glow", {kGlow, kGlow}, {}, palette::kGlow);
-    Anchor(glow->GetComponent<vt::RectTransform>(), {0, 0}, position - vt::Vector2{1, 1} * ((kGlow - kSide) / 2));
+    Anchor(glow->GetComponent<vt::RectTransform>(), {0, 0},
+           position - vt::Vector2{1, 1} * ((kGlow - kSide) / 2));
     glow->gameObject()->SetActive(false);
     armedLook = glow->gameObject();
     UIGamePlayButton* button = IconButton(parent, name, icon, sprite, kSide, {0, 0}, position);
@@ -146,8 +147,9 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     // The two boosters, bottom left.
     hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",
                                         {24, 24}, hud->m_TxtSplitShotCount, hud->m_SplitShotArmed);
-    hud->m_BtnGhostArrow = BoosterButton(root->transform(), "BtnGhostArrow", "IconGhost", "ButtonBlue",
-                                         {24 + 84 + 18, 24}, hud->m_TxtGhostArrowCount, hud->m_GhostArrowArmed);
+    hud->m_BtnGhostArrow =
+        BoosterButton(root->transform(), "BtnGhostArrow", "IconGhost", "ButtonBlue", {24 + 84 + 18, 24},
+                      hud->m_TxtGhostArrowCount, hud->m_GhostArrowArmed);
 
     // Hold-to-zoom, bottom right; hidden with the other buttons while aiming.
     vt::RectTransform* zoom = vt::CreateRect(root->transform(), "ZoomPanel", {64, 144});

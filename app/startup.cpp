@@ -47,8 +47,8 @@ bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {
     const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
     if (!engine.LoadSceneNow(scene)) return false;
     if (level > 0 && !StartAtLevel(engine.scene(), level)) {
-        vt::Log::Error("--level starts a level of the " + std::string(kGamePlayScene) + " scene; the scene '" +
-                       scene + "' has no levels");
+        vt::Log::Error("--level starts a level of the " + std::string(kGamePlayScene) +
+                       " scene; the scene '" + scene + "' has no levels");
         return false;
     }
     if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);

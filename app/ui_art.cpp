@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-
 #include <vector>
 
 #include "art/art.h"
@@ -15,15 +14,16 @@
 namespace vantrel {
 namespace {
 
+using palette::kShadow;
+using palette::Tone;
 using vt::Bitmap;
 using vt::Color;
 using vt::Paint;
 using vt::Shape;
 using vt::Vector2;
-using palette::kShadow;
-using palette::Tone;
 
-vt::SpriteRecipe Recipe(const char* name, Vector2 size, std::function<void(Bitmap&)> paint, float border = 0) {
+vt::SpriteRecipe Recipe(const char* name, Vector2 size, std::function<void(Bitmap&)> paint,
+                        float border = 0) {
     return art::Sliced(art::Recipe(name, size, std::move(paint)), border);
 }
 
@@ -34,7 +34,8 @@ void PaintButton(Bitmap& b, const Tone& t, Vector2 size) {
     vt::Rect base{pad, pad + lip, size.x - 2 * pad, size.y - 2 * pad - lip};
     b.Shadow(Shape::RoundedRect(base, radius), {0, 3}, 5, kShadow);
     b.Fill(Shape::RoundedRect(base, radius), Paint::Solid(t.dark));
-    b.Fill(Shape::RoundedRect(face, radius), Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
+    b.Fill(Shape::RoundedRect(face, radius),
+           Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
     vt::Rect gloss{face.x + 8, face.y + 4, face.width - 16, face.height * 0.42f};
     b.Fill(Shape::RoundedRect(gloss, gloss.height * 0.5f),
            Paint::Linear({0, gloss.y}, Color::white().WithAlpha(0.35f), {0, gloss.y + gloss.height},
@@ -105,7 +106,10 @@ void PaintHeart(Bitmap& b) {
 // coin and heart of the end screens and the HUD, and the sky behind the level.
 std::vector<vt::SpriteRecipe> ScreenArt() {
     auto button = [](const char* name, const Tone& tone) {
-        return art::Sliced(art::Recipe(name, {192, 96}, [tone](Bitmap& b) { PaintButton(b, tone, {192, 96}); }),
+        return art::Sliced(art::Recipe(name, {192, 96},
+                                       [tone](Bitmap& b) {
+                                           PaintButton(b, tone, {192, 96});
+                                       }),
                            40, 40, 40, 36);
     };
     return {art::Sliced(art::Recipe("Panel", {160, 160}, PaintPanel), 44, 46, 44, 44),
@@ -141,10 +145,13 @@ void PaintBar(Bitmap& b, Color top, Color bottom, bool inset) {
 
 // Round buttons, the slider parts and the settings glyphs (white, tinted where they are used).
 void AddSettingsArt(std::vector<vt::SpriteRecipe>& out) {
-    out.push_back(Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kGreen); }));
+    out.push_back(
+        Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kGreen); }));
     out.push_back(Recipe("RoundButtonRed", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kRed); }));
-    out.push_back(Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kBlue); }));
-    out.push_back(Recipe("RoundButtonOrange", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kOrange); }));
+    out.push_back(
+        Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kBlue); }));
+    out.push_back(
+        Recipe("RoundButtonOrange", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kOrange); }));
     out.push_back(Recipe(
         "SliderTrack", {64, 32},
         [](Bitmap& b) { PaintBar(b, palette::kTrackTop, palette::kTrackBottom, true); }, 15));
@@ -203,8 +210,7 @@ void AddEndScreenArt(std::vector<vt::SpriteRecipe>& out) {
                Paint::Linear({0, 54}, palette::kRed.base, {0, 118}, palette::kDeepRed));
         b.Fill(Shape::RoundedRect(lid, 7),
                Paint::Linear({0, 36}, palette::kRed.light, {0, 60}, palette::kGiftLid));
-        const Paint ribbon =
-            Paint::Linear({0, 30}, palette::kStarLight, {0, 118}, palette::kStarDark);
+        const Paint ribbon = Paint::Linear({0, 30}, palette::kStarLight, {0, 118}, palette::kStarDark);
         b.Fill(Shape::RoundedRect({56, 36, 16, 82}, 2), ribbon);
         // The bow on top: two loops and a knot.
         b.Fill(Shape::Ellipse({48, 26}, {17, 10}).Subtract(Shape::Ellipse({49, 26}, {8, 4})), ribbon);

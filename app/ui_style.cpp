@@ -63,8 +63,7 @@ void SetUpButton(UIButton& button, vt::Image* face, bool visibleFace, const std:
 }
 
 vt::Transform& Card(vt::GameObject* content, vt::Vector2 size, const std::string& title) {
-    Stretch(
-        vt::CreateImage(content->transform(), "Shade", {}, {}, palette::kNight.WithAlpha(0.45f)));
+    Stretch(vt::CreateImage(content->transform(), "Shade", {}, {}, palette::kNight.WithAlpha(0.45f)));
     vt::Image* card =
         Sliced(content->transform(), "Panel", "Panel", size, {0, title.empty() ? 0.0f : -10.0f});
     if (!title.empty()) {

@@ -366,18 +366,28 @@ void BuildSample(vt::Scene& scene) {
     auto* overlay = scene.CreateGameObject("Overlay")->AddComponent<SampleOverlay>();
 
     // The sprite set, in a grid with names underneath.
-    const std::vector<std::pair<std::string, vt::Color>> grid = {
-        {"Circle", palette::kRed.base}, {"Ring", palette::kBlue.base},
-        {"Arc", palette::kGreen.base},    {"RoundedRect", palette::kYellow.base},
-        {"Dot", vt::Color::white()},          {"Particle", palette::kSpark},
-        {"Pixel", palette::kInk},  {"Shadow", vt::Color::white()},
-        {"Target_Red", vt::Color::white()},   {"Target_Blue", vt::Color::white()},
-        {"Target_Green", vt::Color::white()}, {"Target_Yellow", vt::Color::white()},
-        {"Star", vt::Color::white()},         {"Coin", vt::Color::white()},
-        {"Heart", vt::Color::white()},        {"Block", vt::Color::white()},
-        {"Panel", vt::Color::white()},        {"ButtonBlue", vt::Color::white()},
-        {"ButtonGreen", vt::Color::white()},  {"ButtonRed", vt::Color::white()},
-        {"Bow", vt::Color::white()},          {"Arrow", vt::Color::white()}};
+    const std::vector<std::pair<std::string, vt::Color>> grid = {{"Circle", palette::kRed.base},
+                                                                 {"Ring", palette::kBlue.base},
+                                                                 {"Arc", palette::kGreen.base},
+                                                                 {"RoundedRect", palette::kYellow.base},
+                                                                 {"Dot", vt::Color::white()},
+                                                                 {"Particle", palette::kSpark},
+                                                                 {"Pixel", palette::kInk},
+                                                                 {"Shadow", vt::Color::white()},
+                                                                 {"Target_Red", vt::Color::white()},
+                                                                 {"Target_Blue", vt::Color::white()},
+                                                                 {"Target_Green", vt::Color::white()},
+                                                                 {"Target_Yellow", vt::Color::white()},
+                                                                 {"Star", vt::Color::white()},
+                                                                 {"Coin", vt::Color::white()},
+                                                                 {"Heart", vt::Color::white()},
+                                                                 {"Block", vt::Color::white()},
+                                                                 {"Panel", vt::Color::white()},
+                                                                 {"ButtonBlue", vt::Color::white()},
+                                                                 {"ButtonGreen", vt::Color::white()},
+                                                                 {"ButtonRed", vt::Color::white()},
+                                                                 {"Bow", vt::Color::white()},
+                                                                 {"Arrow", vt::Color::white()}};
     const int columns = 8;
     for (size_t i = 0; i < grid.size(); ++i) {
         float x = -7.7f + 1.42f * static_cast<float>(i % columns);
@@ -416,9 +426,8 @@ void BuildSample(vt::Scene& scene) {
     for (int i = 0; i < 4; ++i) {
         auto* r = AddSprite(scene, "RoundedRect", {6.9f + 0.05f * static_cast<float>(i), -1.7f, 0}, 0.9f, i);
         r->gameObject()->transform().SetEulerAngles({0, 0, 15.0f * static_cast<float>(i)});
-        r->color =
-            vt::Color::Lerp(palette::kYellow.base, palette::kRed.base, static_cast<float>(i) / 3.0f)
-                .WithAlpha(0.55f + 0.15f * static_cast<float>(i));
+        r->color = vt::Color::Lerp(palette::kYellow.base, palette::kRed.base, static_cast<float>(i) / 3.0f)
+                       .WithAlpha(0.55f + 0.15f * static_cast<float>(i));
     }
     overlay->labels.push_back({"rotation and tint", {6.98f, -2.45f, 0}});
 

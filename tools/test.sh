@@ -6,6 +6,9 @@ cd "$(dirname "$0")/.."
 
 ./tools/install-deps.sh
 
+# Every C++ file in the one style of .clang-format.
+./tools/format.sh --check
+
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # No display or sound card (CI, a server): SDL renders offscreen and plays into a dummy device.

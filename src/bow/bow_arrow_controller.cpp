@@ -30,7 +30,9 @@ void BowArrowController::SetLevelRules(bool showControlsTutorial, float parabola
     mShowControlsTutorial = showControlsTutorial;
     mParabolaTimeDiff = parabolaTimeDiff;
 }
-void BowArrowController::SetTutorialManager(TutorialManager* tutorialManager) { mTutorialManager = tutorialManager; }
+void BowArrowController::SetTutorialManager(TutorialManager* tutorialManager) {
+    mTutorialManager = tutorialManager;
+}
 
 bool BowArrowController::ShowTrajectory() const { return vt::Prefs::GetInt("ShowTrajectory", 1) == 1; }
 
@@ -115,7 +117,8 @@ void BowArrowController::Shoot() {
     mPullingArrow = false;
 }
 
-void BowArrowController::SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate, bool overrideDefaultTemplate) {
+void BowArrowController::SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate,
+                                  bool overrideDefaultTemplate) {
     if (mArrow) vt::Destroy(mArrow.get());
     mArrow = nullptr;
     mArrowScript = nullptr;

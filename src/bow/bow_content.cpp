@@ -2,8 +2,8 @@
 
 #include "bow/arrow.h"
 #include "bow/arrow_particle_destroy.h"
-#include "bow/bow_art.h"
 #include "bow/bow_arrow_controller.h"
+#include "bow/bow_art.h"
 #include "bow/bow_position_updater.h"
 #include "bow/multiple_arrow.h"
 #include "bow/trajectory_preview.h"

@@ -9,7 +9,8 @@ namespace vantrel {
 
 bool BowManager::RequireReferences() const {
     return vt::RequireReferences("BowManager", {{"m_ParabolaPoints", !m_ParabolaPoints.empty()},
-                                                VT_REQUIRED(m_BowPointToFollow), VT_REQUIRED(m_TutorialManager),
+                                                VT_REQUIRED(m_BowPointToFollow),
+                                                VT_REQUIRED(m_TutorialManager),
                                                 VT_REQUIRED(m_LoadSelectedBow)});
 }
 

@@ -14,7 +14,8 @@ vt::GameObject* BowPositionUpdater::Bow() {
     // needed, and again whenever the one found last has gone (a new attempt, a new skin).
     if (!mBow) {
         BowManager* bows = BowManager::pInstance.get();
-        BowArrowController* bow = bows && bows->bow() ? bows->bow() : vt::FindObjectOfType<BowArrowController>();
+        BowArrowController* bow =
+            bows && bows->bow() ? bows->bow() : vt::FindObjectOfType<BowArrowController>();
         mBow = bow ? bow->gameObject() : nullptr;
     }
     return mBow.get();
@@ -30,7 +31,8 @@ void BowPositionUpdater::Start() {
 vt::Routine BowPositionUpdater::CollectSpots() {
     co_await vt::EndOfFrame();
     mBowPositionUpdaters.clear();
-    for (BowPositionUpdater* spot : vt::FindObjectsOfType<BowPositionUpdater>()) mBowPositionUpdaters.emplace_back(spot);
+    for (BowPositionUpdater* spot : vt::FindObjectsOfType<BowPositionUpdater>())
+        mBowPositionUpdaters.emplace_back(spot);
 }
 
 void BowPositionUpdater::Show() {

@@ -29,17 +29,20 @@ float HalfWidthAcross(const vt::Collider2D& collider) {
 }
 }  // namespace
 
-void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList, std::optional<float> levelTimeDiff) {
+void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList,
+                        std::optional<float> levelTimeDiff) {
     mPointsList = pointsList;
     const Arrow* arrow = GetComponent<Arrow>();
-    const vt::Collider2D* body = arrow && arrow->m_Collider ? arrow->m_Collider.get() : GetComponent<vt::Collider2D>();
+    const vt::Collider2D* body =
+        arrow && arrow->m_Collider ? arrow->m_Collider.get() : GetComponent<vt::Collider2D>();
     mHalfWidth = body ? HalfWidthAcross(*body) : 0.0f;
     const MultipleArrow* fan = GetComponent<MultipleArrow>();
     mFanDirections = fan ? fan->m_ArrowDirections : std::vector<vt::Ref<vt::GameObject>>{};
     if (m_UseLevelManagerTimeDiff && levelTimeDiff) _TimeDiff = *levelTimeDiff;
 }
 
-bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance, const std::string& ownName) {
+bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance,
+                                  const std::string& ownName) {
     // Every hit along the segment, nearest first: a target (a trigger) in front of a wall must not hide
     // the wall from the preview.
     std::array<vt::RaycastHit2D, 16> hits;
@@ -55,7 +58,8 @@ bool ParabolaTest::BodyBlockedBetween(vt::Vector2 from, vt::Vector2 dir, float d
                                       const std::string& ownName) const {
     // The arrow is as wide as its collider: a ray along each of its sides as well as its middle.
     const vt::Vector2 side = vt::Vector2{-dir.y, dir.x} * mHalfWidth;
-    return BlockedBetween(from, dir, distance, ownName) || BlockedBetween(from + side, dir, distance, ownName) ||
+    return BlockedBetween(from, dir, distance, ownName) ||
+           BlockedBetween(from + side, dir, distance, ownName) ||
            BlockedBetween(from - side, dir, distance, ownName);
 }
 

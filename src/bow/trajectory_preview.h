@@ -36,7 +36,8 @@ public:
     // Binds the dots; takes the dot spacing from the current level when asked to and a level manager exists.
     // Measures how far the arrow's collider reaches to either side of its centre line.
     // levelTimeDiff: the level's step between dots, taken when m_UseLevelManagerTimeDiff is set.
-    void Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList, std::optional<float> levelTimeDiff = {});
+    void Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList,
+              std::optional<float> levelTimeDiff = {});
     // Redraws the preview for a launch with this velocity from the arrow's current position.
     void SetParabola(vt::Vector3 velocity);
 

@@ -27,9 +27,10 @@ void GameManager::Awake() {
 }
 
 bool GameManager::RequireReferences() const {
-    return vt::RequireReferences("GameManager", {VT_REQUIRED(m_LevelManager), VT_REQUIRED(m_BowManager),
-                                                 VT_REQUIRED(m_TutorialManager), VT_REQUIRED(m_DefaultArrowTemplate),
-                                                 VT_REQUIRED(m_LoadBoosterArrow)});
+    return vt::RequireReferences(
+        "GameManager",
+        {VT_REQUIRED(m_LevelManager), VT_REQUIRED(m_BowManager), VT_REQUIRED(m_TutorialManager),
+         VT_REQUIRED(m_DefaultArrowTemplate), VT_REQUIRED(m_LoadBoosterArrow)});
 }
 
 void GameManager::Start() {
@@ -46,7 +47,8 @@ void GameManager::OnDestroy() {
 
 void GameManager::Update() {
     // The back key on a phone leaves the game at once, whatever is on screen.
-    if (vt::Application::platform() == vt::RuntimePlatform::Android && vt::Input::GetKeyDown(vt::KeyCode::Escape))
+    if (vt::Application::platform() == vt::RuntimePlatform::Android &&
+        vt::Input::GetKeyDown(vt::KeyCode::Escape))
         vt::Application::Quit();
 }
 

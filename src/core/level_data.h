@@ -1,10 +1,9 @@
 // The level record and its parts: what a level spawns, its arrow budget, time limit, stars and looks.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
-
-#include <memory>
 
 #include "ads/banner_ad_position.h"
 #include "platform/math.h"

@@ -43,8 +43,8 @@ void LevelManager::SetLevel() {
     // A build replaces any build still waiting to announce itself: one ready call per level in play.
     CancelInvoke("SetLevelReady");
     if (mCurrentLevel < 0 || mCurrentLevel >= static_cast<int>(m_LevelData.size())) {
-        vt::Log::Error("Cannot build level " + std::to_string(mCurrentLevel + 1) + ": the level table holds " +
-                       std::to_string(m_LevelData.size()) + " levels");
+        vt::Log::Error("Cannot build level " + std::to_string(mCurrentLevel + 1) +
+                       ": the level table holds " + std::to_string(m_LevelData.size()) + " levels");
         return;
     }
     mLevelData = m_LevelData[static_cast<size_t>(mCurrentLevel)];
@@ -59,7 +59,8 @@ void LevelManager::SetLevel() {
                            std::to_string(i + 1) + " has no template");
             return;
         }
-        mPrevLevelObject = vt::Instantiate(*o._ObstacleTemplate, o._ObstaclePosition, vt::Quaternion::identity());
+        mPrevLevelObject =
+            vt::Instantiate(*o._ObstacleTemplate, o._ObstaclePosition, vt::Quaternion::identity());
     }
     Invoke("SetLevelReady", vt::Time::deltaTime(), [this] { SetLevelReady(); });
     if (AdsManager* ads = AdsManager::instance.get()) {
@@ -71,7 +72,8 @@ void LevelManager::SetLevel() {
 }
 
 void LevelManager::SetGameBackground() {
-    if (m_BgRenderer && mLevelData._BackgroundMaterial) m_BgRenderer->SetMaterial(*mLevelData._BackgroundMaterial);
+    if (m_BgRenderer && mLevelData._BackgroundMaterial)
+        m_BgRenderer->SetMaterial(*mLevelData._BackgroundMaterial);
 }
 
 void LevelManager::SetPlayerPosition(vt::Transform& player) {

@@ -13,10 +13,11 @@ void ReadRecord(vt::SettingsReader& r, LevelData& d) {
     });
     r.Field("_NumOfArrows", d._NumOfArrows);
     r.Field("_TimeToComplete", d._TimeToComplete);
-    r.Records<LevelStarsData>("_LevelStarsData", d._LevelStarsData, [](vt::SettingsReader& s, LevelStarsData& e) {
-        s.Field("_ArrowsUsed", e._ArrowsUsed);
-        s.Field("_Stars", e._Stars);
-    });
+    r.Records<LevelStarsData>("_LevelStarsData", d._LevelStarsData,
+                              [](vt::SettingsReader& s, LevelStarsData& e) {
+                                  s.Field("_ArrowsUsed", e._ArrowsUsed);
+                                  s.Field("_Stars", e._Stars);
+                              });
     r.Field("_ParabolaPointsDeltaTime", d._ParabolaPointsDeltaTime);
     r.Field("_ShowControlsTutorial", d._ShowControlsTutorial);
     r.Field("_ShowLongTrajectoryTutorial", d._ShowLongTrajectoryTutorial);
@@ -27,12 +28,15 @@ void ReadRecord(vt::SettingsReader& r, LevelData& d) {
     r.Field("_LevelMessage", d._LevelMessage);
     r.Asset("_BackgroundMaterial", d._BackgroundMaterial);
     r.Enum("_BannerAdPosition", d._BannerAdPosition,
-           {{"None", eBannerAdPosition::None}, {"Top", eBannerAdPosition::Top}, {"Bottom", eBannerAdPosition::Bottom}});
+           {{"None", eBannerAdPosition::None},
+            {"Top", eBannerAdPosition::Top},
+            {"Bottom", eBannerAdPosition::Bottom}});
 }
 
 std::function<void(vt::SettingsReader&)> Reader(std::vector<LevelData>& into) {
     return [&into](vt::SettingsReader& r) {
-        if (!r.Has("m_LevelData")) r.Fail("m_LevelData", "the level table needs \"m_LevelData\", an array of level records");
+        if (!r.Has("m_LevelData"))
+            r.Fail("m_LevelData", "the level table needs \"m_LevelData\", an array of level records");
         r.Records<LevelData>("m_LevelData", into, ReadRecord);
     };
 }

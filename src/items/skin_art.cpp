@@ -11,13 +11,13 @@
 namespace vantrel {
 namespace {
 
+using palette::kGold;
+using palette::kShadow;
 using vt::Bitmap;
 using vt::Color;
 using vt::Paint;
 using vt::Shape;
 using vt::Vector2;
-using palette::kGold;
-using palette::kShadow;
 
 constexpr Color Hex(uint32_t v) { return Color::Hex(v); }
 constexpr Color kWhite = Color::white();
@@ -47,8 +47,8 @@ const Skin kSkins[] = {
                      Hex(0x3A1A1A), Hex(0x1A0A0A))},
     {"Frost", Look(Hex(0xCDEBFF), Hex(0x4A9BD6), kWhite, Hex(0xF2F6FA), Hex(0xAFBFD2), Hex(0x4A9BD6),
                    Hex(0x6FB6E8), Hex(0x2D6FA3))},
-    {"Twilight", Look(Hex(0x9A7BE0), Hex(0x43297F), Hex(0xDCCEFF), Hex(0x2E2746), Hex(0x15111F), Hex(0xB9A6F0),
-                      Hex(0x2A1F45), Hex(0x120C22))},
+    {"Twilight", Look(Hex(0x9A7BE0), Hex(0x43297F), Hex(0xDCCEFF), Hex(0x2E2746), Hex(0x15111F),
+                      Hex(0xB9A6F0), Hex(0x2A1F45), Hex(0x120C22))},
     {"Royal", Gilded(Look(palette::kStarLight, Hex(0xC98510), Hex(0xFFF6D0), Hex(0xC02A34), Hex(0x6E1218),
                           palette::kYellow.light, Hex(0xFFF0A0), Hex(0xB8860B)),
                      Hex(0x7FE3FF), Hex(0x1C6FB8))},

@@ -4,8 +4,8 @@
 #include "items/skins_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
-#include "ui/watch_video.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 

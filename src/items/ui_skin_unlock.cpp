@@ -7,9 +7,9 @@
 #include "platform/log.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 

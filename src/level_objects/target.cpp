@@ -1,7 +1,7 @@
 #include "level_objects/target.h"
 
-#include "level_objects/burst_particles.h"
 #include "effects/pool_manager.h"
+#include "level_objects/burst_particles.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/sequence_manager.h"
 #include "platform/camera.h"
@@ -37,7 +37,8 @@ void BurstableBase::BurstTarget() {
         vt::GameObject* copy = vt::Instantiate(*m_Particle, at, m_Particle->transform().rotation());
         effect = copy ? copy->GetComponent<BurstParticles>() : nullptr;
     }
-    const vt::Color colour = m_Colors.empty() ? vt::Color::white() : m_Colors[static_cast<size_t>(mColorIndex)];
+    const vt::Color colour =
+        m_Colors.empty() ? vt::Color::white() : m_Colors[static_cast<size_t>(mColorIndex)];
     if (effect) effect->SetParticles(colour, at);
     SoundManager::Play(m_DestroyClip, SoundType::OneShotSFX);
     OnTargetDestroy.Invoke();
@@ -77,7 +78,8 @@ namespace {
 // Whether nothing of a falling piece can be seen: its art (or, without art, its origin) is outside the view.
 bool OffScreen(const vt::Rigidbody2D& piece, const vt::Rect& view) {
     vt::Rect at{piece.transform().position().x, piece.transform().position().y, 0, 0};
-    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite) at = art->WorldBounds();
+    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite)
+        at = art->WorldBounds();
     return at.x > view.x + view.width || at.x + at.width < view.x || at.y > view.y + view.height ||
            at.y + at.height < view.y;
 }

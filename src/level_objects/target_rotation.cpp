@@ -7,7 +7,8 @@ namespace vantrel {
 
 void TargetRotation::Update() {
     // Positive turns anticlockwise as the camera sees it.
-    transform().Rotate({0, 0, m_RotationSpeed * static_cast<float>(m_RotationDirection) * vt::Time::deltaTime()});
+    transform().Rotate(
+        {0, 0, m_RotationSpeed * static_cast<float>(m_RotationDirection) * vt::Time::deltaTime()});
 }
 
 }  // namespace vantrel

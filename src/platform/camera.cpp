@@ -54,7 +54,9 @@ Camera* Camera::main() {
     return tagged ? tagged : first;
 }
 
-float Camera::aspect() const { return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height()); }
+float Camera::aspect() const {
+    return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
+}
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 
@@ -75,7 +77,8 @@ Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
 }
 
 Vector3 Camera::ScreenToWorldPoint(Vector3 s) const {
-    return ViewportToWorldPoint({s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
+    return ViewportToWorldPoint(
+        {s.x / static_cast<float>(Screen::width()), s.y / static_cast<float>(Screen::height()), s.z});
 }
 
 Vector3 Camera::WorldToScreenPoint(Vector3 w) const {

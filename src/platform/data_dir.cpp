@@ -12,9 +12,7 @@
 namespace vt {
 namespace {
 
-const char* NonEmpty(const char* value) {
-    return value != nullptr && value[0] != '\0' ? value : nullptr;
-}
+const char* NonEmpty(const char* value) { return value != nullptr && value[0] != '\0' ? value : nullptr; }
 
 const char* ProcessEnv(const char* name) {
     const char* value = std::getenv(name);

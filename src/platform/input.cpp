@@ -8,7 +8,18 @@
 namespace vt {
 namespace {
 
-enum class EventKind { PointerDown, PointerMove, PointerUp, Scroll, TouchDown, TouchMove, TouchUp, KeyDown, KeyUp, Text };
+enum class EventKind {
+    PointerDown,
+    PointerMove,
+    PointerUp,
+    Scroll,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    KeyDown,
+    KeyUp,
+    Text
+};
 
 struct RawEvent {
     EventKind kind;

@@ -27,7 +27,27 @@ struct Touch {
     TouchPhase phase = TouchPhase::Began;
 };
 
-enum class KeyCode { None, Escape, Space, Return, Backspace, Left, Right, Up, Down, F12, A, D, S, W, R, Z, X, Plus, Minus };
+enum class KeyCode {
+    None,
+    Escape,
+    Space,
+    Return,
+    Backspace,
+    Left,
+    Right,
+    Up,
+    Down,
+    F12,
+    A,
+    D,
+    S,
+    W,
+    R,
+    Z,
+    X,
+    Plus,
+    Minus
+};
 
 class Input {
 public:
@@ -62,7 +82,10 @@ public:
     static void InjectKeyDown(KeyCode key);
     static void InjectKeyUp(KeyCode key);
     // The Android back button arrives as escape.
-    static void InjectBackButton() { InjectKeyDown(KeyCode::Escape); InjectKeyUp(KeyCode::Escape); }
+    static void InjectBackButton() {
+        InjectKeyDown(KeyCode::Escape);
+        InjectKeyUp(KeyCode::Escape);
+    }
     static void InjectText(std::string_view utf8);
 
     // Clears every state and queued event (a new engine, a test's fresh start).

@@ -52,9 +52,7 @@ Store& TheStore() {
     return store;
 }
 
-std::string ErrnoText(int err) {
-    return std::strerror(err);
-}
+std::string ErrnoText(int err) { return std::strerror(err); }
 
 // ---- file format ----
 
@@ -346,24 +344,14 @@ std::filesystem::path Prefs::FilePath() {
     return s.dir.empty() ? fs::path() : s.dir / kFileName;
 }
 
-int Prefs::GetInt(const std::string& key, int def) {
-    return Get<int>(key, def);
-}
-void Prefs::SetInt(const std::string& key, int value) {
-    Set(key, value);
-}
-float Prefs::GetFloat(const std::string& key, float def) {
-    return Get<float>(key, def);
-}
-void Prefs::SetFloat(const std::string& key, float value) {
-    Set(key, value);
-}
+int Prefs::GetInt(const std::string& key, int def) { return Get<int>(key, def); }
+void Prefs::SetInt(const std::string& key, int value) { Set(key, value); }
+float Prefs::GetFloat(const std::string& key, float def) { return Get<float>(key, def); }
+void Prefs::SetFloat(const std::string& key, float value) { Set(key, value); }
 std::string Prefs::GetString(const std::string& key, const std::string& def) {
     return Get<std::string>(key, def);
 }
-void Prefs::SetString(const std::string& key, const std::string& value) {
-    Set(key, value);
-}
+void Prefs::SetString(const std::string& key, const std::string& value) { Set(key, value); }
 
 bool Prefs::HasKey(const std::string& key) {
     Store& s = TheStore();

@@ -2,7 +2,8 @@
 // scene assembled without one says so instead of a feature silently doing nothing.
 //
 //   bool GameManager::RequireReferences() const {
-//       return vt::RequireReferences("GameManager", {VT_REQUIRED(m_LevelManager), VT_REQUIRED(m_BowManager)});
+//       return vt::RequireReferences("GameManager", {VT_REQUIRED(m_LevelManager),
+//       VT_REQUIRED(m_BowManager)});
 //   }
 #pragma once
 
@@ -22,4 +23,5 @@ bool RequireReferences(const std::string& owner, std::initializer_list<RequiredR
 }  // namespace vt
 
 // One entry of the list, named after the field itself.
-#define VT_REQUIRED(field) ::vt::RequiredReference{#field, static_cast<bool>(field)}
+#define VT_REQUIRED(field) \
+    ::vt::RequiredReference { #field, static_cast < bool>(field) }

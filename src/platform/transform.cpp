@@ -85,9 +85,7 @@ const Matrix4x4& Transform::worldToLocalMatrix() const {
     return mWorldInverse;
 }
 
-Vector3 Transform::InverseTransformPoint(Vector3 p) const {
-    return worldToLocalMatrix().MultiplyPoint(p);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint(p); }
 
 Transform* Transform::parent() const { return mOwner->mParent ? &mOwner->mParent->mTransform : nullptr; }
 

@@ -70,8 +70,17 @@ TEST(CommandLine, LevelNamesALevelOfTheTableCountedFromOne) {
         int level;          // the level started; -1: refused
     };
     const Case cases[] = {
-        {nullptr, 0}, {"1", 1}, {"5", 5}, {"0", -1}, {"6", -1}, {"-2", -1}, {"abc", -1}, {"2.5", -1}, {"3x", -1},
-        {"", -1}, {"99999999999999999999", -1},
+        {nullptr, 0},
+        {"1", 1},
+        {"5", 5},
+        {"0", -1},
+        {"6", -1},
+        {"-2", -1},
+        {"abc", -1},
+        {"2.5", -1},
+        {"3x", -1},
+        {"", -1},
+        {"99999999999999999999", -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value ? c.value : "no --level");
@@ -105,6 +114,6 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     EXPECT_EQ(RunVantrel("--nope").status, 2);
     RunResult beyond = RunVantrel("--headless --frames 1 --level 1000");
     EXPECT_NE(beyond.status, 0);
-    EXPECT_NE(beyond.output.find("--level needs a level number from 1 to"), std::string::npos) << beyond.output;
+    EXPECT_NE(beyond.output.find("--level needs a level number from 1 to"), std::string::npos)
+        << beyond.output;
 }
-

@@ -61,11 +61,14 @@ TEST_F(SceneWiring, AReferenceLeftOutIsNamedWhenTheSceneStarts) {
         std::function<void()> leaveOut;
     };
     const Case cases[] = {
-        {"GameManager: m_TutorialManager is not set", [] { GameManager::pInstance->m_TutorialManager = nullptr; }},
+        {"GameManager: m_TutorialManager is not set",
+         [] { GameManager::pInstance->m_TutorialManager = nullptr; }},
         {"GameManager: m_DefaultArrowTemplate is not set",
          [] { GameManager::pInstance->m_DefaultArrowTemplate = nullptr; }},
-        {"GameManager: m_LoadBoosterArrow is not set", [] { GameManager::pInstance->m_LoadBoosterArrow = nullptr; }},
-        {"BowManager: m_LoadSelectedBow is not set", [] { BowManager::pInstance->m_LoadSelectedBow = nullptr; }},
+        {"GameManager: m_LoadBoosterArrow is not set",
+         [] { GameManager::pInstance->m_LoadBoosterArrow = nullptr; }},
+        {"BowManager: m_LoadSelectedBow is not set",
+         [] { BowManager::pInstance->m_LoadSelectedBow = nullptr; }},
         {"BowManager: m_ParabolaPoints is not set", [] { BowManager::pInstance->m_ParabolaPoints.clear(); }},
     };
     for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 #include "audio/sound_manager.h"
-#include "support/gameplay_fixture.h"
 #include "level_objects/target.h"
 #include "platform/audio/audio_module.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
+#include "support/gameplay_fixture.h"
 
 using namespace vantrel;
 

@@ -143,7 +143,8 @@ TEST_F(Gameplay, ThePreviewStopsAtACornerExactlyWhenTheArrowSticksThere) {
     auto dots = [&] {
         std::vector<vt::Vector2> out;
         for (const auto& d : bow()->m_ParabolaPoints)
-            if (d && d->activeSelf()) out.push_back({d->transform().position().x, d->transform().position().y});
+            if (d && d->activeSelf())
+                out.push_back({d->transform().position().x, d->transform().position().y});
         return out;
     };
     // Shoots and follows the arrow until it sticks or 0.8 s have passed (it reaches the grass later); the
@@ -186,7 +187,7 @@ TEST_F(Gameplay, ThePreviewStopsAtACornerExactlyWhenTheArrowSticksThere) {
     const vt::Vector2 up{-tangent.y, tangent.x};
     ASSERT_LT(tangent.y, -0.2f);
     struct Case {
-        float gap;  // > 0: the corner under the flight, < 0: over it
+        float gap;           // > 0: the corner under the flight, < 0: over it
         const char* expect;  // "sticks", "passes" or "either" (near the edge the two only have to agree)
     };
     for (Case c : {Case{0.0f, "sticks"}, Case{0.02f, "sticks"}, Case{0.04f, "sticks"}, Case{0.06f, "either"},
@@ -230,7 +231,8 @@ TEST_F(Gameplay, ArrowsStickIntoWhatTheyHitAndFadeOut) {
     ASSERT_FALSE(arrow->isArrowMoving()) << "the arrow should have hit the blocks";
     vt::Transform* parent = arrow->transform().parent();
     ASSERT_NE(parent, nullptr);
-    EXPECT_EQ(parent->gameObject(), levels().levelObject()) << "a static block: the arrow joins the block's parent";
+    EXPECT_EQ(parent->gameObject(), levels().levelObject())
+        << "a static block: the arrow joins the block's parent";
     EXPECT_FALSE(arrow->m_Rigidbody->simulated());
     EXPECT_FALSE(arrow->m_Collider->enabled());
     // The trail stops at the impact, leaves the arrow and outlives it by its full 5 s.
@@ -305,7 +307,8 @@ TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeedFromItsFanOfDirections) {
         fan.emplace_back(dir->transform().position(), dir->transform().right());
     // The preview draws the fan: each further arrow's curve starts where that arrow will leave.
     const auto& dots = bows().m_ParabolaPoints;
-    const size_t perPath = static_cast<size_t>(bow()->loadedArrow()->GetComponent<ParabolaTest>()->m_DotsPerPath);
+    const size_t perPath =
+        static_cast<size_t>(bow()->loadedArrow()->GetComponent<ParabolaTest>()->m_DotsPerPath);
     ASSERT_EQ(dots.size(), perPath * (fan.size() + 1));
     for (size_t k = 0; k < fan.size(); ++k) {
         const vt::GameObject& start = *dots[perPath * (k + 1)];
@@ -323,8 +326,8 @@ TEST_F(Gameplay, ASplitShotLaunchesFourArrowsAtOneSpeedFromItsFanOfDirections) {
     for (const auto& [from, along] : fan) {
         const bool launched = std::any_of(flying.begin(), flying.end(), [&](Arrow* a) {
             const vt::Vector2 v = a->m_Rigidbody->velocity().Normalized();
-            return (a->transform().position() - from).Magnitude() < 0.3f && std::fabs(v.x - along.x) < 0.02f &&
-                   std::fabs(v.y - along.y) < 0.02f;
+            return (a->transform().position() - from).Magnitude() < 0.3f &&
+                   std::fabs(v.x - along.x) < 0.02f && std::fabs(v.y - along.y) < 0.02f;
         });
         EXPECT_TRUE(launched) << "no arrow left from (" << from.x << ", " << from.y << ")";
     }
@@ -368,7 +371,8 @@ TEST_F(Gameplay, BowSpotsMoveTheBowWithItsArrowAndSwapWhichSpotsShow) {
     std::string error;
     std::string spotsJson = R"({"name": "SpotsLevel", "children": [)";
     for (const char* at : {"[-9, 3]", "[-6, 4]", "[-3, 3]"})
-        spotsJson += std::string(spotsJson.back() == '[' ? "" : ",") + R"({"name": "Spot", "position": )" + at +
+        spotsJson += std::string(spotsJson.back() == '[' ? "" : ",") + R"({"name": "Spot", "position": )" +
+                     at +
                      R"(, "components": [{"type": "SpriteRenderer", "sprite": "Ring"},
                         {"type": "CircleCollider2D", "radius": 0.5}, {"type": "BowPositionUpdater"}]})";
     spotsJson += "]}";
@@ -377,9 +381,8 @@ TEST_F(Gameplay, BowSpotsMoveTheBowWithItsArrowAndSwapWhichSpotsShow) {
     PlayLevel(0);
     std::vector<BowPositionUpdater*> spots = vt::FindObjectsOfType<BowPositionUpdater>();
     ASSERT_EQ(spots.size(), 3u);
-    std::sort(spots.begin(), spots.end(), [](auto* a, auto* b) {
-        return a->transform().position().x < b->transform().position().x;
-    });
+    std::sort(spots.begin(), spots.end(),
+              [](auto* a, auto* b) { return a->transform().position().x < b->transform().position().x; });
     engine.StepFrames(2, kFrame);  // spots start hidden and find each other at the end of their first frame
     for (auto* s : spots) EXPECT_FALSE(s->isShown());
     for (auto* s : spots) s->Init();

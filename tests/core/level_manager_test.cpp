@@ -1,8 +1,9 @@
+#include "core/level_manager.h"
+
 #include <gtest/gtest.h>
 
 #include "bow/bow_manager.h"
 #include "core/game_manager.h"
-#include "core/level_manager.h"
 #include "level_objects/target.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -181,6 +182,7 @@ TEST_F(LevelFixture, AShortTableReplaysItsLastLevelsAfterItsEnd) {
 
 TEST_F(LevelFixture, InitialProgressText) {
     levels->m_LevelData.resize(2);
-    EXPECT_EQ(levels->CreateLevelInfo(),
-              R"([{"_LevelNumber":1,"_IsLocked":false,"_Score":0,"_Stars":0},{"_LevelNumber":2,"_IsLocked":true,"_Score":0,"_Stars":0}])");
+    EXPECT_EQ(
+        levels->CreateLevelInfo(),
+        R"([{"_LevelNumber":1,"_IsLocked":false,"_Score":0,"_Stars":0},{"_LevelNumber":2,"_IsLocked":true,"_Score":0,"_Stars":0}])");
 }

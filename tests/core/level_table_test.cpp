@@ -1,6 +1,7 @@
+#include "core/level_table.h"
+
 #include <gtest/gtest.h>
 
-#include "core/level_table.h"
 #include "game_content.h"
 #include "platform/content/content.h"
 
@@ -34,7 +35,8 @@ TEST(LevelTable, BadRecordsAreRefusedNamingWhereAndWhat) {
     };
     const Case cases[] = {
         {R"({})", "levels.json: at m_LevelData: the level table needs"},
-        {R"({"m_LevelData": [{"_NumOfArrows": "three"}]})", "at m_LevelData[0]._NumOfArrows: expected a whole number"},
+        {R"({"m_LevelData": [{"_NumOfArrows": "three"}]})",
+         "at m_LevelData[0]._NumOfArrows: expected a whole number"},
         {R"({"m_LevelData": [{"_ObstacleData": [{"_ObstacleTemplate": {"template": "NoSuchLevel"}}]}]})",
          "at m_LevelData[0]._ObstacleData[0]._ObstacleTemplate: unknown template 'NoSuchLevel'"},
         {R"({"m_LevelData": [{"_BannerAdPosition": "Middle"}]})", "expected one of None, Top, Bottom"},

@@ -13,9 +13,9 @@
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "support/gameplay_fixture.h"
-#include "ui/watch_video.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 using namespace vantrel;
 

@@ -14,10 +14,10 @@
 #include "platform/ui/rect_transform.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_level_complete_v2.h"
-#include "ui/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 using namespace vantrel;
 

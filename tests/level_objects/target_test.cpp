@@ -1,12 +1,12 @@
+#include "level_objects/target.h"
+
 #include "ads/ads_manager.h"
 #include "ads/reward.h"
 #include "bow/arrow.h"
 #include "effects/pool_manager.h"
-#include "support/gameplay_fixture.h"
 #include "level_objects/burst_particles.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/object_follow_path.h"
-#include "level_objects/target.h"
 #include "platform/content/content.h"
 #include "platform/log.h"
 #include "platform/physics/box_collider2d.h"
@@ -17,6 +17,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "platform/ui/text.h"
+#include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
@@ -83,7 +84,8 @@ TEST_F(Outcome, EveryBurstShowsTheColourItsTargetChoseAtItsFirstFrame) {
     PlayLevel(0);
     vt::Random::InitState(7);
     std::vector<vt::Color> palette;
-    for (int i = 0; i < 8; ++i) palette.push_back(vt::Color::Hex(0x102030u + 0x1F0000u * static_cast<uint32_t>(i)));
+    for (int i = 0; i < 8; ++i)
+        palette.push_back(vt::Color::Hex(0x102030u + 0x1F0000u * static_cast<uint32_t>(i)));
     std::vector<Target*> dots;
     for (int i = 0; i < 6; ++i) {
         auto* go = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Target_Red"),

@@ -55,7 +55,8 @@ TEST(ProcessState, ANewEngineStartsFromAFreshProcessState) {
     vt::SceneManager::Register("Leftover", [](vt::Scene&) {});
     vt::ComponentRegistry::Register<Marker>("Marker");
     std::string error;
-    ASSERT_TRUE(vt::TemplateLibrary::Main().LoadText(R"({"name": "Leftover"})", "leftover.json", error)) << error;
+    ASSERT_TRUE(vt::TemplateLibrary::Main().LoadText(R"({"name": "Leftover"})", "leftover.json", error))
+        << error;
     vt::Sprites::Add("Leftover", vt::Sprites::Get("Circle"));
     vt::Sprites::SetScale(2.0f);
     vt::Time::SetTimeScale(0.5f);

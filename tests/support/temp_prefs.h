@@ -2,10 +2,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
-
-#include <filesystem>
 #include <unistd.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/prefs.h"
@@ -19,7 +18,8 @@ public:
         std::string name = std::string(info->test_suite_name()) + "-" + info->name();
         for (char& c : name)
             if (c == '/') c = '_';
-        mDir = std::filesystem::temp_directory_path() / ("vantrel-test-" + std::to_string(::getpid()) + "-" + name);
+        mDir = std::filesystem::temp_directory_path() /
+               ("vantrel-test-" + std::to_string(::getpid()) + "-" + name);
         std::filesystem::remove_all(mDir);
         std::filesystem::create_directories(mDir);
         vt::Prefs::Open(mDir);

@@ -19,10 +19,10 @@
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
 #include "ui/screens/ui_main_menu.h"
-#include "ui/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 using namespace vantrel;
 

@@ -22,11 +22,11 @@
 #include "ui/screens/ui_level_complete.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
-#include "ui/watch_video.h"
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 using namespace vantrel;
 

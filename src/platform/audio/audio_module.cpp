@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "platform/audio/audio_listener.h"
-#include "platform/internal/reset_parts.h"
 #include "platform/audio/sdl_mixer_backend.h"
 #include "platform/audio/silent_audio_backend.h"
+#include "platform/internal/reset_parts.h"
 #include "platform/log.h"
 #include "platform/time.h"
 
@@ -18,9 +18,7 @@ VoiceId gLastVoice = 0;
 
 // ---- AudioListener ----
 
-float AudioListener::volume() {
-    return gListenerVolume;
-}
+float AudioListener::volume() { return gListenerVolume; }
 
 void AudioListener::SetVolume(float volume) {
     gListenerVolume = std::clamp(volume, 0.0f, 1.0f);
@@ -47,9 +45,7 @@ AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : mBackend(std::
     mBackend->SetListenerVolume(gListenerVolume);
 }
 
-AudioModule::~AudioModule() {
-    mBackend->StopAll();
-}
+AudioModule::~AudioModule() { mBackend->StopAll(); }
 
 AudioModule* AudioModule::Current() {
     Engine* e = Engine::Current();

@@ -101,8 +101,6 @@ void AudioSource::OnEnable() {
     if (mPlayOnAwake && mClip) Play();
 }
 
-void AudioSource::OnDisable() {
-    Stop();
-}
+void AudioSource::OnDisable() { Stop(); }
 
 }  // namespace vt

@@ -29,9 +29,7 @@ struct Channel {
     uint64_t order = 0;  // start order, to find the oldest
 };
 
-int MixerVolume(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
-}
+int MixerVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 struct SdlMixerBackend::Impl {
@@ -199,9 +197,7 @@ void SdlMixerBackend::Update() {
     }
 }
 
-int SdlMixerBackend::ChannelOf(VoiceId voice) const {
-    return mImpl->Find(voice);
-}
+int SdlMixerBackend::ChannelOf(VoiceId voice) const { return mImpl->Find(voice); }
 
 int SdlMixerBackend::ChannelVolume(VoiceId voice) const {
     int ch = mImpl->Find(voice);
@@ -213,11 +209,7 @@ bool SdlMixerBackend::ChannelPlaying(VoiceId voice) const {
     return ch >= 0 && Mix_Playing(ch) != 0;
 }
 
-int SdlMixerBackend::ChannelCount() const {
-    return static_cast<int>(mImpl->channels.size());
-}
-size_t SdlMixerBackend::CachedClipCount() const {
-    return mImpl->cache.size();
-}
+int SdlMixerBackend::ChannelCount() const { return static_cast<int>(mImpl->channels.size()); }
+size_t SdlMixerBackend::CachedClipCount() const { return mImpl->cache.size(); }
 
 }  // namespace vt

@@ -4,15 +4,15 @@
 
 namespace vt::detail {
 
-void ResetApplicationState();  // engine.cpp: scene assemblers, platform, quit and pause, URL opener
-void ResetScreen();            // camera.cpp
-void ResetContentRegistries(); // content.cpp: component types, asset resolvers, the main template library
-void ResetCanvasList();        // canvas.cpp
-void ResetUIDrawLayers();      // ui_draw.cpp
-void ResetRendererList();      // renderer.cpp
-void ResetBoxColliderList();   // box_collider.cpp
-void ResetListenerVolume();    // audio_module.cpp
-void ResetPhysicsWarnings();   // world2d.cpp
-void ResetRandom();            // time.cpp
+void ResetApplicationState();   // engine.cpp: scene assemblers, platform, quit and pause, URL opener
+void ResetScreen();             // camera.cpp
+void ResetContentRegistries();  // content.cpp: component types, asset resolvers, the main template library
+void ResetCanvasList();         // canvas.cpp
+void ResetUIDrawLayers();       // ui_draw.cpp
+void ResetRendererList();       // renderer.cpp
+void ResetBoxColliderList();    // box_collider.cpp
+void ResetListenerVolume();     // audio_module.cpp
+void ResetPhysicsWarnings();    // world2d.cpp
+void ResetRandom();             // time.cpp
 
 }  // namespace vt::detail

@@ -1,7 +1,7 @@
 // Pointer presses on colliders: each frame, right after the input, the camera's ray through the primary
 // pointer picks the BoxCollider it hits first, or the 2D collider under the pointer when that one stands
-// nearer the camera (2D colliders count only with a physics module), and that object's enabled components hear
-// OnMouseDown when the press begins, OnMouseDrag on each later frame while it is held, and OnMouseUp on
+// nearer the camera (2D colliders count only with a physics module), and that object's enabled components
+// hear OnMouseDown when the press begins, OnMouseDrag on each later frame while it is held, and OnMouseUp on
 // release (wherever the pointer is then). A press and release within one frame give OnMouseDown in that
 // frame and OnMouseUp in the next.
 //

@@ -17,7 +17,6 @@ using detail::ToB2;
 using detail::V;
 using detail::World2D;
 
-
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {

@@ -1,4 +1,3 @@
-#include "platform/physics/internal/b2_convert.h"
 #include "platform/physics/internal/world2d.h"
 
 #include <box2d/box2d.h>
@@ -9,6 +8,7 @@
 #include "platform/game_object.h"
 #include "platform/internal/reset_parts.h"
 #include "platform/log.h"
+#include "platform/physics/internal/b2_convert.h"
 #include "platform/physics/physics_module.h"
 
 namespace vt::detail {

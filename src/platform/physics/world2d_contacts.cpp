@@ -1,14 +1,13 @@
 // The world's contacts: the pairs that began and ended touching in a step, the triggers a fast body
 // passed clean through, and their delivery to the components of both sides.
-#include "platform/physics/internal/b2_convert.h"
-#include "platform/physics/internal/world2d.h"
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
+#include "platform/physics/internal/b2_convert.h"
+#include "platform/physics/internal/world2d.h"
 
 namespace vt::detail {
 namespace {

@@ -1,10 +1,10 @@
 // Ray casts and point queries against the world's fixtures.
-#include "platform/physics/internal/b2_convert.h"
-#include "platform/physics/internal/world2d.h"
-
 #include <box2d/box2d.h>
 
 #include <algorithm>
+
+#include "platform/physics/internal/b2_convert.h"
+#include "platform/physics/internal/world2d.h"
 
 namespace vt::detail {
 namespace {

@@ -28,9 +28,7 @@ void Animator::Update() {
     ApplyIdle(value);
 }
 
-void Animator::OnDisable() {
-    ApplyIdle(0);
-}
+void Animator::OnDisable() { ApplyIdle(0); }
 
 void Animator::ApplyIdle(float value) {
     Transform& t = transform();

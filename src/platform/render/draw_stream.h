@@ -42,9 +42,7 @@ struct RenderStats {
     int triangles = 0;
 };
 
-inline uint8_t ToByte(float v) {
-    return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f);
-}
+inline uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 // A frame's geometry: vertices, indices and the batches over them. Consecutive triangles with the same
 // texture and clip join the open batch.

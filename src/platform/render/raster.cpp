@@ -4,9 +4,7 @@
 
 namespace vt {
 namespace {
-float Len(Vector2 v) {
-    return std::sqrt(v.x * v.x + v.y * v.y);
-}
+float Len(Vector2 v) { return std::sqrt(v.x * v.x + v.y * v.y); }
 
 Rect BoxUnion(const Rect& a, const Rect& b) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -18,9 +16,7 @@ Rect BoxIntersect(const Rect& a, const Rect& b) {
     float x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
-Rect Inflate(const Rect& r, float by) {
-    return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by};
-}
+Rect Inflate(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 
 // Angles are drawn as on screen: counter-clockwise with y up, while the bitmap's y runs down.
 Vector2 OnCircle(Vector2 c, float radius, float degrees) {

@@ -14,12 +14,8 @@ namespace {
 RenderModule* gCurrent = nullptr;
 }
 
-int HeadlessBackend::pixelWidth() const {
-    return mWidth > 0 ? mWidth : Screen::width();
-}
-int HeadlessBackend::pixelHeight() const {
-    return mHeight > 0 ? mHeight : Screen::height();
-}
+int HeadlessBackend::pixelWidth() const { return mWidth > 0 ? mWidth : Screen::width(); }
+int HeadlessBackend::pixelHeight() const { return mHeight > 0 ? mHeight : Screen::height(); }
 
 RenderModule::RenderModule(std::unique_ptr<RenderBackend> backend)
     : mBackend(backend ? std::move(backend) : std::make_unique<HeadlessBackend>()) {
@@ -33,13 +29,9 @@ RenderModule::~RenderModule() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-RenderModule* RenderModule::Current() {
-    return gCurrent;
-}
+RenderModule* RenderModule::Current() { return gCurrent; }
 
-void RenderModule::Render() {
-    RenderFrame();
-}
+void RenderModule::Render() { RenderFrame(); }
 
 void RenderModule::EndFrame() {
     if (mText) mText->EndFrame();

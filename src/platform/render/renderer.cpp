@@ -66,8 +66,6 @@ void detail::ResetRendererList() {
     List().clear();
 }
 
-const std::vector<Renderer*>& Renderer::All() {
-    return List();
-}
+const std::vector<Renderer*>& Renderer::All() { return List(); }
 
 }  // namespace vt

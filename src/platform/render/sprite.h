@@ -1,4 +1,5 @@
-// Textures and sprites: pixel images (painted by code on first use, or loaded) and the regions of them that renderers draw.
+// Textures and sprites: pixel images (painted by code on first use, or loaded) and the regions of them that
+// renderers draw.
 #pragma once
 
 #include <cstdint>

@@ -7,9 +7,7 @@ namespace {
 // The engine's primitives are white, to be tinted; the dot and the particle carry a faint shading.
 constexpr Color kShadow = Color(0.05f, 0.08f, 0.16f, 0.30f);
 constexpr Color kWhite = Color(1, 1, 1, 1);
-Color WithA(Color c, float a) {
-    return c.WithAlpha(a);
-}
+Color WithA(Color c, float a) { return c.WithAlpha(a); }
 
 Vector2 Centre(const Bitmap& b) {
     return {static_cast<float>(b.width()) / b.scale() * 0.5f,

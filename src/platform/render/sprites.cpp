@@ -74,9 +74,7 @@ const SpritePtr& Sprites::Add(std::string name, SpritePtr sprite) {
     return e.shared;
 }
 
-float Sprites::scale() {
-    return Set().scale;
-}
+float Sprites::scale() { return Set().scale; }
 
 void Sprites::SetScale(float scale) {
     scale = Mathf::Clamp(scale, 0.25f, 8.0f);

@@ -155,12 +155,8 @@ SdlWindow::~SdlWindow() {
     if (m.window) SDL_DestroyWindow(m.window);
 }
 
-bool SdlWindow::isOpen() const {
-    return mImpl->renderer != nullptr;
-}
-const std::string& SdlWindow::error() const {
-    return mImpl->error;
-}
+bool SdlWindow::isOpen() const { return mImpl->renderer != nullptr; }
+const std::string& SdlWindow::error() const { return mImpl->error; }
 
 std::string SdlWindow::rendererName() const {
     SDL_RendererInfo info;
@@ -178,18 +174,10 @@ std::unique_ptr<RenderBackend> SdlWindow::CreateBackend() {
     return MakeSdlRenderBackend(mImpl->renderer);
 }
 
-int SdlWindow::pixelWidth() const {
-    return mImpl->pixelW;
-}
-int SdlWindow::pixelHeight() const {
-    return mImpl->pixelH;
-}
-bool SdlWindow::closeRequested() const {
-    return mImpl->closeRequested;
-}
-bool SdlWindow::focusPaused() const {
-    return mImpl->focusLost || mImpl->background;
-}
+int SdlWindow::pixelWidth() const { return mImpl->pixelW; }
+int SdlWindow::pixelHeight() const { return mImpl->pixelH; }
+bool SdlWindow::closeRequested() const { return mImpl->closeRequested; }
+bool SdlWindow::focusPaused() const { return mImpl->focusLost || mImpl->background; }
 
 bool SdlWindow::TakeScreenshotRequest() {
     bool r = mImpl->screenshot;

@@ -317,9 +317,7 @@ TweenModule* ModuleForObject(const char* what, GameObject* go) {
     return ModuleFor(what);
 }
 
-Value4 V(Vector3 v) {
-    return {v.x, v.y, v.z, 0.0f};
-}
+Value4 V(Vector3 v) { return {v.x, v.y, v.z, 0.0f}; }
 }  // namespace
 
 TweenHandle Tween::MoveLocal(GameObject* go, Vector3 to, float seconds) {

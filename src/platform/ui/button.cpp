@@ -6,8 +6,6 @@ void Button::Press() {
     if (isActiveAndEnabled() && IsInteractable()) onClick.Invoke();
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
-    Press();
-}
+void Button::OnPointerClick(const PointerEventData&) { Press(); }
 
 }  // namespace vt

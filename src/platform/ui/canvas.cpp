@@ -54,17 +54,11 @@ bool Canvas::isRootCanvas() const {
     return !gameObject() || !RectTransform::Of(gameObject()->parentObject());
 }
 
-RectTransform& Canvas::rectTransform() {
-    return *RectTransform::Of(gameObject());
-}
+RectTransform& Canvas::rectTransform() { return *RectTransform::Of(gameObject()); }
 
-CanvasRaycaster* Canvas::raycaster() const {
-    return mRt->raycaster;
-}
+CanvasRaycaster* Canvas::raycaster() const { return mRt->raycaster; }
 
-const std::vector<Canvas*>& Canvas::ActiveCanvases() {
-    return List();
-}
+const std::vector<Canvas*>& Canvas::ActiveCanvases() { return List(); }
 
 void Canvas::SetSortingOrder(int order) {
     mSortingOrder = order;
@@ -74,9 +68,7 @@ void Canvas::SetSortingOrder(int order) {
     }
 }
 
-void Canvas::Awake() {
-    RectTransform::Ensure(*gameObject());
-}
+void Canvas::Awake() { RectTransform::Ensure(*gameObject()); }
 
 void Canvas::OnEnable() {
     RectTransform::Ensure(*gameObject()).mParts->canvas = this;
@@ -93,9 +85,7 @@ void Canvas::OnDisable() {
     Unregister();
 }
 
-Canvas::~Canvas() {
-    Unregister();
-}
+Canvas::~Canvas() { Unregister(); }
 
 void Canvas::Register() {
     mRt->sequence = ++gSequence;

@@ -23,9 +23,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject* object) {
     return true;
 }
 
-void CanvasGroup::Awake() {
-    RectTransform::Ensure(*gameObject());
-}
+void CanvasGroup::Awake() { RectTransform::Ensure(*gameObject()); }
 
 void CanvasGroup::OnEnable() {
     RectTransform::Ensure(*gameObject()).mParts->group = this;

@@ -22,16 +22,10 @@ struct WalkState {
     Rect clip;  // screen pixels, when clipped
 };
 
-inline float Min(float a, float b) {
-    return b < a ? b : a;
-}
-inline float Max(float a, float b) {
-    return a < b ? b : a;
-}
+inline float Min(float a, float b) { return b < a ? b : a; }
+inline float Max(float a, float b) { return a < b ? b : a; }
 
-inline bool AxisAligned(const Matrix4x4& m) {
-    return m.m[1][0] == 0.0f && m.m[0][1] == 0.0f;
-}
+inline bool AxisAligned(const Matrix4x4& m) { return m.m[1][0] == 0.0f && m.m[0][1] == 0.0f; }
 
 // The screen bounds of a local rect under a world matrix.
 inline Rect Bounds(const Matrix4x4& m, const Rect& r) {

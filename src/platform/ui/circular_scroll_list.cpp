@@ -57,9 +57,7 @@ float CircularScrollList::BoxLength() const {
     return axis == RectAxis::Horizontal ? rt->sizeDelta().x : rt->sizeDelta().y;
 }
 
-float CircularScrollList::pitch() const {
-    return std::max(1.0f, BoxLength() + spacing);
-}
+float CircularScrollList::pitch() const { return std::max(1.0f, BoxLength() + spacing); }
 
 float CircularScrollList::ViewportLength() {
     Rect r = RectTransform::Ensure(*gameObject()).rect();

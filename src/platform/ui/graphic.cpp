@@ -11,17 +11,11 @@ Color Graphic::DrawColor(float groupAlpha) const {
     return c;
 }
 
-RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Ensure(*gameObject());
-}
+RectTransform& Graphic::rectTransform() const { return RectTransform::Ensure(*gameObject()); }
 
-void Graphic::Awake() {
-    RectTransform::Ensure(*gameObject());
-}
+void Graphic::Awake() { RectTransform::Ensure(*gameObject()); }
 
-void Graphic::OnEnable() {
-    RectTransform::Ensure(*gameObject()).mParts->graphic = this;
-}
+void Graphic::OnEnable() { RectTransform::Ensure(*gameObject()).mParts->graphic = this; }
 
 void Graphic::OnDisable() {
     if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->graphic == this)

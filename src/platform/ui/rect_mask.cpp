@@ -5,13 +5,9 @@
 
 namespace vt {
 
-void RectMask::Awake() {
-    RectTransform::Ensure(*gameObject());
-}
+void RectMask::Awake() { RectTransform::Ensure(*gameObject()); }
 
-void RectMask::OnEnable() {
-    RectTransform::Ensure(*gameObject()).mParts->mask = this;
-}
+void RectMask::OnEnable() { RectTransform::Ensure(*gameObject()).mParts->mask = this; }
 
 void RectMask::OnDisable() {
     if (RectTransform* rt = RectTransform::Of(gameObject()); rt && rt->mParts->mask == this)

@@ -112,18 +112,12 @@ void RectTransform::SyncChildren() {
     if (gameObject()) SyncSubtree(rect());
 }
 
-void RectTransform::Awake() {
-    SyncChain();
-}
+void RectTransform::Awake() { SyncChain(); }
 
 // ---- settings ----
 
-void RectTransform::SetAnchorMin(Vector2 v) {
-    SetAnchors(v, mAnchorMax);
-}
-void RectTransform::SetAnchorMax(Vector2 v) {
-    SetAnchors(mAnchorMin, v);
-}
+void RectTransform::SetAnchorMin(Vector2 v) { SetAnchors(v, mAnchorMax); }
+void RectTransform::SetAnchorMax(Vector2 v) { SetAnchors(mAnchorMin, v); }
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
     if (!gameObject()) {

@@ -77,20 +77,14 @@ void Selectable::OnPointerUp(const PointerEventData&) {
     RefreshState();
 }
 
-void Selectable::OnSelect() {
-    mState->selected = true;
-}
-void Selectable::OnDeselect() {
-    mState->selected = false;
-}
+void Selectable::OnSelect() { mState->selected = true; }
+void Selectable::OnDeselect() { mState->selected = false; }
 
 void Selectable::Awake() {
     if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
 }
 
-void Selectable::OnEnable() {
-    RefreshState();
-}
+void Selectable::OnEnable() { RefreshState(); }
 
 void Selectable::OnDisable() {
     mState.value = State{};

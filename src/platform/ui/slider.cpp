@@ -19,12 +19,8 @@ float Slider::ClampValue(float v) const {
     return wholeNumbers ? std::round(v) : v;
 }
 
-void Slider::SetValue(float v) {
-    Set(v, true);
-}
-void Slider::SetValueWithoutNotify(float v) {
-    Set(v, false);
-}
+void Slider::SetValue(float v) { Set(v, true); }
+void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
 
 void Slider::Set(float v, bool notify) {
     v = ClampValue(v);
@@ -39,9 +35,7 @@ float Slider::normalizedValue() const {
     return Mathf::InverseLerp(minValue, maxValue, mValue);
 }
 
-void Slider::SetNormalizedValue(float t) {
-    SetValue(Mathf::Lerp(minValue, maxValue, t));
-}
+void Slider::SetNormalizedValue(float t) { SetValue(Mathf::Lerp(minValue, maxValue, t)); }
 
 void Slider::UpdateVisuals() {
     float n = normalizedValue();
@@ -92,9 +86,7 @@ void Slider::OnPointerDown(const PointerEventData& e) {
     FollowPointer(e.position);
 }
 
-void Slider::OnInitializePotentialDrag(PointerEventData& e) {
-    e.useDragThreshold = false;
-}
+void Slider::OnInitializePotentialDrag(PointerEventData& e) { e.useDragThreshold = false; }
 
 void Slider::OnDrag(const PointerEventData& e) {
     if (IsInteractable()) FollowPointer(e.position - mGripOffset.value);

@@ -7,12 +7,8 @@
 
 namespace vt {
 
-void Toggle::SetIsOn(bool on) {
-    Set(on, true);
-}
-void Toggle::SetIsOnWithoutNotify(bool on) {
-    Set(on, false);
-}
+void Toggle::SetIsOn(bool on) { Set(on, true); }
+void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
 void Toggle::Set(bool on, bool notify) {
     if (mIsOn == on) return;
@@ -54,9 +50,7 @@ void ToggleGroup::Register(Toggle* toggle) {
     if (std::find(mToggles->begin(), mToggles->end(), toggle) == mToggles->end()) mToggles->push_back(toggle);
 }
 
-void ToggleGroup::Unregister(Toggle* toggle) {
-    std::erase(mToggles.value, toggle);
-}
+void ToggleGroup::Unregister(Toggle* toggle) { std::erase(mToggles.value, toggle); }
 
 void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
     // A copy: listeners told of the change may enable or disable toggles of the group.

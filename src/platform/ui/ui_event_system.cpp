@@ -90,9 +90,7 @@ void Send(Component& c, PointerEventKind kind, PointerEventData& d) {
     }
 }
 
-bool Receives(const GameObject* o) {
-    return o->activeInHierarchy() && !o->IsDestroyQueued();
-}
+bool Receives(const GameObject* o) { return o->activeInHierarchy() && !o->IsDestroyQueued(); }
 
 struct RaycastVisitor {
     Vector2 point;
@@ -142,17 +140,13 @@ using ExecuteEvents::GetEventHandler;
 
 // ---- the module ----
 
-UIEventSystem::UIEventSystem() {
-    gCurrent = this;
-}
+UIEventSystem::UIEventSystem() { gCurrent = this; }
 
 UIEventSystem::~UIEventSystem() {
     if (gCurrent == this) gCurrent = nullptr;
 }
 
-UIEventSystem* UIEventSystem::Current() {
-    return gCurrent;
-}
+UIEventSystem* UIEventSystem::Current() { return gCurrent; }
 
 bool UIEventSystem::IsPointerOverUI() {
     if (!gCurrent) return false;

@@ -10,10 +10,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_options_v2.h"
-#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 

@@ -43,7 +43,8 @@ bool CanArm(const char* key) {
     return vt::Prefs::GetInt(key, 0) > 0 && ArmedBooster() == eBooster::None && gm && gm->ArrowCanFollow();
 }
 
-void ShowStock(const char* key, eBooster booster, vt::Text* label, UIButton* button, vt::GameObject* armedLook) {
+void ShowStock(const char* key, eBooster booster, vt::Text* label, UIButton* button,
+               vt::GameObject* armedLook) {
     if (label) label->text = std::to_string(vt::Prefs::GetInt(key, 0));
     const bool armed = ArmedBooster() == booster;
     if (button) button->pState(armed || CanArm(key) ? State::INTERACTIVE : State::NON_INTERACTIVE);
@@ -116,8 +117,8 @@ void UIGamePlay::SetVisibility(bool isVisible) {
 }
 
 void UIGamePlay::ShowSplitShotCount() {
-    ShowStock(GameSettings::SplitShotCountKey, eBooster::SplitShot, m_TxtSplitShotCount.get(), m_BtnSplitShot.get(),
-              m_SplitShotArmed.get());
+    ShowStock(GameSettings::SplitShotCountKey, eBooster::SplitShot, m_TxtSplitShotCount.get(),
+              m_BtnSplitShot.get(), m_SplitShotArmed.get());
 }
 
 void UIGamePlay::ShowGhostArrowCount() {

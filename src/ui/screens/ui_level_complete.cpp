@@ -11,9 +11,9 @@
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
-#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 namespace {

@@ -3,9 +3,9 @@
 #include "ads/reward_log.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
-#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 

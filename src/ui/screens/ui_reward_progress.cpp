@@ -6,9 +6,9 @@
 #include "core/game_manager.h"
 #include "platform/game_object.h"
 #include "platform/ui/image.h"
-#include "ui/watch_video.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
+#include "ui/watch_video.h"
 
 namespace vantrel {
 namespace {

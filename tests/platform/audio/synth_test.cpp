@@ -42,9 +42,7 @@ struct MadeSound {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const MadeSound& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const MadeSound& c, std::ostream* os) { *os << c.name; }
 
 class SynthOutput : public ::testing::TestWithParam<MadeSound> {};
 
@@ -134,9 +132,7 @@ struct EnvelopeCase {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const EnvelopeCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const EnvelopeCase& c, std::ostream* os) { *os << c.name; }
 
 class SynthEnvelope : public ::testing::TestWithParam<EnvelopeCase> {};
 

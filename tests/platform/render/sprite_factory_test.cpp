@@ -101,8 +101,8 @@ TEST_F(SpriteSet, StarterSpritesKnowTheirSizeAtOnceAndArePaintedOnFirstUse) {
 }
 
 TEST_F(SpriteSet, TheEngineSetHoldsOnlyPlainPrimitives) {
-    EXPECT_EQ(vt::Sprites::Names(), (std::vector<std::string>{"Arc", "Circle", "Dot", "Line", "Particle", "Pixel",
-                                                              "Ring", "RoundedRect", "Shadow"}));
+    EXPECT_EQ(vt::Sprites::Names(), (std::vector<std::string>{"Arc", "Circle", "Dot", "Line", "Particle",
+                                                              "Pixel", "Ring", "RoundedRect", "Shadow"}));
 }
 
 TEST_F(SpriteSet, MissingNameGivesNullAndAnErrorNamingIt) {
@@ -169,7 +169,9 @@ TEST_F(SpritesDrawn, AWindowPaintsASpriteWhenItFirstDrawsIt) {
     vt::SpriteRecipe r;
     r.name = "Gem";
     r.size = {80, 80};
-    r.paint = [](vt::Bitmap& b) { b.Fill(vt::Shape::RoundedRect({0, 0, 80, 80}, 0), vt::Paint::Solid(vt::Color::green())); };
+    r.paint = [](vt::Bitmap& b) {
+        b.Fill(vt::Shape::RoundedRect({0, 0, 80, 80}, 0), vt::Paint::Solid(vt::Color::green()));
+    };
     vt::SpritePtr gem = vt::Sprites::Add(r);
     vt::SpriteRenderer* shown = AddSprite(vt::Color::white(), {0, 0, 0});
     shown->sprite = gem;

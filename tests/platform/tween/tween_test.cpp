@@ -31,9 +31,7 @@ struct TimingCase {
     std::vector<float> expected;  // x after each frame
 };
 
-void PrintTo(const TimingCase& c, std::ostream* os) {
-    *os << vt::ToString(c.ease);
-}
+void PrintTo(const TimingCase& c, std::ostream* os) { *os << vt::ToString(c.ease); }
 
 class TweenTiming : public TweenTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -348,9 +346,7 @@ struct EaseCase {
 };
 
 // Test names and failure messages show the case by name.
-void PrintTo(const EaseCase& c, std::ostream* os) {
-    *os << c.name;
-}
+void PrintTo(const EaseCase& c, std::ostream* os) { *os << c.name; }
 
 class EaseCurves : public ::testing::TestWithParam<EaseCase> {};
 
