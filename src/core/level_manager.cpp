@@ -10,10 +10,16 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/render/background_renderer.h"
+#include "platform/required.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 
 namespace vantrel {
+
+bool LevelManager::RequireReferences() const {
+    return vt::RequireReferences("LevelManager",
+                                 {{"m_LevelData", !m_LevelData.empty()}, VT_REQUIRED(m_BgRenderer)});
+}
 
 int LevelManager::mMaxLevels() const {
     const int table = static_cast<int>(m_LevelData.size());

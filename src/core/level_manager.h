@@ -46,6 +46,10 @@ public:
     // would otherwise run past its end after its last level.
     int mMaxLevels() const;
 
+    void Start() override { RequireReferences(); }
+    // Logs each setting the scene left empty (the level table, the background); true when all are set.
+    bool RequireReferences() const;
+
     // Starts the level the player is at: a random replay once the last level was reached.
     void StartGameLevel();
     // Builds the level at pCurrentLevel; failures are logged and stop the build.

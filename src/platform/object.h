@@ -59,7 +59,8 @@ public:
     T* get() const { return static_cast<T*>(detail::Resolve(mId)); }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    explicit operator bool() const { return get() != nullptr; }
+    // Needs no complete T: a holder that only forward-declares T can still ask whether it is set.
+    explicit operator bool() const { return detail::Resolve(mId) != nullptr; }
     operator T*() const { return get(); }  // NOLINT: reads like a pointer at call sites
 
     bool operator==(const Ref& o) const { return get() == o.get(); }

@@ -3,6 +3,7 @@
 #include "bow/bow_arrow_controller.h"
 #include "core/game_settings.h"
 #include "platform/prefs.h"
+#include "platform/required.h"
 #include "platform/scene.h"
 
 namespace vantrel {
@@ -17,6 +18,11 @@ void Add(const char* key, int count) { vt::Prefs::SetInt(key, vt::Prefs::GetInt(
 void BoosterManager::Awake() {
     pInstance = this;
     SetDefautValueOfBoosters();
+}
+
+bool BoosterManager::RequireReferences() const {
+    return vt::RequireReferences("BoosterManager",
+                                 {VT_REQUIRED(m_SplitShotArrow), VT_REQUIRED(m_GhostArrow)});
 }
 
 void BoosterManager::SetDefautValueOfBoosters() {

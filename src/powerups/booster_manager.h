@@ -25,6 +25,9 @@ public:
 
     // Grants the starting stock before anything reads the counts.
     void Awake() override;
+    void Start() override { RequireReferences(); }
+    // Logs each booster arrow the scene did not hand over; true when both are set.
+    bool RequireReferences() const;
 
     // Writes three of each booster the store has never held; a stored count, even 0, stays.
     static void SetDefautValueOfBoosters();

@@ -32,6 +32,9 @@ public:
     vt::Ref<UIStoreV2> _UIStoreV2;
 
     void Awake() override { Instance = this; }
+    void Start() override { RequireReferences(); }
+    // Logs each screen the scene did not hand over; true when all are there.
+    bool RequireReferences() const;
 };
 
 }  // namespace vantrel

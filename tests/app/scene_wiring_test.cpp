@@ -8,14 +8,19 @@
 
 #include "bow/bow_manager.h"
 #include "core/game_manager.h"
+#include "core/level_manager.h"
 #include "game_content.h"
 #include "gameplay_scene.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/background_renderer.h"
+#include "powerups/booster_manager.h"
 #include "scenes.h"
 #include "startup.h"
 #include "support/temp_prefs.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/screens/ui_game_over.h"
+#include "ui/ui_manager.h"
 
 using namespace vantrel;
 
@@ -70,6 +75,11 @@ TEST_F(SceneWiring, AReferenceLeftOutIsNamedWhenTheSceneStarts) {
         {"BowManager: m_LoadSelectedBow is not set",
          [] { BowManager::pInstance->m_LoadSelectedBow = nullptr; }},
         {"BowManager: m_ParabolaPoints is not set", [] { BowManager::pInstance->m_ParabolaPoints.clear(); }},
+        {"LevelManager: m_BgRenderer is not set",
+         [] { GameManager::pInstance->m_LevelManager->m_BgRenderer = nullptr; }},
+        {"BoosterManager: m_GhostArrow is not set",
+         [] { BoosterManager::pInstance->m_GhostArrow = nullptr; }},
+        {"UIManager: _UIGameOver is not set", [] { UIManager::Instance->_UIGameOver = nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
