@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "examples.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -542,6 +543,6 @@ void BuildSample(vt::Scene& scene) {
 
 }  // namespace
 
-void RegisterSampleScene() { vt::SceneManager::Register(kSampleScene, BuildSample); }
+const ExampleScene kSample{kSampleScene, BuildSample};
 
 }  // namespace vantrel

@@ -7,7 +7,4 @@ namespace vantrel {
 
 inline constexpr const char* kSampleScene = "Sample";
 
-// Registers the "Sample" scene with the scene manager.
-void RegisterSampleScene();
-
 }  // namespace vantrel
