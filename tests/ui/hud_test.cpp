@@ -241,6 +241,20 @@ TEST_F(Hud, BoosterButtonsShowTheStockAndLoadTheBoosterArrow) {
     }
 }
 
+// A booster armed while an earlier arrow is still flying, when that arrow wins the level, comes back.
+TEST_F(Hud, ABoosterArmedWhenTheLevelIsWonByAnEarlierArrowGoesBackIntoTheStock) {
+    const char* key = GameSettings::GhostArrowCountKey;
+    vt::Prefs::SetInt(key, 1);
+    PlayLevel(0);
+    ShootOnce();
+    Tap("BtnGhostArrow");
+    ASSERT_EQ(vt::Prefs::GetInt(key), 0);
+    for (Target* t : LevelTargets()) t->BurstTarget();
+    ASSERT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(BoosterManager::pInstance->pArmedBooster(), eBooster::None);
+    EXPECT_EQ(vt::Prefs::GetInt(key), 1);
+}
+
 // A booster pressed at any moment of an attempt is shot or given back, never paid for and lost.
 TEST_F(Hud, APressedBoosterStaysArmedUntilItsArrowIsShotOrTheAttemptEnds) {
     const char* key = GameSettings::SplitShotCountKey;
