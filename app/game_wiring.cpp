@@ -130,17 +130,15 @@ void WireGame(const GameWiring& w) {
     };
     w.game->OnRestartLevel.Add(leaveLevel);
     w.game->OnGoToNextLevel.Add(leaveLevel);
-    w.game->OnGotoMainMenu.Add([scoreBoard] {
-        HideRewardProgress();
+    w.game->OnGotoMainMenu.Add([leaveLevel] {
+        leaveLevel();
         UIManager* ui = Screens();
         if (ui && ui->_UIMainMenu) ui->_UIMainMenu->SetVisibility(true);
-        if (scoreBoard) scoreBoard->SetVisibility(false);
     });
-    w.game->OnGoToLevelSelection.Add([scoreBoard] {
-        HideRewardProgress();
+    w.game->OnGoToLevelSelection.Add([leaveLevel] {
+        leaveLevel();
         UIManager* ui = Screens();
         if (ui && ui->_UILevelSelection) ui->_UILevelSelection->SetVisibility(true);
-        if (scoreBoard) scoreBoard->SetVisibility(false);
     });
 
     // The reward bar fills on its screen; a full bar opens the reward dialog with a random power-up.
