@@ -67,9 +67,14 @@ TEST(LevelTemplates, EveryLevelSpawnsAsItsStoredDescription) {
     std::string error;
     ASSERT_TRUE(vantrel::LoadGameContent(std::string(VANTREL_SOURCE_DIR) + "/content", error)) << error;
     const bool update = std::getenv("VANTREL_UPDATE_GOLDEN") != nullptr;
-    for (int level = 1; level <= 5; ++level) {
-        char name[16];
+    // Every level template of the content, Level_01 onwards.
+    for (int level = 1;; ++level) {
+        char name[32];
         std::snprintf(name, sizeof name, "Level_%02d", level);
+        if (!vt::TemplateLibrary::Main().Has(name)) {
+            EXPECT_GT(level, 5) << "the first levels are missing";
+            break;
+        }
         SCOPED_TRACE(name);
         std::string now = DescribeSpawnedLevel(engine, name);
         if (update) {

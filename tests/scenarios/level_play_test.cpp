@@ -30,7 +30,8 @@ using namespace vantrel;
 using Outcome = test::GameplayFixture;
 
 TEST_F(Outcome, Level1IsWonByAimedShots) {
-    PlayLevel(0);
+    PlayLevelNamed("Level_01");
+    ASSERT_EQ(levels().pCurrentLevel(), 0);
     WinByAimedShots();
     ASSERT_EQ(game()._GameState, GameState::Win);
     engine.Advance(2.5f, kFrame);

@@ -63,6 +63,21 @@ protected:
         DismissMessage();
         engine.Advance(1.05f, kFrame);
     }
+    // The index in the level table of the level that spawns this template ("Level_09"), or -1.
+    int LevelIndexOf(const std::string& templateName) {
+        const auto& table = levels().m_LevelData;
+        for (size_t i = 0; i < table.size(); ++i)
+            for (const auto& obstacle : table[i]._ObstacleData)
+                if (obstacle._ObstacleTemplate && obstacle._ObstacleTemplate->name == templateName)
+                    return static_cast<int>(i);
+        return -1;
+    }
+    // Starts the level that spawns this template, ready to aim.
+    void PlayLevelNamed(const std::string& templateName) {
+        const int index = LevelIndexOf(templateName);
+        ASSERT_GE(index, 0) << "no level spawns " << templateName;
+        PlayLevel(index);
+    }
     // Closes the level's opening message when it shows; it sits over every other screen.
     void DismissMessage() {
         if (dialog() && dialog()->_Visible) dialog()->PressOk();
