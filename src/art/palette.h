@@ -72,6 +72,10 @@ inline constexpr Color kSteelEdge = Color::Hex(0x5E6878);
 inline constexpr Color kFletchLow = Color::Hex(0xE2463E);
 inline constexpr Color kNock = Color::Hex(0x3B2A20);
 
+// Movers: the violet glass of an arrow divert and the teal glow of a teleporter's spots.
+inline constexpr Tone kPrism{Color::Hex(0xC9B8FF), Color::Hex(0x8C6FF0), Color::Hex(0x5B43B8)};
+inline constexpr Tone kPortal{Color::Hex(0x8FF3EA), Color::Hex(0x2EC4B6), Color::Hex(0x1C8C83)};
+
 // Blocks: slate faces with steel bolts.
 inline constexpr Color kSlateBase = Color::Hex(0x3A4558);
 inline constexpr Color kSlateLight = Color::Hex(0x7A889E);

@@ -3,8 +3,7 @@
 #include <cmath>
 
 #include "bow/arrow_particle_destroy.h"
-#include "level_objects/object_follow_path.h"
-#include "level_objects/target_rotation.h"
+#include "level_objects/moves_on_its_own.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
@@ -54,8 +53,9 @@ void Arrow::OnCollisionEnter2D(const vt::Collision2D& collision) {
     if (m_Collider) m_Collider->SetEnabled(false);
 
     vt::GameObject* other = hit->gameObject();
-    const bool moving = other->GetComponent<ObjectFollowPath>() || other->GetComponent<TargetRotation>();
-    vt::Transform* parent = moving ? &other->transform() : other->transform().parent();
+    // In something that moves by itself the arrow rides along in it; otherwise it joins what the hit
+    // object belongs to.
+    vt::Transform* parent = MovesOnItsOwn(*other) ? &other->transform() : other->transform().parent();
     transform().SetParent(parent, true);
 
     mIsArrowMoving = false;

@@ -1,6 +1,7 @@
 #include "bow/bow_content.h"
 
 #include "bow/arrow.h"
+#include "bow/arrow_divert.h"
 #include "bow/arrow_particle_destroy.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_art.h"
@@ -23,6 +24,7 @@ void RegisterBowComponents() {
     vt::ComponentRegistry::Register<ParabolaTest>("ParabolaTest");
     vt::ComponentRegistry::Register<Arrow>("Arrow");
     vt::ComponentRegistry::Register<MultipleArrow>("MultipleArrow");
+    vt::ComponentRegistry::Register<ArrowDivert>("ArrowDivert");
     vt::ComponentRegistry::Register<ArrowParticleDestroy>("ArrowParticleDestroy");
     vt::ComponentRegistry::Register<BowPositionUpdater>("BowPositionUpdater");
 }

@@ -10,6 +10,7 @@
 #include "core/level_manager.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/target.h"
+#include "level_objects/teleport_object.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
@@ -24,6 +25,12 @@ namespace vantrel {
 void GameManager::Awake() {
     pInstance = this;
     Target::OnTargetRegister.Add(this, &GameManager::AddTargetToDestroy);
+    // Teleporting objects hop only while a level is being played: not paused, not over. The query reads
+    // whichever controller is current, so it never outlives the one that set it.
+    TeleportObject::pGameRunning = [] {
+        GameManager* game = pInstance.get();
+        return game && game->_GameState == GameState::Running;
+    };
 }
 
 bool GameManager::RequireReferences() const {

@@ -67,13 +67,13 @@ TEST(LevelTemplates, EveryLevelSpawnsAsItsStoredDescription) {
     std::string error;
     ASSERT_TRUE(vantrel::LoadGameContent(std::string(VANTREL_SOURCE_DIR) + "/content", error)) << error;
     const bool update = std::getenv("VANTREL_UPDATE_GOLDEN") != nullptr;
-    // Every level template of the content, Level_01 onwards.
-    for (int level = 1;; ++level) {
+    // Every level template of the content, Level_01 onwards; numbers may have gaps while levels are made.
+    for (int level = 1; level <= 99; ++level) {
         char name[32];
         std::snprintf(name, sizeof name, "Level_%02d", level);
         if (!vt::TemplateLibrary::Main().Has(name)) {
             EXPECT_GT(level, 5) << "the first levels are missing";
-            break;
+            continue;
         }
         SCOPED_TRACE(name);
         std::string now = DescribeSpawnedLevel(engine, name);
