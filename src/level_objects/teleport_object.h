@@ -21,7 +21,7 @@ public:
     // Optional puff, a child of the object emitting in world space: a burst where it leaves and where it
     // lands, so the player sees the hop.
     vt::Ref<vt::ParticleEffect> m_HopPuff;
-    int m_PuffCount = 14;
+    int m_PuffCount = 18;
 
     template <class F>
     void Fields(F& f) {
