@@ -5,6 +5,7 @@
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_effect.h"
 #include "platform/scene.h"
 
 namespace vantrel {
@@ -40,6 +41,13 @@ void ArrowDivert::OnTriggerEnter2D(vt::Collider2D* other) {
         copy->ShootArrow(copy->transform().right(), force);
     }
 
+    if (m_CatchEffect) {
+        vt::GameObject* sparkle = m_CatchEffect->gameObject();
+        sparkle->transform().SetParent(nullptr, true);
+        sparkle->SetActive(true);
+        m_CatchEffect->Emit(m_CatchBurst);
+        vt::Destroy(sparkle, 1.5f);
+    }
     // The caught arrow's trail finishes by itself rather than vanishing with the arrow.
     if (arrow->m_Particles) arrow->m_Particles->DestroyAfterDelay();
     vt::Destroy(incoming);

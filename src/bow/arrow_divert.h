@@ -8,7 +8,8 @@
 
 namespace vt {
 class Collider2D;
-}
+class ParticleEffect;
+}  // namespace vt
 
 namespace vantrel {
 
@@ -23,6 +24,9 @@ public:
     vt::Ref<vt::Collider2D> m_Collider;  // the catching area (a trigger)
     bool m_ShootWithFullForce = true;    // leave at kFullForce; otherwise at the incoming arrow's speed
     float m_GravityScale = 1.0f;         // given to the redirected arrows
+    // Optional sparkle, a child emitting in world space: it stays behind for a moment when the divert goes.
+    vt::Ref<vt::ParticleEffect> m_CatchEffect;
+    int m_CatchBurst = 24;
 
     template <class F>
     void Fields(F& f) {
@@ -30,6 +34,8 @@ public:
         f.Component("m_Collider", m_Collider);
         f.Field("m_ShootWithFullForce", m_ShootWithFullForce);
         f.Field("m_GravityScale", m_GravityScale);
+        f.Component("m_CatchEffect", m_CatchEffect);
+        f.Field("m_CatchBurst", m_CatchBurst);
     }
 
     void OnTriggerEnter2D(vt::Collider2D* other) override;

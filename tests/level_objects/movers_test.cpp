@@ -16,6 +16,7 @@
 #include "platform/physics/box_collider2d.h"
 #include "platform/physics/circle_collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/particle_effect.h"
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "support/gameplay_fixture.h"
@@ -74,12 +75,16 @@ TEST_F(Movers, ADivertSendsCopiesOfTheArrowAlongItsPlaceholders) {
             placeholders.emplace_back(slot->gameObject());
         }
         vt::Ref<vt::GameObject> divertRef(divertObject);
+        vt::Ref<vt::ParticleEffect> sparkle(divert->m_CatchEffect);
+        ASSERT_TRUE(sparkle);
         vt::Ref<Arrow> incoming(Fire("Arrow", {27, 0, 0}, {1, 0, 0}, 7.0f, false));
         const vt::Vector3 incomingScale = incoming->transform().lossyScale();
         for (int i = 0; i < 60 && incoming; ++i) engine.Step(kFrame);
         ASSERT_FALSE(incoming) << "the caught arrow is gone";
         EXPECT_FALSE(divertRef) << "a divert catches one arrow and goes";
         for (const auto& p : placeholders) EXPECT_FALSE(p);
+        ASSERT_TRUE(sparkle) << "the sparkle stays behind a moment";
+        EXPECT_GT(sparkle->particleCount(), 0);
 
         auto copies = FlyingArrows();
         ASSERT_EQ(copies.size(), 3u);
