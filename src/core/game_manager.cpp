@@ -9,6 +9,8 @@
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "level_objects/non_shooting_item.h"
+#include "level_objects/screen_crossing_targets.h"
+#include "level_objects/sequence_manager.h"
 #include "level_objects/target.h"
 #include "platform/engine.h"
 #include "platform/input.h"
@@ -24,6 +26,9 @@ namespace vantrel {
 void GameManager::Awake() {
     pInstance = this;
     Target::OnTargetRegister.Add(this, &GameManager::AddTargetToDestroy);
+    SequenceManager::OnWrongSequence.Add(this, &GameManager::OnWrongSequence);
+    ScreenCrossingTargets::OnReachedEdge.Add(this, &GameManager::OnTargetsReachedEdge);
+    NonShootingItem::OnShooted.Add(this, &GameManager::OnNonShootingItemShooted);
 }
 
 bool GameManager::RequireReferences() const {
@@ -41,6 +46,9 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     Target::OnTargetRegister.Remove(this, &GameManager::AddTargetToDestroy);
+    SequenceManager::OnWrongSequence.Remove(this, &GameManager::OnWrongSequence);
+    ScreenCrossingTargets::OnReachedEdge.Remove(this, &GameManager::OnTargetsReachedEdge);
+    NonShootingItem::OnShooted.Remove(this, &GameManager::OnNonShootingItemShooted);
     if (m_LevelManager) m_LevelManager->OnLevelReady.Remove(this, &GameManager::OnLevelReady);
     UnwireBow();
 }
@@ -85,7 +93,11 @@ void GameManager::OnLevelReady() {
     if (!bow) return;
     const std::string message = m_LevelManager->pLevelData()._LevelMessage;
     if (message.empty()) {
-        bow->OnGameStart();
+        // A rule's dialog opened by the level holds the bow; its OK starts it.
+        if (m_RuleDialogOpen && m_RuleDialogOpen())
+            bow->SetEnabled(false);
+        else
+            bow->OnGameStart();
     } else {
         bow->SetEnabled(false);
         OnLevelMessage.Invoke(message);
@@ -273,12 +285,27 @@ void GameManager::OnNonShootingItemShooted() {
     StartCoroutine(FailAfterForbiddenHit());
 }
 
+void GameManager::OnWrongSequence() {
+    // A second wrong hit (two targets in one step) does not fail the level again.
+    if (mFailedThisAttempt) return;
+    LevelFailDueTo(eLevelFailReason::WrongSequence);
+    LevelFailed();
+}
+
+void GameManager::OnTargetsReachedEdge() {
+    if (mFailedThisAttempt) return;
+    LevelFailed();
+}
+
 vt::Routine GameManager::FailAfterForbiddenHit() {
     co_await vt::WaitForSeconds(3.0f);
     LevelFailed();
 }
 
 void GameManager::LevelComplete() {
+    // A level failed in this attempt stays failed: a later completion (the last dot bursting in the same
+    // step as a wrong-order hit, or within a failure's grace) neither wins nor celebrates over it.
+    if (mFailedThisAttempt) return;
     _GameState = GameState::Win;
     OnAttemptOver.Invoke();
     m_TutorialManager->StopTutorial();
