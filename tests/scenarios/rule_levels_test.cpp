@@ -69,6 +69,15 @@ TEST_F(RuleLevels, Level6IsWonByTheNumberedDotsInOrder) {
     ExpectWonAndShown();
 }
 
+TEST_F(RuleLevels, Level6ShootingTheNearestDotFirstLosesAsItBursts) {
+    PlayLevelNamed("Level_06");
+    ShootAt(At("Sequence_3"));
+    for (int i = 0; i < 150 && !gameOver()._Visible; ++i) engine.Step(kFrame);
+    ASSERT_TRUE(gameOver()._Visible);
+    EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::WrongSequence);
+    EXPECT_EQ(game().mNumDestroyedTargets, 1) << "the failure comes with the burst, not 3 s later";
+}
+
 TEST_F(RuleLevels, Level7IsWonByWaitingForTheBirdsToPass) {
     PlayLevelNamed("Level_07");
     const std::string level = "Level_07(Clone)/";
