@@ -93,11 +93,13 @@ void PaintFeather(Bitmap& b) {
     b.Stroke(Shape::Capsule({16, 6}, {16, 38}, 0.1f), 1.6f, Paint::Solid(kPlum.dark));
 }
 
-// A digit drawn with round strokes in a 24 x 34 box whose top left is at o.
-void PaintDigit(Bitmap& b, int digit, Vector2 o, float width, const Paint& ink) {
-    auto line = [&](Vector2 p, Vector2 q) { b.Fill(Shape::Capsule(o + p, o + q, width * 0.5f), ink); };
+// A digit drawn with round strokes in a 24 x 34 box (times k) whose top left is at o.
+void PaintDigit(Bitmap& b, int digit, Vector2 o, float k, float width, const Paint& ink) {
+    auto line = [&](Vector2 p, Vector2 q) {
+        b.Fill(Shape::Capsule(o + p * k, o + q * k, width * 0.5f), ink);
+    };
     auto arc = [&](Vector2 c, float r, float from, float sweep) {
-        b.Fill(Shape::Arc(o + c, r, width, from, sweep), ink);
+        b.Fill(Shape::Arc(o + c * k, r * k, width, from, sweep), ink);
     };
     switch (digit) {
         case 1:
@@ -126,14 +128,16 @@ void PaintDigit(Bitmap& b, int digit, Vector2 o, float width, const Paint& ink) 
     }
 }
 
-// The order badge of a sequence target: a paper disc with an ink rim and the number in ink.
+// The order badge of a sequence target: a paper disc with an ink rim and the number in ink, drawn on a
+// 64-unit grid and scaled to the badge.
 void PaintBadge(Bitmap& b, int number) {
     using namespace palette;
     const Vector2 c = art::Centre(b);
-    b.Shadow(Shape::Circle(c + Vector2{0, 2}, 27), {}, 3, kShadow);
-    b.Fill(Shape::Circle(c, 27), Paint::Linear({0, 4}, kPanelTop, {0, 60}, kPanelBottom));
-    b.Stroke(Shape::Circle(c, 25.5f), 3.5f, Paint::Solid(kInk));
-    PaintDigit(b, number, c - Vector2{12, 17}, 6.0f, Paint::Solid(kInk));
+    const float k = c.x / 32.0f;
+    b.Shadow(Shape::Circle(c + Vector2{0, 2 * k}, 27 * k), {}, 3 * k, kShadow);
+    b.Fill(Shape::Circle(c, 27 * k), Paint::Linear({0, 4 * k}, kPanelTop, {0, 60 * k}, kPanelBottom));
+    b.Stroke(Shape::Circle(c, 25.5f * k), 3.5f * k, Paint::Solid(kInk));
+    PaintDigit(b, number, c - Vector2{12, 17} * k, k, 6.0f * k, Paint::Solid(kInk));
 }
 
 }  // namespace
@@ -148,7 +152,7 @@ void RegisterRuleArt() {
         recipes.push_back(art::Recipe(name, {128, 104}, [pose = pose](Bitmap& b) { PaintBird(b, pose); }));
     recipes.push_back(art::Recipe("Feather", {32, 40}, PaintFeather));
     for (int n = 1; n <= 5; ++n)
-        recipes.push_back(art::Recipe("SequenceBadge_" + std::to_string(n), {64, 64},
+        recipes.push_back(art::Recipe("SequenceBadge_" + std::to_string(n), {96, 96},
                                       [n](Bitmap& b) { PaintBadge(b, n); }));
     art::Register(recipes);
 }
