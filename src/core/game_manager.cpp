@@ -299,7 +299,8 @@ void GameManager::OnTargetsReachedEdge() {
 
 vt::Routine GameManager::FailAfterForbiddenHit() {
     co_await vt::WaitForSeconds(3.0f);
-    LevelFailed();
+    // A rule that failed the level meanwhile (a wrong-order hit, a group off the screen) has said it.
+    if (!mFailedThisAttempt) LevelFailed();
 }
 
 void GameManager::LevelComplete() {

@@ -107,6 +107,17 @@ TEST_F(SpecialRules, AWrongOrderHitFailsEvenWhenTheLastRightDotBurstsInTheSameSt
     EXPECT_EQ(game().mLevelFailCount, 1);
 }
 
+TEST_F(SpecialRules, AWrongOrderHitDuringABirdsGraceFailsTheLevelOnce) {
+    PlayLevelNamed("Level_06");
+    AddBird();
+    game().OnNonShootingItemShooted();
+    HitInOneStep({2});
+    EXPECT_TRUE(gameOver()._Visible);
+    engine.Advance(3.5f, kFrame);
+    EXPECT_EQ(game().mLevelFailCount, 1);
+    EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::WrongSequence);
+}
+
 TEST_F(SpecialRules, TheSequenceRuleDialogHoldsTheBowAndTheLevelMessageWaitsBehindIt) {
     // Level 6 opens with a message; a manager naming the rule's dialog template joins the level's first
     // frame, so its dialog opens before the message comes.
