@@ -1,11 +1,14 @@
 #include "game_wiring.h"
 
+#include <deque>
+
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "items/skins_manager.h"
+#include "level_objects/rule_dialog.h"
 #include "platform/scene.h"
 #include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
@@ -58,6 +61,86 @@ void ShowLevel(GameManager& game, UIPowerUp* panel) {
 }
 
 // The level's message in the question dialog; its OK starts the bow that was placed with the message.
+void ShowLevelMessage(GameManager& game, const std::string& message);
+
+// Answers the level rules' requests for the question dialog. While one is open the bow does not aim; its
+// OK runs the rule's answer, then the next request waiting (or the level's message, which waits behind the
+// rules' dialogs), and at last starts the bow. A request of a rule whose level has gone is dropped.
+class RuleDialogAnswer : public vt::Behaviour<RuleDialogAnswer> {
+public:
+    vt::Ref<GameManager> m_Game;
+
+    void Awake() override { RuleDialog::OnShow.Add(this, &RuleDialogAnswer::Request); }
+    void OnDestroy() override { RuleDialog::OnShow.Remove(this, &RuleDialogAnswer::Request); }
+
+    bool Open() const { return mOpen && mShowing.owner; }
+
+    // The level's message: shown now, or after the rules' dialogs when one is open.
+    void LevelMessage(const std::string& message) {
+        if (Open()) {
+            mPendingMessage = message;
+            return;
+        }
+        if (m_Game) ShowLevelMessage(*m_Game, message);
+    }
+
+    void Request(RuleDialog& request) {
+        if (!vt::FindObjectOfType<UIConfirmDB>(true)) return;
+        request.shown = true;
+        mWaiting.push_back(request);
+        if (!Open()) ShowNext();
+    }
+
+private:
+    UIConfirmDB* Dialog() { return vt::FindObjectOfType<UIConfirmDB>(true); }
+
+    void ShowNext() {
+        mOpen = false;
+        while (!mWaiting.empty() && !mWaiting.front().owner) mWaiting.pop_front();
+        UIConfirmDB* dialog = Dialog();
+        if (mWaiting.empty() || !dialog) return;
+        mShowing = std::move(mWaiting.front());
+        mWaiting.pop_front();
+        mOpen = true;
+        dialog->SetDescription(mShowing.text);
+        dialog->SetVisibility(true);
+        dialog->SetButtonVisibility(mShowing.showYes, mShowing.showNo, mShowing.showOk);
+        vt::Ref<RuleDialogAnswer> self(this);
+        dialog->OnOk = [self] {
+            if (self) self->Answered(self->mShowing.onOk);
+        };
+        if (mShowing.showYes)
+            dialog->OnYes = [self] {
+                if (self) self->Answered(self->mShowing.onYes);
+            };
+        if (m_Game && m_Game->m_BowArrowController) m_Game->m_BowArrowController->SetEnabled(false);
+    }
+
+    void Answered(vt::Action action) {
+        const bool forThisLevel = static_cast<bool>(mShowing.owner);
+        mOpen = false;
+        mShowing = {};
+        if (UIConfirmDB* dialog = Dialog()) dialog->OnOk = nullptr;
+        if (action) action();
+        if (!forThisLevel) return;
+        ShowNext();
+        if (Open()) return;
+        if (!mPendingMessage.empty()) {
+            const std::string message = std::move(mPendingMessage);
+            mPendingMessage.clear();
+            if (m_Game) ShowLevelMessage(*m_Game, message);
+            return;
+        }
+        if (m_Game && m_Game->_GameState == GameState::Running && m_Game->m_BowArrowController)
+            m_Game->m_BowArrowController->OnGameStart();
+    }
+
+    std::deque<RuleDialog> mWaiting;
+    RuleDialog mShowing;
+    bool mOpen = false;
+    std::string mPendingMessage;
+};
+
 void ShowLevelMessage(GameManager& game, const std::string& message) {
     UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
     if (!dialog) return;
@@ -90,8 +173,16 @@ void WireGame(const GameWiring& w) {
     w.game->OnLevelStart.Add([game, panel] {
         if (game) ShowLevel(*game, panel.get());
     });
-    w.game->OnLevelMessage.Add([game](const std::string& message) {
-        if (game) ShowLevelMessage(*game, message);
+    // The level rules' dialogs; the level's message waits behind them.
+    auto* rules = w.game->gameObject()->AddComponent<RuleDialogAnswer>();
+    rules->m_Game = game;
+    vt::Ref<RuleDialogAnswer> ruleDialogs(rules);
+    w.game->m_RuleDialogOpen = [ruleDialogs] { return ruleDialogs && ruleDialogs->Open(); };
+    w.game->OnLevelMessage.Add([ruleDialogs, game](const std::string& message) {
+        if (ruleDialogs)
+            ruleDialogs->LevelMessage(message);
+        else if (game)
+            ShowLevelMessage(*game, message);
     });
     w.game->OnShowButtons.Add([](bool show) {
         if (UIGamePlay* hud = Hud()) hud->ShowButtons(show);

@@ -100,6 +100,13 @@ inline constexpr Color kHeartLight = Color::Hex(0xFF7A8E);
 inline constexpr Color kHeartDark = Color::Hex(0xE0344F);
 inline constexpr Color kHeartEdge = Color::Hex(0xB8263F);
 
+// The bird that must not be shot: a violet body with a cream breast, an orange beak and feet.
+inline constexpr Tone kPlum{Color::Hex(0xB79CF2), Color::Hex(0x8B6AD9), Color::Hex(0x5E43A8)};
+inline constexpr Color kBreast = Color::Hex(0xFFF1D6);
+inline constexpr Color kBeakLight = Color::Hex(0xFFB547);
+inline constexpr Color kBeakDark = Color::Hex(0xE07B12);
+inline constexpr Color kBlush = Color::Hex(0xFF8FA3);
+
 // Controls: the slider, the lock's shackle and the present.
 inline constexpr Color kTrackTop = Color::Hex(0xC9D3E3);
 inline constexpr Color kTrackBottom = Color::Hex(0xDDE4EF);

@@ -9,6 +9,8 @@
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "level_objects/non_shooting_item.h"
+#include "level_objects/screen_crossing_targets.h"
+#include "level_objects/sequence_manager.h"
 #include "level_objects/target.h"
 #include "level_objects/teleport_object.h"
 #include "platform/engine.h"
@@ -31,6 +33,9 @@ void GameManager::Awake() {
         GameManager* game = pInstance.get();
         return game && game->_GameState == GameState::Running;
     };
+    SequenceManager::OnWrongSequence.Add(this, &GameManager::OnWrongSequence);
+    ScreenCrossingTargets::OnReachedEdge.Add(this, &GameManager::OnTargetsReachedEdge);
+    NonShootingItem::OnShooted.Add(this, &GameManager::OnNonShootingItemShooted);
 }
 
 bool GameManager::RequireReferences() const {
@@ -48,6 +53,9 @@ void GameManager::Start() {
 
 void GameManager::OnDestroy() {
     Target::OnTargetRegister.Remove(this, &GameManager::AddTargetToDestroy);
+    SequenceManager::OnWrongSequence.Remove(this, &GameManager::OnWrongSequence);
+    ScreenCrossingTargets::OnReachedEdge.Remove(this, &GameManager::OnTargetsReachedEdge);
+    NonShootingItem::OnShooted.Remove(this, &GameManager::OnNonShootingItemShooted);
     if (m_LevelManager) m_LevelManager->OnLevelReady.Remove(this, &GameManager::OnLevelReady);
     UnwireBow();
 }
@@ -92,7 +100,11 @@ void GameManager::OnLevelReady() {
     if (!bow) return;
     const std::string message = m_LevelManager->pLevelData()._LevelMessage;
     if (message.empty()) {
-        bow->OnGameStart();
+        // A rule's dialog opened by the level holds the bow; its OK starts it.
+        if (m_RuleDialogOpen && m_RuleDialogOpen())
+            bow->SetEnabled(false);
+        else
+            bow->OnGameStart();
     } else {
         bow->SetEnabled(false);
         OnLevelMessage.Invoke(message);
@@ -280,12 +292,28 @@ void GameManager::OnNonShootingItemShooted() {
     StartCoroutine(FailAfterForbiddenHit());
 }
 
-vt::Routine GameManager::FailAfterForbiddenHit() {
-    co_await vt::WaitForSeconds(3.0f);
+void GameManager::OnWrongSequence() {
+    // A second wrong hit (two targets in one step) does not fail the level again.
+    if (mFailedThisAttempt) return;
+    LevelFailDueTo(eLevelFailReason::WrongSequence);
     LevelFailed();
 }
 
+void GameManager::OnTargetsReachedEdge() {
+    if (mFailedThisAttempt) return;
+    LevelFailed();
+}
+
+vt::Routine GameManager::FailAfterForbiddenHit() {
+    co_await vt::WaitForSeconds(3.0f);
+    // A rule that failed the level meanwhile (a wrong-order hit, a group off the screen) has said it.
+    if (!mFailedThisAttempt) LevelFailed();
+}
+
 void GameManager::LevelComplete() {
+    // A level failed in this attempt stays failed: a later completion (the last dot bursting in the same
+    // step as a wrong-order hit, or within a failure's grace) neither wins nor celebrates over it.
+    if (mFailedThisAttempt) return;
     _GameState = GameState::Win;
     OnAttemptOver.Invoke();
     m_TutorialManager->StopTutorial();

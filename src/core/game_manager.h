@@ -42,6 +42,9 @@ public:
     // Loads the armed booster's arrow into the bow, returning whether one was armed; unset, the bow's own
     // arrow is loaded. The booster stock answers it (wired with the scene).
     std::function<bool(BowArrowController&)> m_LoadBoosterArrow;
+    // Whether a level rule's dialog is open (wired with the scene): the bow then waits for its OK instead
+    // of starting when the level is ready.
+    std::function<bool()> m_RuleDialogOpen;
     std::vector<LevelFailData> m_LevelFailReasonList;
     std::vector<vt::Ref<vt::ParticleEffect>> m_LevelCompleteParticles;
     AudioClipRef m_LevelCompleteSFX;
@@ -127,6 +130,11 @@ public:
     void LevelFailed();
     // A forbidden object was hit: the bow stops at once and the level fails 3 s later, whatever happens.
     void OnNonShootingItemShooted();
+    // A sequence target was hit out of turn: the level fails at once with WrongSequence.
+    void OnWrongSequence();
+    // A marching group reached its screen edge with dots left: the level fails at once (no reason of the
+    // list fits it, so none is recorded).
+    void OnTargetsReachedEdge();
     void LevelComplete();
     void IncreaseLevelIndex();
     void GoToNextLevel();

@@ -1,5 +1,6 @@
 #include "level_objects/level_objects_content.h"
 
+#include "level_objects/bird_flap.h"
 #include "level_objects/burst_particles.h"
 #include "level_objects/floater.h"
 #include "level_objects/move_animation.h"
@@ -7,7 +8,11 @@
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/object_follow_path.h"
 #include "level_objects/rotate_ping_pong.h"
+#include "level_objects/rule_art.h"
+#include "level_objects/rule_dialog.h"
+#include "level_objects/screen_crossing_targets.h"
 #include "level_objects/sequence_manager.h"
+#include "level_objects/sequence_target.h"
 #include "level_objects/simple_move.h"
 #include "level_objects/target.h"
 #include "level_objects/target_art.h"
@@ -18,6 +23,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/animator.h"
 #include "platform/render/particle_effect.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace vantrel {
 
@@ -25,6 +31,7 @@ namespace vantrel {
 void RegisterLevelObjectComponents() {
     RegisterLevelObjectArt();
     RegisterMoverArt();
+    RegisterRuleArt();
     vt::ComponentRegistry::Register<TargetRotation>("TargetRotation");
     vt::ComponentRegistry::Register<ObjectFollowPath>("ObjectFollowPath");
     vt::ComponentRegistry::Register<TeleportObject>("TeleportObject");
@@ -37,7 +44,11 @@ void RegisterLevelObjectComponents() {
     vt::ComponentRegistry::Register<PropsTarget>("PropsTarget");
     vt::ComponentRegistry::Register<BurstParticles>("BurstParticles");
     vt::ComponentRegistry::Register<SequenceManager>("SequenceManager");
+    vt::ComponentRegistry::Register<SequenceTarget>("SequenceTarget");
+    vt::ComponentRegistry::Register<RuleDialogText>("RuleDialogText");
+    vt::ComponentRegistry::Register<ScreenCrossingTargets>("ScreenCrossingTargets");
     vt::ComponentRegistry::Register<NonShootingItem>("NonShootingItem");
+    vt::ComponentRegistry::Register<BirdFlap>("BirdFlap");
 }
 
 }  // namespace vantrel
