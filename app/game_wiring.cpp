@@ -64,9 +64,9 @@ void ShowLevelMessage(GameManager& game, const std::string& message) {
     dialog->SetDescription(message);
     dialog->SetVisibility(true);
     dialog->SetButtonVisibility(false, false, true);
-    vt::Ref<BowArrowController> bow = game.m_BowArrowController;
-    dialog->OnOk = [bow] {
-        if (bow) bow->OnGameStart();
+    vt::Ref<GameManager> controller(&game);
+    dialog->OnOk = [controller] {
+        if (controller) controller->OnLevelMessageClosed();
     };
 }
 
@@ -92,6 +92,9 @@ void WireGame(const GameWiring& w) {
     });
     w.game->OnLevelMessage.Add([game](const std::string& message) {
         if (game) ShowLevelMessage(*game, message);
+    });
+    w.game->OnTimeLeft.Add([](int minutes, int seconds) {
+        if (UIGamePlay* hud = Hud()) hud->SetTimeLeft(minutes, seconds);
     });
     w.game->OnShowButtons.Add([](bool show) {
         if (UIGamePlay* hud = Hud()) hud->ShowButtons(show);
