@@ -15,7 +15,7 @@
 namespace vantrel {
 namespace {
 
-constexpr vt::Vector2 kCard{330, 50};
+constexpr vt::Vector2 kCard{380, 50};
 constexpr vt::Vector2 kTrack{kTimerBarSize.x + 8, kTimerBarSize.y + 8};
 
 // The timer screen over the whole canvas, hidden until its level timer shows it; it takes no input.
@@ -38,9 +38,9 @@ void BuildLevelTimer(vt::GameObject& root) {
     edgeRect->SetAnchoredPosition({0, -86});
     vt::Image* card = Sliced(edge->transform(), "TimerCard", "RoundedRect", kCard, {}, palette::kPill);
 
-    Picture(card->transform(), "Clock", "IconClock", {34, 34}, {-kCard.x / 2 + 26, 0}, kInk);
-    screen->m_TxtTimeLeft = BoldLabel(card->transform(), "TxtTimeLeft", "", {78, 40}, {-kCard.x / 2 + 84, 0},
-                                      24, kInk, vt::TextAnchor::MiddleCenter);
+    Picture(card->transform(), "Clock", "IconClock", {34, 34}, {-kCard.x / 2 + 24, 0}, kInk);
+    screen->m_TxtTimeLeft = BoldLabel(card->transform(), "TxtTimeLeft", "", {88, 40}, {-kCard.x / 2 + 90, 0},
+                                      22, kInk, vt::TextAnchor::MiddleCenter);
     const float barX = kCard.x / 2 - 14 - kTrack.x / 2;
     vt::Image* track =
         Sliced(card->transform(), "TimerTrack", "RoundedRect", kTrack, {barX, 0}, palette::kMist);

@@ -92,7 +92,8 @@ void GameManager::EndAttempt() {
         if (arrow->isArrowMoving()) vt::Destroy(arrow->gameObject());
     mFailedThisAttempt = false;
     mTimeUp = false;
-    mLevelMessageOpen = false;
+    // Until the next level is ready the clocks wait, whatever state the ended attempt left.
+    mClockHeld = true;
     OnAttemptOver.Invoke();
 }
 
@@ -109,6 +110,7 @@ void GameManager::OnLevelReady() {
     PlaceNewBow();
     StartCoroutine(LoadArrowAfterDelay());
     OnGameStart.Invoke();
+    mClockHeld = false;
     if (_GameMode == eGameMode::TimeMode) ShowTimeLeft();
 
     BowArrowController* bow = m_BowArrowController.get();
@@ -118,14 +120,14 @@ void GameManager::OnLevelReady() {
         bow->OnGameStart();
     } else {
         // The clocks wait with the bow: the player has not been able to shoot yet.
-        mLevelMessageOpen = true;
+        mClockHeld = true;
         bow->SetEnabled(false);
         OnLevelMessage.Invoke(message);
     }
 }
 
 void GameManager::OnLevelMessageClosed() {
-    mLevelMessageOpen = false;
+    mClockHeld = false;
     if (m_BowArrowController) m_BowArrowController->OnGameStart();
 }
 

@@ -114,8 +114,9 @@ public:
     void LoadNewBow();
     // The level's opening message was confirmed: the bow starts and the clocks run.
     void OnLevelMessageClosed();
-    // Whether a level's clock counts now: the level runs and no opening message is waiting for the player.
-    bool ClockRunning() const { return _GameState == GameState::Running && !mLevelMessageOpen; }
+    // Whether a level's clock counts now: the level runs, is built and ready, and no opening message is
+    // waiting for the player.
+    bool ClockRunning() const { return _GameState == GameState::Running && !mClockHeld; }
     void OnArrowRelease();
     // Whether this attempt will still load an arrow: the level runs and, in classic mode, arrows are left.
     bool ArrowCanFollow() const;
@@ -170,8 +171,8 @@ private:
     BowArrowController* mWiredBow = nullptr;  // identity only, for removing its listeners
     bool mFailedThisAttempt = false;
     float mTimeLeft = 0.0f;
-    bool mTimeUp = false;  // this attempt's time-mode clock ran out (handled once)
-    bool mLevelMessageOpen = false;
+    bool mTimeUp = false;     // this attempt's time-mode clock ran out (handled once)
+    bool mClockHeld = false;  // the attempt's level is being built, or its opening message is up
     int mArrowUsed = 0;
     bool mApplicationPause = false;
 };

@@ -27,6 +27,7 @@ void LevelTimer::Start() {
         return;
     }
     m_UILevelTimer->ShowTimer();
+    m_UILevelTimer->UpdateTimeLeft(static_cast<int>(mCurrentTime), 1.0f);
 }
 
 LevelTimerScreen* LevelTimer::Screen() const { return mLoadedTimerUI ? m_UILevelTimer : nullptr; }
