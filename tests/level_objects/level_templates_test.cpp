@@ -4,11 +4,13 @@
 // VANTREL_UPDATE_GOLDEN=1 rewrites the stored descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "game_content.h"
 #include "platform/content/content.h"
@@ -67,14 +69,20 @@ TEST(LevelTemplates, EveryLevelSpawnsAsItsStoredDescription) {
     std::string error;
     ASSERT_TRUE(vantrel::LoadGameContent(std::string(VANTREL_SOURCE_DIR) + "/content", error)) << error;
     const bool update = std::getenv("VANTREL_UPDATE_GOLDEN") != nullptr;
-    // Every level template of the content, Level_01 onwards.
-    for (int level = 1;; ++level) {
+    // Every level template of the content ("Level_NN"), whether or not the levels before it exist yet.
+    std::vector<int> levels;
+    for (const std::string& name : vt::TemplateLibrary::Main().Names()) {
+        int level = 0;
+        char rest = 0;
+        if (name.size() == 8 && std::sscanf(name.c_str(), "Level_%2d%c", &level, &rest) == 1)
+            levels.push_back(level);
+    }
+    for (int first = 1; first <= 5; ++first)
+        EXPECT_NE(std::find(levels.begin(), levels.end(), first), levels.end())
+            << "level " << first << " is missing";
+    for (int level : levels) {
         char name[32];
         std::snprintf(name, sizeof name, "Level_%02d", level);
-        if (!vt::TemplateLibrary::Main().Has(name)) {
-            EXPECT_GT(level, 5) << "the first levels are missing";
-            break;
-        }
         SCOPED_TRACE(name);
         std::string now = DescribeSpawnedLevel(engine, name);
         if (update) {
