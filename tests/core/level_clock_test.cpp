@@ -117,6 +117,7 @@ TEST_F(Clock, ARestartWhileTheClockRunsStartsAFreshClockAndEndsTheOldChecks) {
     engine.Advance(3.0f, kFrame);
     EXPECT_FALSE(gameOver()._Visible);
     EXPECT_EQ(game()._GameState, GameState::Running);
+    EXPECT_NEAR(game().pTimeLeft(), 2.0f, 0.1f) << "the new attempt's clock runs";
 }
 
 TEST_F(Clock, NeitherClockRunsBehindTheOpeningMessage) {
@@ -147,6 +148,8 @@ TEST_F(Clock, TheLevelTimerPausesWithTheGameAndCapsAddedTime) {
     EXPECT_TRUE(screen->_Visible);
     EXPECT_EQ(screen->transform().parent()->gameObject()->name, "LevelScreens");
 
+    EXPECT_FLOAT_EQ(game().pTimeLeft(), levels().pLevelData()._TimeToComplete)
+        << "no countdown in classic mode";
     const float start = timer->mCurrentTime;
     engine.Advance(3.0f - (10.0f - start), kFrame);  // 3 s of play since the timer began
     Tap("BtnSettings");
