@@ -34,12 +34,13 @@ LevelTimerScreen* LevelTimer::Screen() const { return mLoadedTimerUI ? m_UILevel
 
 void LevelTimer::Update() {
     GameManager* game = GameManager::pInstance.get();
-    if (!game || !game->ClockRunning()) return;
+    if (!game || mTimeOver || !game->ClockRunning()) return;
     mCurrentTime = std::clamp(mCurrentTime - vt::Time::deltaTime(), 0.0f, m_TimeLimit);
     const float fill = m_TimeLimit > 0.0f ? mCurrentTime / m_TimeLimit : 0.0f;
     if (LevelTimerScreen* screen = Screen()) screen->UpdateTimeLeft(static_cast<int>(mCurrentTime), fill);
     if (mCurrentTime > 0.0f) return;
-    // Out of time: no grace period and no look at the targets; failing stops the clock.
+    // Out of time: no grace period and no look at the targets.
+    mTimeOver = true;
     game->LevelFailDueTo(eLevelFailReason::LevelTimeOver);
     game->LevelFailed();
     DestroyScreen();

@@ -41,6 +41,7 @@ public:
 private:
     LevelTimerScreen* Screen() const;
     void DestroyScreen();
+    bool mTimeOver = false;  // it has failed its level; it stays stopped whatever the state does next
 };
 
 }  // namespace vantrel

@@ -191,6 +191,7 @@ TEST_F(Clock, TheLevelTimerReachingZeroFailsAtOnceAndTakesItsScreen) {
     EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "TIME OVER");
     engine.Step(kFrame);
     EXPECT_FALSE(screen) << "the timer's screen is gone";
+    game()._GameState = GameState::Running;  // whatever sets it back, the timer that ran out stays out
     engine.Advance(4.0f, kFrame);
     EXPECT_EQ(failed, 1);
 }
