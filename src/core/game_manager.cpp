@@ -69,6 +69,8 @@ void GameManager::CountDownTimeMode() {
     _GameState = GameState::Loose;
     LevelFailDueTo(eLevelFailReason::LevelTimeOver);
     OnTimeComplete.Invoke();
+    // The time can run out in the middle of an aim: the bow stops there, and its curve goes with it.
+    if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
     StartCoroutine(CheckLevelFailWithDelay());
     OnTimeLeft.Invoke(0, 0);
 }

@@ -64,9 +64,16 @@ TEST_F(Clock, TimeModeExpiryRaisesTimeCompleteOnceAndFailsOnceAfterTheGracePerio
     int timeComplete = 0, failed = 0;
     game().OnTimeComplete.Add([&] { ++timeComplete; });
     game().OnLevelFailed.Add([&] { ++failed; });
+    engine.Advance(1.2f, kFrame);  // the arrow is loaded; the player is aiming when the time runs out
+    const vt::Vector3 b = bow()->transform().position();
+    Press({b.x - 0.5f, b.y, 0});
+    Drag({b.x - 2.5f, b.y - 1.0f, 0});
+    ASSERT_LT(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size()));
     while (game()._GameState == GameState::Running) engine.Step(kFrame);
     EXPECT_EQ(timeComplete, 1);
     EXPECT_FALSE(bow()->enabled()) << "the bow stops its controls";
+    EXPECT_EQ(ParkedDots(), static_cast<int>(bows().m_ParabolaPoints.size())) << "the aim's curve goes";
+    Release({b.x - 2.5f, b.y - 1.0f, 0});
     ASSERT_NE(game().GetLevelFailReason(), nullptr);
     EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::LevelTimeOver);
 
