@@ -5,6 +5,7 @@
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "platform/scene.h"
 #include "powerups/booster_manager.h"
@@ -42,6 +43,7 @@ void HideRewardProgress() {
 void ShowLevel(GameManager& game, UIPowerUp* panel) {
     if (UIGamePlay* hud = Hud()) {
         hud->SetVisibility(true);
+        ShowTimeLeftPill(*hud, game._GameMode == eGameMode::TimeMode);
         hud->SetNumOfArrows(game.m_LevelManager->pTotalArrows());
         hud->SetLevelNumber(game.m_LevelManager->pCurrentLevel() + 1);
         if (CurrencyManager* coins = CurrencyManager::pInstance.get())
