@@ -13,6 +13,9 @@ namespace vantrel {
 
 void LevelTimer::Start() {
     mCurrentTime = m_TimeLimit;
+    // A copy of a running level starts without the original's screen.
+    mLoadedTimerUI = nullptr;
+    m_UILevelTimer = nullptr;
     if (!m_UITemplate) {
         vt::Log::Warning("LevelTimer: no timer screen (m_UITemplate) is set; the time left is not shown");
         return;
