@@ -24,6 +24,7 @@ std::string HelpText() {
            "  --headless          run without a window or sound (tests, benchmarks)\n"
            "  --frames N          run N frames, then exit\n"
            "  --level N           start level N (1 = the first) once; the player's progress stays as it is\n"
+           "  --time-mode         play every level against its time limit, with arrows not counted\n"
            "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
@@ -48,6 +49,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             cl.help = true;
         } else if (a == "--headless") {
             cl.headless = true;
+        } else if (a == "--time-mode") {
+            cl.timeMode = true;
         } else if (a == "--frames") {
             const std::string* v = value("--frames");
             long long n = 0;

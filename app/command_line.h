@@ -17,6 +17,7 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::string show;                  // --show: a screen to open over the first level
     std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
+    bool timeMode = false;             // --time-mode: every level against its time limit, arrows uncounted
     int windowWidth = 1280;            // --size WxH, in screen points
     int windowHeight = 720;
 };

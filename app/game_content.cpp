@@ -4,11 +4,13 @@
 
 #include "audio/sound_bank.h"
 #include "bow/bow_content.h"
+#include "core/core_content.h"
 #include "core/level_table.h"
 #include "effects/effects_content.h"
 #include "game_reset.h"
 #include "items/skin_art.h"
 #include "level_objects/level_objects_content.h"
+#include "level_timer_builder.h"
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
 #include "ui_art.h"
@@ -39,9 +41,12 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterBowComponents();
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
+    RegisterCoreComponents();
     RegisterSkinArt();
     RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();
+    // Screens built in code that level content names as templates (a level timer's screen).
+    AddCodeBuiltTemplates(library);
     if (!library.LoadDirectory(dir / "templates", error)) return false;
     if (!library.Link(error)) return false;
     if (!LoadLevelTable(dir / "levels.json", Table(), error)) return false;

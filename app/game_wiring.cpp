@@ -7,6 +7,7 @@
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "level_objects/rule_dialog.h"
 #include "platform/scene.h"
@@ -45,6 +46,7 @@ void HideRewardProgress() {
 void ShowLevel(GameManager& game, UIPowerUp* panel) {
     if (UIGamePlay* hud = Hud()) {
         hud->SetVisibility(true);
+        ShowTimeLeftPill(*hud, game._GameMode == eGameMode::TimeMode);
         hud->SetNumOfArrows(game.m_LevelManager->pTotalArrows());
         hud->SetLevelNumber(game.m_LevelManager->pCurrentLevel() + 1);
         if (CurrencyManager* coins = CurrencyManager::pInstance.get())
@@ -147,9 +149,9 @@ void ShowLevelMessage(GameManager& game, const std::string& message) {
     dialog->SetDescription(message);
     dialog->SetVisibility(true);
     dialog->SetButtonVisibility(false, false, true);
-    vt::Ref<BowArrowController> bow = game.m_BowArrowController;
-    dialog->OnOk = [bow] {
-        if (bow) bow->OnGameStart();
+    vt::Ref<GameManager> controller(&game);
+    dialog->OnOk = [controller] {
+        if (controller) controller->OnLevelMessageClosed();
     };
 }
 
@@ -183,6 +185,9 @@ void WireGame(const GameWiring& w) {
             ruleDialogs->LevelMessage(message);
         else if (game)
             ShowLevelMessage(*game, message);
+    });
+    w.game->OnTimeLeft.Add([](int minutes, int seconds) {
+        if (UIGamePlay* hud = Hud()) hud->SetTimeLeft(minutes, seconds);
     });
     w.game->OnShowButtons.Add([](bool show) {
         if (UIGamePlay* hud = Hud()) hud->ShowButtons(show);

@@ -183,6 +183,8 @@ void BuildGamePlay(vt::Scene& scene) {
     canvas->gameObject()->AddComponent<UIBackKey>();
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
+    // The screens a level brings (a level timer's) go here: over the HUD, under every other screen.
+    vt::GameObject* levelScreens = vt::CreateStretched(canvas->transform(), "LevelScreens")->gameObject();
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
     auto* powerUps =
@@ -227,6 +229,7 @@ void BuildGamePlay(vt::Scene& scene) {
     game->m_LevelManager = levels;
     game->m_BowManager = bows;
     game->m_TutorialManager = tutorials;
+    game->m_LevelScreens = levelScreens;
     game->m_DefaultArrowTemplate = templates.Get("Arrow");
     game->m_LevelFailReasonList = {{eLevelFailReason::OutOfArrow, vt::Sprites::Get("Bow")},
                                    {eLevelFailReason::NonShootingItems, vt::Sprites::Get("Heart")},
@@ -262,6 +265,13 @@ void BuildGamePlay(vt::Scene& scene) {
         game->m_LevelCompleteParticles.emplace_back(fx);
     }
     managers->AddComponent<LevelStarter>();
+}
+
+bool StartInTimeMode(vt::Scene& scene) {
+    GameManager* game = scene.FindObjectOfType<GameManager>(true);
+    if (!game) return false;
+    game->_GameMode = eGameMode::TimeMode;
+    return true;
 }
 
 bool StartAtLevel(vt::Scene& scene, int levelNumber) {

@@ -17,4 +17,9 @@ void BuildGamePlay(vt::Scene& scene);
 // it before the scene's first frame. False when the scene has no level start (it is not the gameplay scene).
 bool StartAtLevel(vt::Scene& scene, int levelNumber);
 
+// Sets a freshly built gameplay scene in time mode (--time-mode): arrows are not counted and every level
+// runs against its time limit. The mode stays for the scene's life. False when the scene has no game
+// controller.
+bool StartInTimeMode(vt::Scene& scene);
+
 }  // namespace vantrel

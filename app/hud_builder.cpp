@@ -126,10 +126,12 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     arrows->_Text = BoldLabel(arrowPill->transform(), "TxtNumArrowLeft", " X 0", {90, 56}, {46, 0}, 30, kInk,
                               vt::TextAnchor::MiddleLeft);
     hud->m_TxtNumArrowLeft = arrows;
-    hud->m_TxtTimeLeft = BoldLabel(root->transform(), "TxtTimeLeft", "Time Left: 00:00", {300, 56}, {}, 28,
-                                   kInk, vt::TextAnchor::MiddleCenter);
-    Anchor(hud->m_TxtTimeLeft->GetComponent<vt::RectTransform>(), {0.5f, 1}, {0, -20});
+    // The time left sits on a pill of its own in the same place, shown with it (ShowTimeLeftPill).
+    vt::Image* timePill = Pill(root->transform(), "TimePill", {320, 56}, {0.5f, 1}, {0, -20});
+    hud->m_TxtTimeLeft = BoldLabel(timePill->transform(), "TxtTimeLeft", "Time Left: 00:00", {300, 56}, {},
+                                   28, kInk, vt::TextAnchor::MiddleCenter);
     hud->m_TxtTimeLeft->gameObject()->SetActive(false);
+    timePill->transform().parent()->gameObject()->SetActive(false);
 
     // Top right, from the edge: restart, back to the menu, then settings and the skin store (those two
     // hide while the player aims).
@@ -160,6 +162,12 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     hud->m_BtnZoomOut = ZoomButton(zoom->transform(), hud, "BtnZoomOut", "-", {0, -40},
                                    &UIGamePlay::OnPointerDownZoomOut, &UIGamePlay::OnPointerUpZoomOut);
     return hud;
+}
+
+void ShowTimeLeftPill(UIGamePlay& hud, bool shown) {
+    vt::Text* caption = hud.m_TxtTimeLeft.get();
+    vt::Transform* pill = caption ? caption->transform().parent() : nullptr;
+    if (pill && pill->parent()) pill->parent()->gameObject()->SetActive(shown);
 }
 
 }  // namespace vantrel

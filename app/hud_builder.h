@@ -11,4 +11,8 @@ class UIGamePlay;
 
 UIGamePlay* BuildHud(vt::Transform& canvas);
 
+// Shows or hides the pill under the HUD's time-left caption (the caption itself follows the game mode
+// when the HUD is shown).
+void ShowTimeLeftPill(UIGamePlay& hud, bool shown);
+
 }  // namespace vantrel

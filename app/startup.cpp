@@ -51,6 +51,11 @@ bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {
                        " scene; the scene '" + scene + "' has no levels");
         return false;
     }
+    if (cl.timeMode && !StartInTimeMode(engine.scene())) {
+        vt::Log::Error("--time-mode plays the " + std::string(kGamePlayScene) + " scene; the scene '" +
+                       scene + "' has no levels");
+        return false;
+    }
     if (!cl.show.empty()) AddScreenPreview(engine.scene(), cl.show);
     return true;
 }

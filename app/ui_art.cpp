@@ -292,6 +292,16 @@ vt::Shape DrawnBow() {
     return limbs.Union(string).Union(ArrowGlyph(nock, {60, 32}, 5));
 }
 
+// A stopwatch: the dial as a ring, the crown on top, and the hand at a quarter to.
+vt::Shape Stopwatch() {
+    const vt::Vector2 c{32, 36};
+    vt::Shape dial = vt::Shape::Ring(c, 21, 6);
+    vt::Shape crown =
+        vt::Shape::RoundedRect({26, 5, 12, 7}, 2).Union(vt::Shape::Capsule({32, 10}, {32, 15}, 3));
+    vt::Shape hands = vt::Shape::Capsule(c, {32, 23}, 3).Union(vt::Shape::Capsule(c, {22, 36}, 3));
+    return dial.Union(crown).Union(hands);
+}
+
 vt::SpriteRecipe GlyphRecipe(const char* name, const std::function<vt::Shape()>& shape) {
     vt::SpriteRecipe r;
     r.name = name;
@@ -306,6 +316,21 @@ void AddHudArt(std::vector<vt::SpriteRecipe>& out) {
     out.push_back(GlyphRecipe("IconRestart", Restart));
     out.push_back(GlyphRecipe("IconSplitShot", SplitShot));
     out.push_back(GlyphRecipe("IconSkins", DrawnBow));
+    out.push_back(GlyphRecipe("IconClock", Stopwatch));
+    // The timer's bar: a light grey pill (tinted where it is used) with a white gloss along its top and a
+    // faint shade along its bottom.
+    vt::SpriteRecipe bar;
+    bar.name = "TimerBar";
+    bar.size = kTimerBarSize;
+    bar.paint = [](vt::Bitmap& b) {
+        const vt::Vector2 s = kTimerBarSize;
+        b.Fill(vt::Shape::RoundedRect({0, 0, s.x, s.y}, s.y / 2), vt::Paint::Solid({0.86f, 0.86f, 0.86f, 1}));
+        b.Fill(vt::Shape::RoundedRect({s.y / 3, 2, s.x - s.y * 2 / 3, s.y * 0.3f}, s.y * 0.15f),
+               vt::Paint::Solid(vt::Color::white().WithAlpha(0.8f)));
+        b.Fill(vt::Shape::RoundedRect({2, s.y * 0.62f, s.x - 4, s.y * 0.3f}, s.y * 0.15f),
+               vt::Paint::Solid(palette::kNight.WithAlpha(0.10f)));
+    };
+    out.push_back(bar);
     // The ghost arrow: one arrow drawn as an outline, something that passes through.
     vt::SpriteRecipe ghost;
     ghost.name = "IconGhost";

@@ -3,7 +3,12 @@
 // buttons, slider parts and settings glyphs, the present, video badge and glow of the end screens.
 #pragma once
 
+#include "platform/math.h"
+
 namespace vantrel {
+
+// The level timer's bar ("TimerBar"), painted at the size it shows so its rounded ends keep their shape.
+inline constexpr vt::Vector2 kTimerBarSize{196, 18};
 
 // Adds the sprites to the sprite set (once); each is painted when it is first drawn.
 void RegisterUiArt();

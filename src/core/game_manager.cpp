@@ -1,5 +1,8 @@
 #include "core/game_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "ads/ads_manager.h"
 #include "ads/reward.h"
 #include "ads/reward_log.h"
@@ -20,6 +23,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/required.h"
+#include "platform/time.h"
 #include "tutorial/tutorial_manager.h"
 
 namespace vantrel {
@@ -61,10 +65,35 @@ void GameManager::OnDestroy() {
 }
 
 void GameManager::Update() {
+    CountDownTimeMode();
     // The back key on a phone leaves the game at once, whatever is on screen.
     if (vt::Application::platform() == vt::RuntimePlatform::Android &&
         vt::Input::GetKeyDown(vt::KeyCode::Escape))
         vt::Application::Quit();
+}
+
+void GameManager::CountDownTimeMode() {
+    if (_GameMode != eGameMode::TimeMode || mTimeUp || !ClockRunning()) return;
+    if (mTimeLeft > 0.0f) {
+        mTimeLeft -= vt::Time::deltaTime();
+        ShowTimeLeft();
+        return;
+    }
+    // Once per attempt, even if a dialog later sets the state back to Running: one expiry, one check.
+    mTimeUp = true;
+    _GameState = GameState::Loose;
+    LevelFailDueTo(eLevelFailReason::LevelTimeOver);
+    OnTimeComplete.Invoke();
+    // The time can run out in the middle of an aim: the bow stops there, and its curve goes with it.
+    if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
+    StartCoroutine(CheckLevelFailWithDelay());
+    OnTimeLeft.Invoke(0, 0);
+}
+
+// The last step may leave the time slightly below 0: it shows as 00:00.
+void GameManager::ShowTimeLeft() {
+    const float left = std::max(mTimeLeft, 0.0f);
+    OnTimeLeft.Invoke(static_cast<int>(left / 60.0f), static_cast<int>(std::fmod(left, 60.0f)));
 }
 
 void GameManager::StartGameLevel() { m_LevelManager->StartGameLevel(); }
@@ -79,6 +108,9 @@ void GameManager::EndAttempt() {
     for (Arrow* arrow : vt::FindObjectsOfType<Arrow>())
         if (arrow->isArrowMoving()) vt::Destroy(arrow->gameObject());
     mFailedThisAttempt = false;
+    mTimeUp = false;
+    // Until the next level is ready the clocks wait, whatever state the ended attempt left.
+    mClockHeld = true;
     OnAttemptOver.Invoke();
 }
 
@@ -95,6 +127,8 @@ void GameManager::OnLevelReady() {
     PlaceNewBow();
     StartCoroutine(LoadArrowAfterDelay());
     OnGameStart.Invoke();
+    mClockHeld = false;
+    if (_GameMode == eGameMode::TimeMode) ShowTimeLeft();
 
     BowArrowController* bow = m_BowArrowController.get();
     if (!bow) return;
@@ -106,9 +140,16 @@ void GameManager::OnLevelReady() {
         else
             bow->OnGameStart();
     } else {
+        // The clocks wait with the bow: the player has not been able to shoot yet.
+        mClockHeld = true;
         bow->SetEnabled(false);
         OnLevelMessage.Invoke(message);
     }
+}
+
+void GameManager::OnLevelMessageClosed() {
+    mClockHeld = false;
+    if (m_BowArrowController) m_BowArrowController->OnGameStart();
 }
 
 void GameManager::PlaceNewBow() {

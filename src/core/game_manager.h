@@ -39,6 +39,9 @@ public:
     vt::Ref<vt::GameObject> m_DefaultArrowTemplate;
     vt::Ref<TutorialManager> m_TutorialManager;
     vt::Ref<BowManager> m_BowManager;
+    // Where the screens that a level brings with it go (a level timer's): a holder on the screens' canvas,
+    // above the HUD and below the dialogs and end screens. Unset, they go to the scene's root.
+    vt::Ref<vt::GameObject> m_LevelScreens;
     // Loads the armed booster's arrow into the bow, returning whether one was armed; unset, the bow's own
     // arrow is loaded. The booster stock answers it (wired with the scene).
     std::function<bool(BowArrowController&)> m_LoadBoosterArrow;
@@ -79,8 +82,11 @@ public:
     vt::Event<> OnBreakableButtonEvent;
     // A built level is about to run: raised before the state turns Running and the bow is placed.
     vt::Event<> OnLevelStart;
-    // The level opens with a message: the bow stays disabled until the message is confirmed.
+    // The level opens with a message: the bow stays disabled until the message is confirmed
+    // (OnLevelMessageClosed).
     vt::Event<const std::string&> OnLevelMessage;
+    // Time mode: the time left, in whole minutes and seconds, at level start and every running frame.
+    vt::Event<int, int> OnTimeLeft;
     // An arrow left the bow (first thing on release), and, in classic mode, it was counted.
     vt::Event<> OnArrowShot;
     vt::Event<> OnArrowUsed;
@@ -109,6 +115,11 @@ public:
     void StartGameLevel(const LevelInfo& levelInfo);
     void OnLevelReady();
     void LoadNewBow();
+    // The level's opening message was confirmed: the bow starts and the clocks run.
+    void OnLevelMessageClosed();
+    // Whether a level's clock counts now: the level runs, is built and ready, and no opening message is
+    // waiting for the player.
+    bool ClockRunning() const { return _GameState == GameState::Running && !mClockHeld; }
     void OnArrowRelease();
     // Whether this attempt will still load an arrow: the level runs and, in classic mode, arrows are left.
     bool ArrowCanFollow() const;
@@ -151,6 +162,10 @@ private:
     // The bow's next arrow: the armed booster's when one is armed, else the bow's own.
     void LoadArrow();
     void PlaceNewBow();
+    // The time-mode countdown of one frame; at 0 the level is lost unless its last target bursts within
+    // the grace period.
+    void CountDownTimeMode();
+    void ShowTimeLeft();
     // The bow plays in this game: it asks the game state, reports its shots and follows the outcome events.
     void WireBow(BowArrowController& bow);
     void UnwireBow();
@@ -164,6 +179,8 @@ private:
     BowArrowController* mWiredBow = nullptr;  // identity only, for removing its listeners
     bool mFailedThisAttempt = false;
     float mTimeLeft = 0.0f;
+    bool mTimeUp = false;     // this attempt's time-mode clock ran out (handled once)
+    bool mClockHeld = false;  // the attempt's level is being built, or its opening message is up
     int mArrowUsed = 0;
     bool mApplicationPause = false;
 };

@@ -30,7 +30,7 @@ RunResult RunVantrel(const std::string& args) {
 TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     std::string err;
     auto cl = vantrel::ParseCommandLine({"--headless", "--frames", "12", "--data-dir", "/tmp/x", "--seed",
-                                         "7", "--size", "1600x720", "--show", "GameOver:Bird"},
+                                         "7", "--size", "1600x720", "--show", "GameOver:Bird", "--time-mode"},
                                         err);
     ASSERT_TRUE(cl);
     EXPECT_TRUE(cl->headless);
@@ -40,6 +40,8 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(cl->windowWidth, 1600);
     EXPECT_EQ(cl->windowHeight, 720);
     EXPECT_EQ(cl->show, "GameOver:Bird");
+    EXPECT_TRUE(cl->timeMode);
+    EXPECT_FALSE(vantrel::ParseCommandLine({}, err)->timeMode);
 
     struct Bad {
         std::vector<std::string> args;
@@ -109,7 +111,8 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     }
     RunResult help = RunVantrel("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* flag : {"--headless", "--frames", "--data-dir", "--screenshot", "--level"})
+    for (const char* flag :
+         {"--headless", "--frames", "--data-dir", "--screenshot", "--level", "--time-mode"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_EQ(RunVantrel("--nope").status, 2);
     RunResult beyond = RunVantrel("--headless --frames 1 --level 1000");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "game_content.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/text.h"
 #include "support/temp_prefs.h"
 #include "ui/screens/ui_game_play.h"
+#include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 
 using namespace vantrel;
@@ -64,4 +67,30 @@ TEST(Startup, LevelOutsideTheTableOrTheGameplaySceneStopsTheStart) {
         EXPECT_FALSE(LoadFirstScene(engine, cl));
         EXPECT_TRUE(log.Contains(vt::LogLevel::Error, c.says));
     }
+}
+
+TEST(Startup, TimeModePlaysEveryLevelAgainstItsTimeLimitOnTheHud) {
+    vt::Engine engine;
+    test::TempPrefs prefs;
+    AddGameModules(engine, false);
+    CommandLine cl;
+    cl.dataDir = prefs.dir().string();
+    cl.level = "2";  // opens with no message
+    cl.timeMode = true;
+    ASSERT_TRUE(StartServices(cl));
+    ASSERT_TRUE(LoadFirstScene(engine, cl));
+    engine.StepFrames(3, 1.0f / 60.0f);
+
+    GameManager& game = *GameManager::pInstance;
+    UIGamePlay& hud = *UIManager::Instance->_UIGamePlay;
+    EXPECT_EQ(game._GameMode, eGameMode::TimeMode);
+    EXPECT_TRUE(hud.m_TxtTimeLeft->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(hud.m_TxtNumArrowLeft->_Visible);
+    engine.Advance(1.0f, 1.0f / 60.0f);
+    const float limit = GameManager::pInstance->m_LevelManager->pLevelData()._TimeToComplete;
+    const int left = static_cast<int>(game.pTimeLeft());
+    EXPECT_LT(game.pTimeLeft(), limit - 0.9f);
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "Time Left: %02d:%02d", left / 60, left % 60);
+    EXPECT_EQ(hud.m_TxtTimeLeft->text, shown);
 }

@@ -4,11 +4,13 @@
 // VANTREL_UPDATE_GOLDEN=1 rewrites the stored descriptions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "game_content.h"
 #include "platform/content/content.h"

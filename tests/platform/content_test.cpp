@@ -165,6 +165,34 @@ TEST(Content, UnknownTemplateReferencesFailAtLinkAndDuplicatesAreRefused) {
     EXPECT_NE(error.find("template 'B' is defined twice"), std::string::npos) << error;
 }
 
+// A template built in code is named like a loaded one; a library loaded on the side finds it in the main
+// library.
+TEST(Content, TemplatesBuiltInCodeAreNamedByContent) {
+    RegisterTestTypes();
+    vt::GameObject* built = vt::TemplateLibrary::Main().Create("Built");
+    ASSERT_NE(built, nullptr);
+    built->CreateChild("Part");
+    EXPECT_EQ(vt::TemplateLibrary::Main().Create("Built"), nullptr) << "a name is taken once";
+    EXPECT_EQ(vt::TemplateLibrary::Main().Get("Built"), built);
+
+    const char* user =
+        R"({"name": "User", "components": [{"type": "Spinner", "m_Spawn": {"template": "Built"}}]})";
+    std::string error;
+    for (bool main : {true, false}) {
+        SCOPED_TRACE(main ? "main library" : "side library");
+        vt::TemplateLibrary side;
+        vt::TemplateLibrary& lib = main ? vt::TemplateLibrary::Main() : side;
+        ASSERT_TRUE(lib.LoadText(user, "user.json", error) && lib.Link(error)) << error;
+        EXPECT_EQ(lib.Get("User")->GetComponent<Spinner>()->m_Spawn.get(), built);
+        EXPECT_EQ(lib.Find("Built"), built);
+        EXPECT_FALSE(main ? lib.Create("User") : nullptr);
+    }
+    vt::TemplateLibrary side;
+    EXPECT_EQ(side.Get("Built"), nullptr) << "only Find looks in the main library";
+    EXPECT_FALSE(vt::TemplateLibrary::Main().LoadText(R"({"name": "Built"})", "again.json", error));
+    EXPECT_NE(error.find("template 'Built' is defined twice"), std::string::npos) << error;
+}
+
 TEST(Content, DataDocumentsReadRecordsAndTemplateReferences) {
     vt::TemplateLibrary lib;
     std::string error;

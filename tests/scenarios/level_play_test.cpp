@@ -2,6 +2,7 @@
 #include "ads/ads_manager.h"
 #include "ads/reward.h"
 #include "bow/arrow.h"
+#include "core/level_timer.h"
 #include "effects/pool_manager.h"
 #include "level_objects/burst_particles.h"
 #include "level_objects/non_shooting_item.h"
@@ -21,6 +22,7 @@
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_level_timer.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
@@ -37,4 +39,25 @@ TEST_F(Outcome, Level1IsWonByAimedShots) {
     engine.Advance(2.5f, kFrame);
     EXPECT_TRUE(levelComplete()._Visible);
     EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 1);
+}
+
+// Against a 20 s level timer, aimed one target at a time: the arrow through the blue target falls on
+// the green one on its ledge, so three arrows win (three stars).
+TEST_F(Outcome, Level12IsWonAgainstItsTimer) {
+    PlayLevelNamed("Level_12");
+    LevelTimer* timer = vt::FindObjectOfType<LevelTimer>();
+    ASSERT_NE(timer, nullptr);
+    auto* screen = vt::FindObjectOfType<UILevelTimer>(true);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->_Visible);
+    EXPECT_FLOAT_EQ(timer->m_TimeLimit, 20.0f);
+    EXPECT_GT(timer->mCurrentTime, 18.9f) << "the clock waited for the opening message";
+    WinByAimedShots();
+    ASSERT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 3);
+    EXPECT_EQ(levels().GetLevelStars(12, game().pArrowUsed()), 3);
+    EXPECT_GT(timer->mCurrentTime, 5.0f);
+    engine.Advance(2.5f, kFrame);
+    EXPECT_TRUE(levelComplete()._Visible);
+    EXPECT_FALSE(screen->_Visible) << "the timer hides under the end screen";
 }

@@ -337,7 +337,7 @@ bool ReadComponentSettings(Component& component, GameObject& root, const Ordered
         if (const auto* entry = ComponentRegistry::Find(*name); entry->read) entry->read(component, r);
         r.RejectUnknown();
         for (Fixup& f : state.fixups) {
-            GameObject* target = f.isTemplate ? lib.Get(f.path) : FindInTemplate(&root, f.path);
+            GameObject* target = f.isTemplate ? lib.Find(f.path) : FindInTemplate(&root, f.path);
             if (!target) r.Fail(f.jsonPath, "nothing at '" + f.path + "'");
             if (!f.assign(target)) r.Fail(f.jsonPath, "object '" + f.path + "' has no " + f.wanted);
         }
@@ -772,7 +772,7 @@ bool TemplateLibrary::LoadDirectory(const std::filesystem::path& dir, std::strin
 
 bool TemplateLibrary::Link(std::string& error) {
     for (Pending& p : mTemplateFixups) {
-        GameObject* target = Get(p.fixup.path);
+        GameObject* target = Find(p.fixup.path);
         if (!target) {
             error = p.source + ": " + content_detail::Where(p.fixup.label, p.fixup.jsonPath) +
                     ": unknown template '" + p.fixup.path + "'";
@@ -783,6 +783,19 @@ bool TemplateLibrary::Link(std::string& error) {
     mTemplateFixups.clear();
     return true;
 }
+GameObject* TemplateLibrary::Create(const std::string& name) {
+    if (name.empty() || mTemplates.count(name)) return nullptr;
+    auto& slot = mTemplates[name];
+    slot = std::make_unique<ObjectTemplate>(name);
+    return &slot->root();
+}
+
+GameObject* TemplateLibrary::Find(const std::string& name) const {
+    GameObject* found = Get(name);
+    if (!found && this != &Main()) found = Main().Get(name);
+    return found;
+}
+
 GameObject* TemplateLibrary::Get(const std::string& name) const {
     auto it = mTemplates.find(name);
     return it == mTemplates.end() ? nullptr : &it->second->root();
@@ -830,7 +843,7 @@ bool ReadContentText(std::string_view text, const std::string& source,
         read(r);
         r.RejectUnknown();
         for (Fixup& f : state.fixups) {
-            GameObject* target = lib.Get(f.path);
+            GameObject* target = lib.Find(f.path);
             if (!target) r.Fail(f.jsonPath, "unknown template '" + f.path + "'");
             f.assign(target);
         }

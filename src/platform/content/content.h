@@ -519,10 +519,18 @@ public:
     // adds all of them or, on the first error, none.
     bool LoadDirectory(const std::filesystem::path& dir, std::string& error);
     // Resolves references to templates that were not loaded yet when their file was ({"template": "Name"});
-    // call once everything is loaded.
+    // call once everything is loaded. Names resolve as Find does.
     bool Link(std::string& error);
 
+    // A template built in code (a screen assembled by the game) under a name that content can refer to
+    // ({"template": "Name"}): an empty root to build the tree into, or null when the name is taken. Add it
+    // before loading the content that names it.
+    GameObject* Create(const std::string& name);
+
     GameObject* Get(const std::string& name) const;
+    // A template of this library or, for a library loaded on the side (a tool's, a test's), of the main
+    // library, where the game keeps the templates it builds in code; null when neither holds the name.
+    GameObject* Find(const std::string& name) const;
     bool Has(const std::string& name) const { return mTemplates.count(name) != 0; }
     std::vector<std::string> Names() const;
     // Frees every template; handles to them read as none.

@@ -31,8 +31,15 @@ void UILevelTimer::OnEndScreenVisibility() {
 }
 
 void UILevelTimer::UpdateTimeLeft(int timeLeft, float fillAmount) {
-    if (m_TxtTimeLeft) m_TxtTimeLeft->text = std::to_string(timeLeft) + "Sec";
-    if (m_FillImage) m_FillImage->fillAmount = fillAmount;
+    const bool warn = timeLeft < m_WarnSeconds;
+    if (m_TxtTimeLeft) {
+        m_TxtTimeLeft->text = std::to_string(timeLeft) + "Sec";
+        m_TxtTimeLeft->color = warn ? m_WarnColor : m_TextColor;
+    }
+    if (m_FillImage) {
+        m_FillImage->fillAmount = fillAmount;
+        m_FillImage->color = warn ? m_WarnColor : m_FillColor;
+    }
 }
 
 }  // namespace vantrel
