@@ -28,20 +28,35 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (BodyProxy* bp = mProxy.p) bp->world->RemoveBody(*this);
+    if (BodyProxy* bp = mProxy.p) {
+        bp->world->ShowTruePose(*bp);
+        bp->world->RemoveBody(*this);
+    }
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     mBodyType = type;
     BodyProxy* bp = mProxy.p;
     if (!bp || bp->body->GetType() == ToB2(type)) return;
+    bp->world->ShowTruePose(*bp);
     bp->body->SetType(ToB2(type));
     bp->world->ApplyMass(*bp);
 }
 
 void Rigidbody2D::SetSimulated(bool on) {
     mSimulated = on;
-    if (BodyProxy* bp = mProxy.p) bp->body->SetEnabled(on);
+    BodyProxy* bp = mProxy.p;
+    if (!bp) return;
+    if (bp->body->IsEnabled() != on) bp->world->ShowTruePose(*bp);
+    bp->body->SetEnabled(on);
+}
+
+void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D mode) {
+    mInterpolation = mode;
+    BodyProxy* bp = mProxy.p;
+    if (!bp) return;
+    bp->world->ShowTruePose(*bp);
+    bp->interpolate = mode == RigidbodyInterpolation2D::Interpolate;
 }
 
 Vector2 Rigidbody2D::velocity() const {

@@ -36,6 +36,15 @@ struct BodyProxy {
     Transform* transform = nullptr;
     uint32_t index = 0;  // in World2D::mBodies
     Pose2 synced;        // the body's pose after the last sync or write-back
+    // Interpolation: the pose before the last step, and the pose last shown in the transform while
+    // `showing` (the transform then holds `shown`, not the true pose). gamePosition / gameAngle: game
+    // code has moved / turned the shown transform since, which the next step takes over.
+    bool interpolate = false;
+    bool showing = false;
+    bool gamePosition = false;
+    bool gameAngle = false;
+    Pose2 previous;
+    Pose2 shown;
     std::vector<ColliderProxy*> colliders;
     // MovePosition / MoveRotation for the next step.
     bool moveQueued = false;
@@ -118,7 +127,13 @@ public:
     // Moves a body and its object's transform together (Rigidbody2D::SetPosition / SetRotation).
     void SetBodyPose(BodyProxy& bp, Pose2 pose);
 
-    // The step, in order: sync, flush, step, write back, collect, dispatch.
+    // Interpolated bodies: shows each between its pose before and after the last step, alpha (0..1) of
+    // the way; and puts a body's true pose back into its transform.
+    void ShowInterpolated(float alpha);
+    void ShowTruePose(BodyProxy& bp);
+
+    // The step, in order: true poses back into transforms, sync, flush, step, write back, collect,
+    // dispatch.
     void Step(float dt, int velocityIterations, int positionIterations);
     // Transforms moved by others -> bodies and colliders.
     void SyncTransforms();
@@ -174,6 +189,9 @@ private:
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
+    void Place(BodyProxy& bp, Pose2 pose);
+    void NoteGameMove(BodyProxy& bp, const Pose2& now);
+    void Resolve(BodyProxy& bp);
     void CollectContacts();
     void SweepTriggers();
     void Dispatch();
