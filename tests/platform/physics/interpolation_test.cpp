@@ -135,6 +135,11 @@ TEST_F(InterpolationTest, AMoveByGameCodeBetweenStepsTeleportsTheBody) {
              rb.transform().SetPosition({5, 5, 0});
          },
          {5, 5}},
+        {"the body's own SetPosition",
+         [](vt::Rigidbody2D& rb, vt::Transform&) {
+             rb.SetPosition({5, 5});
+         },
+         {5, 5}},
         {"SetParent keeping the local place",
          [](vt::Rigidbody2D& rb, vt::Transform& holder) {
              rb.transform().SetParent(&holder, false);
@@ -149,6 +154,8 @@ TEST_F(InterpolationTest, AMoveByGameCodeBetweenStepsTeleportsTheBody) {
         ToBetweenSteps(*rb);
         const Vector2 v = rb->velocity();
         c.move(*rb, holder->transform());
+        engine.Step(0.0f);  // a frame without a step
+        EXPECT_EQ(Shown(*rb), c.to);
         // Shown where the game put it until the next step, which starts from there with its motion kept.
         while (true) {
             Vector2 truePose = rb->position();
