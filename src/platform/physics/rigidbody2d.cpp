@@ -47,7 +47,11 @@ void Rigidbody2D::SetSimulated(bool on) {
     mSimulated = on;
     BodyProxy* bp = mProxy.p;
     if (!bp) return;
-    if (bp->body->IsEnabled() != on) bp->world->ShowTruePose(*bp);
+    if (bp->body->IsEnabled() == on) return;
+    if (on)
+        bp->world->SyncBody(*bp);  // enters the simulation where its object is now
+    else
+        bp->world->ShowTruePose(*bp);
     bp->body->SetEnabled(on);
 }
 
@@ -145,14 +149,22 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
     if (BodyProxy* bp = mProxy.p) bp->body->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
+namespace {
+// A body out of the simulation catches up with its transform when its pose is used.
+BodyProxy* Synced(BodyProxy* bp) {
+    if (bp && !bp->body->IsEnabled()) bp->world->SyncBody(*bp);
+    return bp;
+}
+}  // namespace
+
 Vector2 Rigidbody2D::position() const {
-    if (BodyProxy* bp = mProxy.p) return V(bp->body->GetPosition());
+    if (BodyProxy* bp = Synced(mProxy.p)) return V(bp->body->GetPosition());
     return gameObject() ? World2D::PoseOf(transform()).position : Vector2{};
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     if (!Finite(p)) return;
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->SetBodyPose(*bp, {p, bp->body->GetAngle()});
     } else if (gameObject()) {
         Vector3 old = transform().position();
@@ -161,13 +173,13 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 }
 
 float Rigidbody2D::rotation() const {
-    if (BodyProxy* bp = mProxy.p) return bp->body->GetAngle() * Mathf::Rad2Deg;
+    if (BodyProxy* bp = Synced(mProxy.p)) return bp->body->GetAngle() * Mathf::Rad2Deg;
     return gameObject() ? World2D::PoseOf(transform()).angle * Mathf::Rad2Deg : 0.0f;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->SetBodyPose(*bp, {V(bp->body->GetPosition()), degrees * Mathf::Deg2Rad});
     } else if (gameObject()) {
         transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, degrees));
@@ -175,7 +187,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->Flush();
         return V(bp->body->GetWorldCenter());
     }

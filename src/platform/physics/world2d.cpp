@@ -550,6 +550,10 @@ void World2D::SyncBodies(bool carriedOnly) {
         if (e.transform->version() == e.version) continue;
         BodyProxy& bp = *mBodies[i];
         if (carriedOnly && bp.body->GetType() == b2_dynamicBody) continue;
+        // A body out of the simulation meets nothing, so it follows its transform only when asked for its
+        // pose or put back into the simulation (SyncBody): a target's resting pieces, carried by art that
+        // pulses every frame, cost nothing until they are thrown.
+        if (!bp.body->IsEnabled()) continue;
         if (bp.showing) {
             Resolve(bp);
             continue;
@@ -558,6 +562,17 @@ void World2D::SyncBodies(bool carriedOnly) {
         if (!SamePose(pose, *bp.body)) Teleport(bp, pose);
         RecordVersion(mBodyScan, i, *bp.transform);
     }
+}
+
+void World2D::SyncBody(BodyProxy& bp) {
+    if (bp.transform->version() == mBodyScan[bp.index].version) return;
+    if (bp.showing) {
+        Resolve(bp);
+        return;
+    }
+    Pose2 pose = PoseOf(*bp.transform);
+    if (!SamePose(pose, *bp.body)) Teleport(bp, pose);
+    RecordVersion(mBodyScan, bp.index, *bp.transform);
 }
 
 void World2D::SyncTransforms() {
@@ -578,7 +593,7 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
     }
     if (!(dt > 0.0f)) return;
     // Interpolated bodies step from their true poses, and whatever hangs below them is carried from there.
-    for (BodyProxy* bp : mBodies) Resolve(*bp);
+    for (BodyProxy* bp : mBodies) Resolve(*bp, true);
     SyncTransforms();
     Flush();
 
@@ -619,9 +634,10 @@ void World2D::WriteBack() {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
-        if (b.GetType() == b2_staticBody) continue;
+        if (b.GetType() == b2_staticBody && !bp.stale) continue;
         Pose2 now{V(b.GetPosition()), b.GetAngle()};
-        if (now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
+        if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
+        bp.stale = false;
         bp.synced = now;
         Place(bp, now);
     }
@@ -650,15 +666,32 @@ void World2D::NoteGameMove(BodyProxy& bp, const Pose2& now) {
     if (now.angle != bp.shown.angle) bp.gameAngle = true;
 }
 
-void World2D::Resolve(BodyProxy& bp) {
+void World2D::Resolve(BodyProxy& bp, bool beforeStep) {
     if (!bp.showing) return;
+    bp.showing = false;
+    // Right before a step, a body with nothing hung below it keeps its shown transform through the step:
+    // the write-back after the step puts its true pose there, so it is written once, not twice.
+    const bool deferWrite = beforeStep && bp.transform->childCount() == 0;
+    const bool moved = bp.transform->version() != mBodyScan[bp.index].version;
+    if (!moved && !bp.gamePosition && !bp.gameAngle) {
+        if (deferWrite)
+            bp.stale = true;
+        else
+            Place(bp, bp.synced);
+        return;
+    }
     Pose2 now = PoseOf(*bp.transform);
-    if (bp.transform->version() != mBodyScan[bp.index].version) NoteGameMove(bp, now);
+    if (moved) NoteGameMove(bp, now);
     Pose2 target{bp.gamePosition ? now.position : bp.synced.position,
                  bp.gameAngle ? now.angle : bp.synced.angle};
-    bp.showing = bp.gamePosition = bp.gameAngle = false;
+    bp.gamePosition = bp.gameAngle = false;
     if (!SamePose(target, *bp.body)) Teleport(bp, target);
-    Place(bp, target);
+    if (deferWrite) {
+        bp.stale = true;
+        RecordVersion(mBodyScan, bp.index, *bp.transform);
+    } else {
+        Place(bp, target);
+    }
 }
 
 void World2D::ShowTruePose(BodyProxy& bp) {

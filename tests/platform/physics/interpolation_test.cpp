@@ -242,6 +242,11 @@ TEST_F(InterpolationTest, ChildrenFollowTheShownPose) {
     auto* stuckBody = stuck->AddComponent<vt::Rigidbody2D>();
     stuckBody->SetBodyType(vt::RigidbodyType2D::Kinematic);
     stuckBody->SetSimulated(false);
+    // A carried body that still meets things: it is where the carrier truly is, not where it is shown.
+    vt::GameObject* rider = Object("Rider", {0, 0}, &rb->transform());
+    rider->transform().SetLocalPosition({0.5f, 0, 0});
+    auto* riderBody = rider->AddComponent<vt::Rigidbody2D>();
+    riderBody->SetBodyType(vt::RigidbodyType2D::Kinematic);
     for (int i = 0; i < 40; ++i) {
         engine.Step(k144Hz);
         vt::Vector3 t = trail->transform().position();
@@ -249,8 +254,11 @@ TEST_F(InterpolationTest, ChildrenFollowTheShownPose) {
         EXPECT_NEAR(t.x, Shown(*rb).x - 1.0f, 1e-5f);
         EXPECT_NEAR(t.y, Shown(*rb).y, 1e-5f);
         EXPECT_NEAR(s.y, Shown(*rb).y + 0.5f, 1e-5f);
-        // The carried body itself is where the true pose puts it.
-        EXPECT_NEAR(stuckBody->position().y, rb->position().y + 0.5f, 1e-5f);
+        EXPECT_NEAR(rider->transform().position().x, Shown(*rb).x + 0.5f, 1e-5f);
+        if (i > 2) {
+            EXPECT_NEAR(riderBody->position().x, rb->position().x + 0.5f, 1e-5f);
+            EXPECT_NEAR(riderBody->position().y, rb->position().y, 1e-5f);
+        }
     }
 }
 

@@ -43,6 +43,7 @@ struct BodyProxy {
     bool showing = false;
     bool gamePosition = false;
     bool gameAngle = false;
+    bool stale = false;  // the transform awaits the true pose from the write-back after this step
     Pose2 previous;
     Pose2 shown;
     std::vector<ColliderProxy*> colliders;
@@ -139,6 +140,9 @@ public:
     void SyncTransforms();
     // Teleports bodies whose transforms were moved (only kinematic and static ones if carriedOnly).
     void SyncBodies(bool carriedOnly);
+    // Teleports one body to its transform if that was moved (a body out of the simulation is not kept up
+    // with its transform at each step, only when its pose is asked for or it is simulated again).
+    void SyncBody(BodyProxy& bp);
     // Rebuilds dirty colliders.
     void Flush();
     // Drops every body and collider (scene unload); no events are delivered for them.
@@ -191,7 +195,8 @@ private:
     void WriteBack();
     void Place(BodyProxy& bp, Pose2 pose);
     void NoteGameMove(BodyProxy& bp, const Pose2& now);
-    void Resolve(BodyProxy& bp);
+    // Puts what game code changed into the body and the true pose into the transform.
+    void Resolve(BodyProxy& bp, bool beforeStep = false);
     void CollectContacts();
     void SweepTriggers();
     void Dispatch();
