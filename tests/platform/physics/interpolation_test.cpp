@@ -232,6 +232,17 @@ TEST_F(InterpolationTest, ABodyThatStopsBeingSimulatedShowsItsTruePoseAtOnce) {
     }
 }
 
+// Stopped by game code (still simulated): it is shown catching up over the next step, then where it is.
+TEST_F(InterpolationTest, ABodyThatStopsMovingIsShownWhereItStopped) {
+    vt::Rigidbody2D* rb = FallingBall();
+    rb->SetBodyType(vt::RigidbodyType2D::Kinematic);
+    rb->SetVelocity({3, 0});
+    ToBetweenSteps(*rb);
+    rb->SetVelocity({0, 0});
+    for (int i = 0; i < 12; ++i) engine.Step(k144Hz);
+    EXPECT_EQ(Shown(*rb), rb->position());
+}
+
 TEST_F(InterpolationTest, ChildrenFollowTheShownPose) {
     vt::Rigidbody2D* rb = FallingBall();
     vt::GameObject* trail = Object("Trail", {0, 0}, &rb->transform());
