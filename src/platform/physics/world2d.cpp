@@ -399,7 +399,10 @@ void World2D::DestroyFixtures(ColliderProxy& p) {
 }
 
 Affine2 World2D::RelativeTo(const Transform& frame, const Transform& collider) const {
-    Pose2 f = PoseOf(frame);
+    return RelativeTo(PoseOf(frame), collider);
+}
+
+Affine2 World2D::RelativeTo(const Pose2& f, const Transform& collider) const {
     const Matrix4x4& m = collider.localToWorldMatrix();
     float cs = std::cos(f.angle), sn = std::sin(f.angle);
     float wa = m.m[0][0], wb = m.m[0][1], wc = m.m[1][0], wd = m.m[1][1];
@@ -528,13 +531,13 @@ void World2D::ColliderMoved(ColliderProxy& p) {
         MarkDirty(p);
         return;
     }
-    const Transform& frame = home ? *home->transform : *p.transform;
-    if (!Near(RelativeTo(frame, *p.transform), p.rel)) {
+    // A collider of its own is its own frame: its pose is worked out once for both uses.
+    const Pose2 pose = PoseOf(home ? *home->transform : *p.transform);
+    if (!Near(RelativeTo(pose, *p.transform), p.rel)) {
         MarkDirty(p);
         return;
     }
     if (!home && p.ownStatic) {
-        Pose2 pose = PoseOf(*p.transform);
         if (!SamePose(pose, *p.ownStatic)) {
             WakeTouching(p.ownStatic);
             p.ownStatic->SetTransform(B(pose.position), pose.angle);

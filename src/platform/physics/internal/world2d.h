@@ -190,6 +190,7 @@ private:
     void ColliderMoved(ColliderProxy& p);
     void RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t);
     Affine2 RelativeTo(const Transform& frame, const Transform& collider) const;
+    Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
