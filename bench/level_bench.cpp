@@ -1,9 +1,12 @@
 // A busy level through the game: 200 targets, 20 arrows in flight and 10 bursts a second, against the bare
-// Box2D step of the same bodies; and how many burst effects are spawned once the pool is warm.
+// Box2D step of the same bodies; the same level with 50 moving blocks and targets besides, against bare
+// Box2D moving the same bodies the same way; and how many burst effects are spawned once the pool is warm.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,11 +14,14 @@
 #include "bow/arrow.h"
 #include "game_content.h"
 #include "level_objects/burst_particles.h"
+#include "level_objects/object_follow_path.h"
 #include "level_objects/target.h"
+#include "level_objects/target_rotation.h"
 #include "platform/content/content.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/scene.h"
 #include "startup.h"
@@ -28,9 +34,173 @@ constexpr float kStep = 0.02f;
 
 double gGameMicros = 0;
 double gRawMicros = 0;
+double gMoversGameMicros = 0;
+double gMoversRawMicros = 0;
 
 vt::Vector3 TargetSpot(int i) {
     return {-6.0f + 0.9f * static_cast<float>(i % 20), -4.0f + 0.8f * static_cast<float>(i / 20), 0};
+}
+
+// ---- Extra objects: the movers, and whatever else a benchmark adds by template name ----
+
+enum class Motion { None, Path, Spin };
+
+// `count` copies of a content template, each moved as `motion` says. A template the content does not
+// have (yet) is skipped, so a list may name objects that are still being made.
+struct ExtraSpec {
+    const char* templateName;
+    int count;
+    Motion motion;
+};
+
+// The 50 movers: blocks and targets, half of them travelling back and forth, half spinning.
+constexpr ExtraSpec kMovers[] = {
+    {"Block", 13, Motion::Path},
+    {"Target_Blue", 12, Motion::Path},
+    {"Block", 12, Motion::Spin},
+    {"Target_Blue", 13, Motion::Spin},
+};
+// Objects that join the busy level once the content has them.
+constexpr ExtraSpec kNewcomers[] = {
+    {"ArrowDivert_3Way", 5, Motion::None},
+    {"Bird", 10, Motion::None},
+};
+
+constexpr float kPathLength = 1.5f;  // metres to the right and back
+constexpr float kPathSpeed = 1.5f;   // metres per second
+constexpr float kSpinSpeed = 90.0f;  // degrees per second
+
+// Extras stand in rows in the sky above the arrows' flight, so they change the work of a frame, not
+// what the arrows meet.
+vt::Vector3 ExtraSpot(int k) {
+    return {-10.0f + 2.2f * static_cast<float>(k % 10), 7.5f + 1.4f * static_cast<float>(k / 10), 0};
+}
+float SpinOf(int k) { return k % 2 == 0 ? kSpinSpeed : -kSpinSpeed; }
+
+struct Placed {
+    vt::GameObject* root;
+    Motion motion;
+    int slot;
+};
+
+struct Pose {
+    vt::Vector2 position;
+    float angle = 0.0f;  // radians
+};
+Pose PoseOf(const vt::Transform& t) {
+    const vt::Vector3 p = t.position();
+    const vt::Vector3 right = t.rotation() * vt::Vector3::right();
+    return {{p.x, p.y}, std::atan2(right.y, right.x)};
+}
+vt::Vector2 Rotated(vt::Vector2 v, float angle) {
+    const float c = std::cos(angle), s = std::sin(angle);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+// One extra in bare Box2D: its bodies, each kept at a fixed place relative to the extra's root, which
+// moves as the game's mover component moves it.
+struct RawExtra {
+    struct Part {
+        b2Body* body;
+        vt::Vector2 offset;  // in the root's frame
+        float angle;
+    };
+    Motion motion = Motion::None;
+    vt::Vector2 pathPoints[2];
+    int pathTarget = 0;
+    float spin = 0.0f;  // radians per second
+    Pose at;
+    std::vector<Part> parts;
+
+    void Move(float dt) {
+        if (motion == Motion::None) return;
+        if (motion == Motion::Path) {
+            // As the path follower: towards the current point, then on to the next once there.
+            const vt::Vector2 to = pathPoints[pathTarget];
+            const vt::Vector2 d = to - at.position;
+            const float step = kPathSpeed * dt, length = d.Magnitude();
+            at.position = length <= step ? to : at.position + d * (step / length);
+            if ((at.position - to).SqrMagnitude() < 1e-10f) pathTarget = 1 - pathTarget;
+        } else {
+            at.angle += spin * dt;
+        }
+        for (const Part& p : parts)
+            p.body->SetTransform(b2Vec2(at.position.x + Rotated(p.offset, at.angle).x,
+                                        at.position.y + Rotated(p.offset, at.angle).y),
+                                 at.angle + p.angle);
+    }
+};
+
+// Builds an extra's bodies in bare Box2D from the game object: one body per Rigidbody2D (of its type,
+// out of the simulation where the game's is), one static body per collider without a body, and every
+// collider's shape on its body. What the extra does by itself (a bird's flight, say) is not copied: only
+// its mover's motion is.
+RawExtra Mirror(b2World& world, vt::GameObject& root, Motion motion, int slot) {
+    RawExtra raw;
+    raw.motion = motion;
+    raw.at = PoseOf(root.transform());
+    raw.pathPoints[0] = raw.at.position;
+    raw.pathPoints[1] = raw.at.position + vt::Vector2{kPathLength, 0};
+    raw.spin = SpinOf(slot) * vt::Mathf::Deg2Rad;
+    auto add = [&](b2BodyType type, bool enabled, const vt::Transform& t) {
+        const Pose pose = PoseOf(t);
+        b2BodyDef def;
+        def.type = type;
+        def.enabled = enabled;
+        def.position.Set(pose.position.x, pose.position.y);
+        def.angle = pose.angle;
+        b2Body* body = world.CreateBody(&def);
+        raw.parts.push_back(
+            {body, Rotated(pose.position - raw.at.position, -raw.at.angle), pose.angle - raw.at.angle});
+        return body;
+    };
+    std::vector<std::pair<const vt::Rigidbody2D*, b2Body*>> bodies;
+    for (vt::Rigidbody2D* rb : root.GetComponentsInChildren<vt::Rigidbody2D>()) {
+        const b2BodyType type = rb->bodyType() == vt::RigidbodyType2D::Dynamic     ? b2_dynamicBody
+                                : rb->bodyType() == vt::RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                                                   : b2_staticBody;
+        bodies.push_back({rb, add(type, rb->simulated(), rb->transform())});
+    }
+    std::vector<vt::detail::ShapePiece> pieces;
+    for (vt::Collider2D* c : root.GetComponentsInChildren<vt::Collider2D>()) {
+        if (!c->isActiveAndEnabled()) continue;
+        b2Body* body = nullptr;
+        for (const auto& [rb, b] : bodies)
+            if (rb == c->attachedRigidbody()) body = b;
+        if (!body) body = add(b2_staticBody, true, c->transform());
+        // The collider's local space in its body's frame.
+        const vt::Matrix4x4& m = c->transform().localToWorldMatrix();
+        const float angle = body->GetAngle(), cs = std::cos(angle), sn = std::sin(angle);
+        const float dx = m.m[3][0] - body->GetPosition().x, dy = m.m[3][1] - body->GetPosition().y;
+        vt::detail::Affine2 toBody;
+        toBody.a = cs * m.m[0][0] + sn * m.m[0][1];
+        toBody.b = -sn * m.m[0][0] + cs * m.m[0][1];
+        toBody.c = cs * m.m[1][0] + sn * m.m[1][1];
+        toBody.d = -sn * m.m[1][0] + cs * m.m[1][1];
+        toBody.tx = cs * dx + sn * dy;
+        toBody.ty = -sn * dx + cs * dy;
+        pieces.clear();
+        c->AppendPieces(toBody, pieces);
+        for (const vt::detail::ShapePiece& piece : pieces) {
+            b2FixtureDef fd;
+            fd.isSensor = c->isTrigger();
+            fd.density = c->density();
+            b2CircleShape circle;
+            b2PolygonShape polygon;
+            if (piece.kind == vt::detail::ShapePiece::Kind::Circle) {
+                circle.m_p.Set(piece.center.x, piece.center.y);
+                circle.m_radius = piece.radius;
+                fd.shape = &circle;
+            } else {
+                b2Vec2 points[8];
+                for (int i = 0; i < piece.count; ++i) points[i].Set(piece.points[i].x, piece.points[i].y);
+                polygon.Set(points, piece.count);
+                fd.shape = &polygon;
+            }
+            body->CreateFixture(&fd);
+        }
+    }
+    return raw;
 }
 
 // The game's side: real templates from the content, real modules.
@@ -40,8 +210,14 @@ struct BusyLevel {
     vt::GameObject* arrowTemplate = nullptr;
     std::vector<vt::Ref<vantrel::Target>> targets;
     std::vector<vt::Ref<vantrel::Arrow>> arrows;
+    std::vector<Placed> extras;
     int frame = 0;
     int nextBurst = 0;
+    // Heap allocations: in the whole of each frame, and in frames where the benchmark itself spawned,
+    // destroyed and burst nothing (the game's own steady cost).
+    long long allocations = 0;
+    long long quietAllocations = 0;
+    long long quietFrames = 0;
 
     BusyLevel() {
         vantrel::AddGameModules(engine, false);
@@ -54,8 +230,40 @@ struct BusyLevel {
         for (int i = 0; i < kArrows; ++i) arrows.emplace_back(nullptr);
         engine.Step(kStep);
     }
+    // Places the listed extras from the content, each on the next free spot; skips templates the content
+    // does not have. Returns how many objects were placed.
+    int PlaceExtras(std::span<const ExtraSpec> specs) {
+        int placed = 0;
+        for (const ExtraSpec& spec : specs) {
+            vt::GameObject* tpl = vt::TemplateLibrary::Main().Get(spec.templateName);
+            if (!tpl) continue;
+            for (int n = 0; n < spec.count; ++n, ++placed) {
+                const int slot = static_cast<int>(extras.size());
+                const vt::Vector3 at = ExtraSpot(slot);
+                vt::GameObject* go = vt::Instantiate(*tpl, at, vt::Quaternion::identity());
+                if (spec.motion == Motion::Path) {
+                    auto* path = go->AddComponent<vantrel::ObjectFollowPath>();
+                    for (float dx : {0.0f, kPathLength}) {
+                        vt::GameObject* point = engine.scene().CreateGameObject("PathPoint");
+                        point->transform().SetPosition({at.x + dx, at.y, 0});
+                        path->m_PathPoints.emplace_back(point);
+                    }
+                    path->m_MoveSpeed = kPathSpeed;
+                } else if (spec.motion == Motion::Spin) {
+                    auto* spin = go->AddComponent<vantrel::TargetRotation>();
+                    spin->m_RotationDirection = SpinOf(slot) > 0 ? vantrel::eRotationDirection::AntiClockWise
+                                                                 : vantrel::eRotationDirection::ClockWise;
+                    spin->m_RotationSpeed = kSpinSpeed;
+                }
+                extras.push_back({go, spec.motion, slot});
+            }
+        }
+        engine.Step(kStep);
+        return placed;
+    }
     void SpawnTarget(int i) {
         auto* go = vt::Instantiate(*targetTemplate, TargetSpot(i), vt::Quaternion::identity());
+        go->GetComponent<vantrel::Target>()->OnTargetDestroy.Add(this, &BusyLevel::CountBurst);
         if (static_cast<int>(targets.size()) <= i)
             targets.emplace_back(go->GetComponent<vantrel::Target>());
         else
@@ -69,15 +277,19 @@ struct BusyLevel {
         arrows[static_cast<size_t>(i)] = a;
     }
     void Frame() {
+        const long long before = bench::Allocations();
+        bool quiet = true;
         for (int i = 0; i < kArrows; ++i) {
             vantrel::Arrow* a = arrows[static_cast<size_t>(i)].get();
             if (!a || !a->isArrowMoving() || a->transform().position().x > 15.0f) {
                 if (a) vt::Destroy(a->gameObject());
                 Launch(i);
+                quiet = false;
             }
         }
         // Ten bursts a second at 50 frames a second: one every fifth frame; burst targets come back.
         if (++frame % 5 == 0) {
+            quiet = false;
             const int i = nextBurst++ % kTargets;
             vantrel::Target* t = targets[static_cast<size_t>(i)].get();
             if (t && !t->IsBursted()) {
@@ -87,8 +299,24 @@ struct BusyLevel {
                 SpawnTarget(i);
             }
         }
+        const int burstsBefore = mBursts;
         engine.Step(kStep);
+        const long long used = bench::Allocations() - before;
+        allocations += used;
+        // Arrows burst targets too. The frame after a burst or a spawn still carries its consequences
+        // (the destruction at the end of the frame, a new object's Start), so it is not quiet either.
+        quiet = quiet && mBursts == burstsBefore;
+        if (quiet && mLastQuiet) {
+            quietAllocations += used;
+            ++quietFrames;
+        }
+        mLastQuiet = quiet;
     }
+
+private:
+    void CountBurst() { ++mBursts; }
+    int mBursts = 0;
+    bool mLastQuiet = false;
 };
 
 // The same bodies in bare Box2D: static sensor circles and fast bullet boxes re-launched off screen.
@@ -97,6 +325,7 @@ struct RawWorld {
     std::vector<b2Body*> arrows;
     std::vector<b2Body*> pieces;  // two per target
     std::vector<bool> burst;
+    std::vector<RawExtra> extras;
     int frame = 0;
     int nextBurst = 0;
     RawWorld() {
@@ -161,6 +390,7 @@ struct RawWorld {
             }
             burst[static_cast<size_t>(i)] = !burst[static_cast<size_t>(i)];
         }
+        for (RawExtra& e : extras) e.Move(kStep);
         world.Step(kStep, 8, 3);
     }
 };
@@ -176,6 +406,45 @@ void BM_RawBox2DFrame(benchmark::State& state) {
     RawWorld raw;
     for (int i = 0; i < 100; ++i) raw.Frame();
     for (auto _ : state) raw.Frame();
+}
+
+// The busy level with 50 movers (and any newcomers the content has), with its heap allocations per frame
+// once warm.
+void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
+    vt::Log::SetEchoToStderr(false);
+    BusyLevel level;
+    const int extras = level.PlaceExtras(kMovers) + level.PlaceExtras(kNewcomers);
+    for (int i = 0; i < 1100; ++i) level.Frame();  // every target burst once and back: warm
+    level.allocations = level.quietAllocations = level.quietFrames = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        level.Frame();
+        ++frames;
+    }
+    state.counters["extras"] = extras;
+    state.counters["allocs_per_frame"] =
+        frames ? static_cast<double>(level.allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["quiet_frames"] = static_cast<double>(level.quietFrames);
+    state.counters["allocs_per_quiet_frame"] =
+        level.quietFrames
+            ? static_cast<double>(level.quietAllocations) / static_cast<double>(level.quietFrames)
+            : 0.0;
+}
+
+// The same in bare Box2D: the busy level's bodies and the extras' bodies, moved as their movers move them.
+void BM_RawBox2DFrameWithMovers(benchmark::State& state) {
+    vt::Log::SetEchoToStderr(false);
+    RawWorld raw;
+    {
+        BusyLevel level;  // only to read the extras' bodies and shapes from the content
+        level.PlaceExtras(kMovers);
+        level.PlaceExtras(kNewcomers);
+        for (const Placed& p : level.extras)
+            raw.extras.push_back(Mirror(raw.world, *p.root, p.motion, p.slot));
+    }
+    for (int i = 0; i < 1100; ++i) raw.Frame();
+    for (auto _ : state) raw.Frame();
+    state.counters["extras"] = static_cast<double>(raw.extras.size());
 }
 
 // Once the pool holds two seconds of bursts, bursting spawns no new effect.
@@ -198,6 +467,8 @@ void BM_SteadyBurstSpawns(benchmark::State& state) {
 
 BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawBox2DFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrameWithMovers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DFrameWithMovers)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyBurstSpawns)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -209,6 +480,8 @@ int main(int argc, char** argv) {
                 const double us = r.GetAdjustedRealTime();
                 if (r.benchmark_name() == "BM_BusyLevelFrame") gGameMicros = us;
                 if (r.benchmark_name() == "BM_RawBox2DFrame") gRawMicros = us;
+                if (r.benchmark_name() == "BM_BusyLevelFrameWithMovers") gMoversGameMicros = us;
+                if (r.benchmark_name() == "BM_RawBox2DFrameWithMovers") gMoversRawMicros = us;
             }
             ConsoleReporter::ReportRuns(runs);
         }
@@ -217,6 +490,10 @@ int main(int argc, char** argv) {
     if (gRawMicros > 0)
         std::printf("Busy level frame through the game / bare Box2D step: %.2f x (goal at most 1.5 x)\n",
                     gGameMicros / gRawMicros);
+    if (gMoversRawMicros > 0)
+        std::printf(
+            "Busy level frame with movers through the game / bare Box2D: %.2f x (goal at most 1.5 x)\n",
+            gMoversGameMicros / gMoversRawMicros);
     benchmark::Shutdown();
     return 0;
 }

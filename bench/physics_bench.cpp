@@ -2,6 +2,7 @@
 // launched again whenever they leave a 30 x 16 area or come to rest, stepped at 0.02 s. Each figure is
 // measured through the engine (scene objects with components, the physics module's transform sync and
 // contact delivery) and on a bare Box2D world holding the same bodies; the ratios are printed at the end.
+// The same step again with interpolated arrows shown at 150 frames a second (three frames a step).
 // Also: a trajectory preview, a chain of 30 ray casts along a flight curve, both ways, with its heap
 // allocations (expected: none through the engine either).
 #include <benchmark/benchmark.h>
@@ -144,7 +145,7 @@ struct EngineWorld {
     size_t nextLaunch = 0;
     long long hits = 0;
 
-    explicit EngineWorld(const Scenario& s) : scenario(s) {
+    explicit EngineWorld(const Scenario& s, bool interpolate = false) : scenario(s) {
         vt::Scene& scene = engine.scene();
         for (const auto& b : s.boxes) {
             vt::GameObject* go = scene.CreateGameObject("Obstacle");
@@ -164,6 +165,7 @@ struct EngineWorld {
             vt::GameObject* go = scene.CreateGameObject("Arrow");
             auto* rb = go->AddComponent<vt::Rigidbody2D>();
             rb->SetCollisionDetectionMode(vt::CollisionDetectionMode2D::Continuous);
+            if (interpolate) rb->SetInterpolation(vt::RigidbodyInterpolation2D::Interpolate);
             go->AddComponent<vt::BoxCollider2D>()->SetSize({0.6f, 0.05f});
             arrows.push_back(rb);
             Launch(rb);
@@ -184,6 +186,11 @@ struct EngineWorld {
     }
     void Step() {
         engine.Step(kStep);
+        Relaunch();
+    }
+    // One physics step's worth of frames at 150 a second.
+    void StepInFrames() {
+        for (int i = 0; i < 3; ++i) engine.Step(kStep / 3.0f);
         Relaunch();
     }
     void StepModuleOnly() {
@@ -216,6 +223,14 @@ void BM_StepEngine(benchmark::State& state) {
         state, w, [&] { w.Step(); }, w.hits);
 }
 
+void BM_StepEngineInterpolated(benchmark::State& state) {
+    vt::Log::SetEchoToStderr(false);
+    Scenario s(static_cast<int>(state.range(0)));
+    EngineWorld w(s, true);
+    RunSteps(
+        state, w, [&] { w.StepInFrames(); }, w.hits);
+}
+
 void BM_StepModule(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     Scenario s(static_cast<int>(state.range(0)));
@@ -232,6 +247,7 @@ void BM_StepRaw(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StepEngine)->Arg(10)->Arg(100)->Arg(1000);
+BENCHMARK(BM_StepEngineInterpolated)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_StepModule)->Arg(10)->Arg(100)->Arg(1000);
 BENCHMARK(BM_StepRaw)->Arg(10)->Arg(100)->Arg(1000);
 
@@ -318,9 +334,11 @@ public:
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const char* pairs[][3] = {{"BM_StepEngine", "BM_StepRaw", "step through the engine"},
-                                  {"BM_StepModule", "BM_StepRaw", "step of the physics module alone"},
-                                  {"BM_RayChainEngine", "BM_RayChainRaw", "30-cast trajectory preview"}};
+        const char* pairs[][3] = {
+            {"BM_StepEngine", "BM_StepRaw", "step through the engine"},
+            {"BM_StepEngineInterpolated", "BM_StepRaw", "step, interpolated at 150 fps"},
+            {"BM_StepModule", "BM_StepRaw", "step of the physics module alone"},
+            {"BM_RayChainEngine", "BM_RayChainRaw", "30-cast trajectory preview"}};
         for (const auto& pair : pairs) {
             for (const char* n : {"10", "100", "1000"}) {
                 auto a = times.find(std::string(pair[0]) + "/" + n);

@@ -85,6 +85,7 @@ void Engine::Step(float realSeconds) {
         Time::EnterFixedStep(false);
     }
     if (mAccumulator < 0.0f) mAccumulator = 0.0f;
+    for (auto& m : mModules) m->AfterFixedSteps();
 
     scene.RunUpdate();
     scene.RunRoutinesAndInvokes();

@@ -6,7 +6,8 @@
 //   2. modules: BeginFrame            (input takes this frame's events)
 //   3. Start for components enabled since the last frame
 //   4. fixed steps of 0.02 s while the accumulator holds one: FixedUpdate, then modules: FixedStep
-//      (physics steps and delivers contacts)
+//      (physics steps and delivers contacts), then modules: AfterFixedSteps (physics shows interpolated
+//      bodies between their last two poses, by how far the clock is towards the next step)
 //   5. Update
 //   6. routines whose wait is over (seconds, next frame), then delayed calls that are due
 //   7. modules: AfterUpdate           (tweens)
@@ -36,6 +37,8 @@ public:
     virtual ~EngineModule() = default;
     virtual void BeginFrame() {}
     virtual void FixedStep(float fixedDelta) { (void)fixedDelta; }
+    // After this frame's fixed steps, with fixedAccumulator() holding the time towards the next one.
+    virtual void AfterFixedSteps() {}
     virtual void AfterUpdate() {}
     virtual void Render() {}
     virtual void EndFrame() {}
@@ -86,6 +89,7 @@ public:
     // SceneManager::LoadScene does, since the frame still holds the scene being replaced.
     bool LoadSceneNow(const std::string& name);
 
+    // Game time since the last fixed step, less than one step.
     float fixedAccumulator() const { return mAccumulator; }
 
 private:

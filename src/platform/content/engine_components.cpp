@@ -162,6 +162,11 @@ void Fields(F& f, Rigidbody2D& c) {
     f.Property("useAutoMass", c, &Rigidbody2D::useAutoMass, &Rigidbody2D::SetUseAutoMass);
     f.Property("mass", c, &Rigidbody2D::mass, &Rigidbody2D::SetMass);
     f.Property("freezeRotation", c, &Rigidbody2D::freezeRotation, &Rigidbody2D::SetFreezeRotation);
+    RigidbodyInterpolation2D interpolation = c.interpolation();
+    f.Enum(
+        "interpolation", interpolation,
+        {{"None", RigidbodyInterpolation2D::None}, {"Interpolate", RigidbodyInterpolation2D::Interpolate}});
+    if constexpr (F::kReading) c.SetInterpolation(interpolation);
     f.Property(
         "continuous", [&] { return c.collisionDetectionMode() == CollisionDetectionMode2D::Continuous; },
         [&](bool continuous) {

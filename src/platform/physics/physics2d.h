@@ -29,6 +29,12 @@ enum class RigidbodyType2D { Dynamic, Kinematic, Static };
 // one step still reports its entry and exit.
 enum class CollisionDetectionMode2D { Discrete, Continuous };
 
+// How a body's object is shown between physics steps. None: where the last step left it, so it moves in
+// steps of 0.02 s. Interpolate: between its poses before and after the last step, by how far the clock
+// is towards the next step, so it moves smoothly at any frame rate (shown up to one step behind the
+// body, which itself stays exact).
+enum class RigidbodyInterpolation2D { None, Interpolate };
+
 // Force: newtons, applied over the next step. Impulse: an instant change of momentum (newton seconds).
 enum class ForceMode2D { Force, Impulse };
 

@@ -45,6 +45,12 @@ void PhysicsModule::FixedStep(float fixedDelta) {
     mWorld->Step(fixedDelta, kVelocityIterations, kPositionIterations);
 }
 
+void PhysicsModule::AfterFixedSteps() {
+    Engine* e = Engine::Current();
+    if (!e) return;
+    mWorld->ShowInterpolated(e->fixedAccumulator() / Time::kFixedDeltaTime);
+}
+
 void PhysicsModule::OnSceneUnloading(Scene& scene) {
     (void)scene;
     mWorld->Clear();

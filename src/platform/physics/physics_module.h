@@ -27,6 +27,7 @@ public:
     static PhysicsModule* Current();
 
     void FixedStep(float fixedDelta) override;
+    void AfterFixedSteps() override;
     void OnSceneUnloading(Scene& scene) override;
 
     Vector2 gravity() const;

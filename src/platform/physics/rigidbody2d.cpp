@@ -28,20 +28,39 @@ void Rigidbody2D::OnEnable() {
 }
 
 void Rigidbody2D::OnDisable() {
-    if (BodyProxy* bp = mProxy.p) bp->world->RemoveBody(*this);
+    if (BodyProxy* bp = mProxy.p) {
+        bp->world->ShowTruePose(*bp);
+        bp->world->RemoveBody(*this);
+    }
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     mBodyType = type;
     BodyProxy* bp = mProxy.p;
     if (!bp || bp->body->GetType() == ToB2(type)) return;
+    bp->world->ShowTruePose(*bp);
     bp->body->SetType(ToB2(type));
     bp->world->ApplyMass(*bp);
 }
 
 void Rigidbody2D::SetSimulated(bool on) {
     mSimulated = on;
-    if (BodyProxy* bp = mProxy.p) bp->body->SetEnabled(on);
+    BodyProxy* bp = mProxy.p;
+    if (!bp) return;
+    if (bp->body->IsEnabled() == on) return;
+    if (on)
+        bp->world->SyncBody(*bp);  // enters the simulation where its object is now
+    else
+        bp->world->ShowTruePose(*bp);
+    bp->body->SetEnabled(on);
+}
+
+void Rigidbody2D::SetInterpolation(RigidbodyInterpolation2D mode) {
+    mInterpolation = mode;
+    BodyProxy* bp = mProxy.p;
+    if (!bp) return;
+    bp->world->ShowTruePose(*bp);
+    bp->interpolate = mode == RigidbodyInterpolation2D::Interpolate;
 }
 
 Vector2 Rigidbody2D::velocity() const {
@@ -130,14 +149,22 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
     if (BodyProxy* bp = mProxy.p) bp->body->SetBullet(mode == CollisionDetectionMode2D::Continuous);
 }
 
+namespace {
+// A body out of the simulation catches up with its transform when its pose is used.
+BodyProxy* Synced(BodyProxy* bp) {
+    if (bp && !bp->body->IsEnabled()) bp->world->SyncBody(*bp);
+    return bp;
+}
+}  // namespace
+
 Vector2 Rigidbody2D::position() const {
-    if (BodyProxy* bp = mProxy.p) return V(bp->body->GetPosition());
+    if (BodyProxy* bp = Synced(mProxy.p)) return V(bp->body->GetPosition());
     return gameObject() ? World2D::PoseOf(transform()).position : Vector2{};
 }
 
 void Rigidbody2D::SetPosition(Vector2 p) {
     if (!Finite(p)) return;
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->SetBodyPose(*bp, {p, bp->body->GetAngle()});
     } else if (gameObject()) {
         Vector3 old = transform().position();
@@ -146,13 +173,13 @@ void Rigidbody2D::SetPosition(Vector2 p) {
 }
 
 float Rigidbody2D::rotation() const {
-    if (BodyProxy* bp = mProxy.p) return bp->body->GetAngle() * Mathf::Rad2Deg;
+    if (BodyProxy* bp = Synced(mProxy.p)) return bp->body->GetAngle() * Mathf::Rad2Deg;
     return gameObject() ? World2D::PoseOf(transform()).angle * Mathf::Rad2Deg : 0.0f;
 }
 
 void Rigidbody2D::SetRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->SetBodyPose(*bp, {V(bp->body->GetPosition()), degrees * Mathf::Deg2Rad});
     } else if (gameObject()) {
         transform().SetRotation(Quaternion::Euler(0.0f, 0.0f, degrees));
@@ -160,7 +187,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 }
 
 Vector2 Rigidbody2D::worldCenterOfMass() const {
-    if (BodyProxy* bp = mProxy.p) {
+    if (BodyProxy* bp = Synced(mProxy.p)) {
         bp->world->Flush();
         return V(bp->body->GetWorldCenter());
     }

@@ -8,6 +8,12 @@
 // The body follows the transform: moving the object (or a parent) teleports the body at the next step;
 // after each step a dynamic or kinematic body writes its pose back to the transform. Angles are degrees.
 //
+// With interpolation on, the transform shows the body between its last two poses from one frame to the
+// next (see RigidbodyInterpolation2D); position() and rotation() still give the body's true pose, the
+// next step carries on from it, and a move of the transform by game code still teleports the body (only
+// what was changed: turning the object keeps the body's position). A body that changes type, stops
+// being simulated, is disabled or has interpolation switched off shows its true pose at once.
+//
 // Mass comes from the attached colliders' area times their density (1 by default) unless useAutoMass is
 // switched off, in which case mass() is the value given to SetMass. A body whose colliders give it no
 // mass (none at all, say) weighs 1, so gravity still moves it.
@@ -53,6 +59,9 @@ public:
     bool useAutoMass() const { return mUseAutoMass; }
     void SetUseAutoMass(bool on);
 
+    RigidbodyInterpolation2D interpolation() const { return mInterpolation; }
+    void SetInterpolation(RigidbodyInterpolation2D mode);
+
     bool freezeRotation() const { return mFreezeRotation; }
     void SetFreezeRotation(bool on);
     CollisionDetectionMode2D collisionDetectionMode() const { return mDetection; }
@@ -96,6 +105,7 @@ private:
     bool mUseAutoMass = true;
     bool mFreezeRotation = false;
     CollisionDetectionMode2D mDetection = CollisionDetectionMode2D::Discrete;
+    RigidbodyInterpolation2D mInterpolation = RigidbodyInterpolation2D::None;
 
     detail::ProxySlot<detail::BodyProxy> mProxy;
 };

@@ -210,6 +210,8 @@ void World2D::AddBody(Rigidbody2D& rb) {
     def.userData.pointer = reinterpret_cast<uintptr_t>(bp);
     bp->body = mWorld->CreateBody(&def);
     bp->synced = {V(bp->body->GetPosition()), bp->body->GetAngle()};
+    bp->previous = bp->synced;
+    bp->interpolate = rb.mInterpolation == RigidbodyInterpolation2D::Interpolate;
 
     bp->index = static_cast<uint32_t>(mBodies.size());
     mBodies.push_back(bp);
@@ -289,7 +291,11 @@ void World2D::Teleport(BodyProxy& bp, Pose2 pose) {
     // Bodies resting on a moved platform, or in the way of its new place, must notice.
     if (!dynamic) WakeTouching(b);
     b->SetTransform(B(pose.position), pose.angle);
-    bp.synced = {V(b->GetPosition()), b->GetAngle()};
+    // What was moved is shown where it now is; what was not keeps its motion between the last poses.
+    Pose2 now{V(b->GetPosition()), b->GetAngle()};
+    if (now.position != bp.synced.position) bp.previous.position = now.position;
+    if (now.angle != bp.synced.angle) bp.previous.angle = now.angle;
+    bp.synced = now;
     if (dynamic) {
         b->SetAwake(true);
     } else {
@@ -298,14 +304,21 @@ void World2D::Teleport(BodyProxy& bp, Pose2 pose) {
 }
 
 void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
+    const Vector2 before = bp.synced.position;
+    const bool untouched =
+        !bp.gamePosition && !bp.gameAngle && bp.transform->version() == mBodyScan[bp.index].version;
     Teleport(bp, pose);
-    Transform& t = *bp.transform;
-    float z = t.position().z;
-    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
-                             Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
-    RecordVersion(mBodyScan, bp.index, t);
+    Pose2 show = bp.synced;
+    // Turned in place while shown between steps: it stays shown where it was along its way.
+    if (bp.showing && untouched && bp.synced.position == before) {
+        show.position = bp.shown.position;
+    } else {
+        bp.showing = bp.gamePosition = bp.gameAngle = false;
+    }
+    Place(bp, show);
+    if (bp.showing) bp.shown = PoseOf(*bp.transform);
     for (ColliderProxy* cp : bp.colliders)
-        if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, t);
+        if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, *bp.transform);
 }
 
 // ---- colliders ----
@@ -386,7 +399,10 @@ void World2D::DestroyFixtures(ColliderProxy& p) {
 }
 
 Affine2 World2D::RelativeTo(const Transform& frame, const Transform& collider) const {
-    Pose2 f = PoseOf(frame);
+    return RelativeTo(PoseOf(frame), collider);
+}
+
+Affine2 World2D::RelativeTo(const Pose2& f, const Transform& collider) const {
     const Matrix4x4& m = collider.localToWorldMatrix();
     float cs = std::cos(f.angle), sn = std::sin(f.angle);
     float wa = m.m[0][0], wb = m.m[0][1], wc = m.m[1][0], wd = m.m[1][1];
@@ -515,13 +531,13 @@ void World2D::ColliderMoved(ColliderProxy& p) {
         MarkDirty(p);
         return;
     }
-    const Transform& frame = home ? *home->transform : *p.transform;
-    if (!Near(RelativeTo(frame, *p.transform), p.rel)) {
+    // A collider of its own is its own frame: its pose is worked out once for both uses.
+    const Pose2 pose = PoseOf(home ? *home->transform : *p.transform);
+    if (!Near(RelativeTo(pose, *p.transform), p.rel)) {
         MarkDirty(p);
         return;
     }
     if (!home && p.ownStatic) {
-        Pose2 pose = PoseOf(*p.transform);
         if (!SamePose(pose, *p.ownStatic)) {
             WakeTouching(p.ownStatic);
             p.ownStatic->SetTransform(B(pose.position), pose.angle);
@@ -537,10 +553,29 @@ void World2D::SyncBodies(bool carriedOnly) {
         if (e.transform->version() == e.version) continue;
         BodyProxy& bp = *mBodies[i];
         if (carriedOnly && bp.body->GetType() == b2_dynamicBody) continue;
+        // A body out of the simulation meets nothing, so it follows its transform only when asked for its
+        // pose or put back into the simulation (SyncBody): a target's resting pieces, carried by art that
+        // pulses every frame, cost nothing until they are thrown.
+        if (!bp.body->IsEnabled()) continue;
+        if (bp.showing) {
+            Resolve(bp);
+            continue;
+        }
         Pose2 pose = PoseOf(*bp.transform);
         if (!SamePose(pose, *bp.body)) Teleport(bp, pose);
         RecordVersion(mBodyScan, i, *bp.transform);
     }
+}
+
+void World2D::SyncBody(BodyProxy& bp) {
+    if (bp.transform->version() == mBodyScan[bp.index].version) return;
+    if (bp.showing) {
+        Resolve(bp);
+        return;
+    }
+    Pose2 pose = PoseOf(*bp.transform);
+    if (!SamePose(pose, *bp.body)) Teleport(bp, pose);
+    RecordVersion(mBodyScan, bp.index, *bp.transform);
 }
 
 void World2D::SyncTransforms() {
@@ -560,11 +595,14 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
         return;
     }
     if (!(dt > 0.0f)) return;
+    // Interpolated bodies step from their true poses, and whatever hangs below them is carried from there.
+    for (BodyProxy* bp : mBodies) Resolve(*bp, true);
     SyncTransforms();
     Flush();
 
     for (BodyProxy* bp : mBodies) {
         b2Body* b = bp->body;
+        bp->previous = bp->synced;
         bp->sweeping = b->IsBullet() && b->GetType() == b2_dynamicBody && b->IsEnabled() && b->IsAwake();
         if (bp->sweeping) bp->sweepFrom = {V(b->GetPosition()), b->GetAngle()};
         if (!bp->moveQueued && !bp->rotateQueued) continue;
@@ -599,20 +637,94 @@ void World2D::WriteBack() {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
-        if (b.GetType() == b2_staticBody) continue;
+        if (b.GetType() == b2_staticBody && !bp.stale) continue;
         Pose2 now{V(b.GetPosition()), b.GetAngle()};
-        if (now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
-        Transform& t = *bp.transform;
-        float z = t.position().z;
-        t.SetPositionAndRotation({now.position.x, now.position.y, z},
-                                 Quaternion::Euler(0.0f, 0.0f, now.angle * Mathf::Rad2Deg));
+        if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
+        bp.stale = false;
         bp.synced = now;
-        RecordVersion(mBodyScan, i, t);
-        // Colliders on the body's own object moved with it; nothing to rebuild.
-        uint32_t v = t.version();
-        for (ColliderProxy* cp : bp.colliders)
-            if (cp->transform == bp.transform) mColliderScan[cp->index].version = v;
+        Place(bp, now);
     }
 }
 
+void World2D::Place(BodyProxy& bp, Pose2 pose) {
+    Transform& t = *bp.transform;
+    float z = t.position().z;
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
+                             Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
+    RecordVersion(mBodyScan, bp.index, t);
+    // Colliders on the body's own object moved with it; nothing to rebuild.
+    uint32_t v = t.version();
+    for (ColliderProxy* cp : bp.colliders)
+        if (cp->transform == bp.transform) mColliderScan[cp->index].version = v;
+}
+
+// ---- interpolation ----
+
+void World2D::NoteGameMove(BodyProxy& bp, const Pose2& now) {
+    // Game code moved a transform that showed an in-between pose. What it changed (position, angle or
+    // both) is the game's and teleports the body at the next step; what it left alone is still the
+    // body's own, so an object turned to face its flight keeps flying from where it truly is. `shown` is
+    // the pose as read back from the transform, so an untouched part compares equal exactly.
+    if (now.position != bp.shown.position) bp.gamePosition = true;
+    if (now.angle != bp.shown.angle) bp.gameAngle = true;
+}
+
+void World2D::Resolve(BodyProxy& bp, bool beforeStep) {
+    if (!bp.showing) return;
+    bp.showing = false;
+    // Right before a step, a body with nothing hung below it keeps its shown transform through the step:
+    // the write-back after the step puts its true pose there, so it is written once, not twice.
+    const bool deferWrite = beforeStep && bp.transform->childCount() == 0;
+    const bool moved = bp.transform->version() != mBodyScan[bp.index].version;
+    if (!moved && !bp.gamePosition && !bp.gameAngle) {
+        if (deferWrite)
+            bp.stale = true;
+        else
+            Place(bp, bp.synced);
+        return;
+    }
+    Pose2 now = PoseOf(*bp.transform);
+    if (moved) NoteGameMove(bp, now);
+    Pose2 target{bp.gamePosition ? now.position : bp.synced.position,
+                 bp.gameAngle ? now.angle : bp.synced.angle};
+    bp.gamePosition = bp.gameAngle = false;
+    if (!SamePose(target, *bp.body)) Teleport(bp, target);
+    if (deferWrite) {
+        bp.stale = true;
+        RecordVersion(mBodyScan, bp.index, *bp.transform);
+    } else {
+        Place(bp, target);
+    }
+}
+
+void World2D::ShowTruePose(BodyProxy& bp) {
+    Resolve(bp);
+    // No motion left to show until the next step.
+    bp.previous = bp.synced;
+}
+
+void World2D::ShowInterpolated(float alpha) {
+    alpha = std::clamp(alpha, 0.0f, 1.0f);
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->interpolate) continue;
+        const b2Body& b = *bp->body;
+        if (!b.IsEnabled() || b.GetType() == b2_staticBody) continue;
+        Pose2 now = bp->shown;
+        if (bp->transform->version() != mBodyScan[bp->index].version) {
+            // Moved by game code from its true pose: shown there until the next step teleports it.
+            if (!bp->showing) continue;
+            now = PoseOf(*bp->transform);
+            NoteGameMove(*bp, now);
+        }
+        const Pose2& from = bp->previous;
+        const Pose2& to = bp->synced;
+        const bool moving = !(from.position == to.position && from.angle == to.angle);
+        if (!bp->showing && !moving) continue;
+        Pose2 show{bp->gamePosition ? now.position : from.position + (to.position - from.position) * alpha,
+                   bp->gameAngle ? now.angle : from.angle + WrapPi(to.angle - from.angle) * alpha};
+        Place(*bp, show);
+        bp->shown = PoseOf(*bp->transform);
+        bp->showing = moving || bp->gamePosition || bp->gameAngle;
+    }
+}
 }  // namespace vt::detail

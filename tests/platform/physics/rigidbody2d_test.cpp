@@ -215,6 +215,30 @@ TEST_F(PhysicsTest, TypeAndSimulatedSwitchAtRunTime) {
     EXPECT_EQ(rb->position(), p);
 }
 
+// Resting target pieces: out of the simulation, carried by their parent, then thrown.
+TEST_F(PhysicsTest, ABodyOutOfTheSimulationFollowsItsTransformAndIsThrownFromThere) {
+    vt::GameObject* holder = Object("Holder", {0, 0});
+    vt::GameObject* piece = Object("Piece", {0, 0}, &holder->transform());
+    piece->transform().SetLocalPosition({1, 0, 0});
+    auto* rb = piece->AddComponent<vt::Rigidbody2D>();
+    rb->SetBodyType(vt::RigidbodyType2D::Kinematic);
+    rb->SetSimulated(false);
+    Steps(2);
+    holder->transform().SetPosition({3, 2, 0});
+    holder->transform().SetRotation(vt::Quaternion::Euler(0, 0, 90));
+    EXPECT_NEAR(rb->position().x, 3.0f, 1e-5f);
+    EXPECT_NEAR(rb->position().y, 3.0f, 1e-5f);
+    EXPECT_NEAR(rb->rotation(), 90.0f, 1e-3f);
+    Steps(2);
+    holder->transform().SetPosition({-3, 0, 0});
+    rb->SetBodyType(vt::RigidbodyType2D::Dynamic);
+    rb->SetSimulated(true);
+    rb->SetVelocity({2, 0});
+    Steps(1);
+    EXPECT_NEAR(rb->position().x, -3.0f + 2.0f * kStep, 1e-4f);
+    EXPECT_NEAR(rb->position().y, 1.0f - 9.81f * kStep * kStep, 1e-4f);
+}
+
 TEST_F(PhysicsTest, CollidersFindTheirBodyAsObjectsComeAndGo) {
     // The collider sits on a child and exists before any body does.
     vt::GameObject* arrow = Object("Arrow", {0, 0});

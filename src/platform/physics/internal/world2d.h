@@ -36,6 +36,16 @@ struct BodyProxy {
     Transform* transform = nullptr;
     uint32_t index = 0;  // in World2D::mBodies
     Pose2 synced;        // the body's pose after the last sync or write-back
+    // Interpolation: the pose before the last step, and the pose last shown in the transform while
+    // `showing` (the transform then holds `shown`, not the true pose). gamePosition / gameAngle: game
+    // code has moved / turned the shown transform since, which the next step takes over.
+    bool interpolate = false;
+    bool showing = false;
+    bool gamePosition = false;
+    bool gameAngle = false;
+    bool stale = false;  // the transform awaits the true pose from the write-back after this step
+    Pose2 previous;
+    Pose2 shown;
     std::vector<ColliderProxy*> colliders;
     // MovePosition / MoveRotation for the next step.
     bool moveQueued = false;
@@ -118,12 +128,21 @@ public:
     // Moves a body and its object's transform together (Rigidbody2D::SetPosition / SetRotation).
     void SetBodyPose(BodyProxy& bp, Pose2 pose);
 
-    // The step, in order: sync, flush, step, write back, collect, dispatch.
+    // Interpolated bodies: shows each between its pose before and after the last step, alpha (0..1) of
+    // the way; and puts a body's true pose back into its transform.
+    void ShowInterpolated(float alpha);
+    void ShowTruePose(BodyProxy& bp);
+
+    // The step, in order: true poses back into transforms, sync, flush, step, write back, collect,
+    // dispatch.
     void Step(float dt, int velocityIterations, int positionIterations);
     // Transforms moved by others -> bodies and colliders.
     void SyncTransforms();
     // Teleports bodies whose transforms were moved (only kinematic and static ones if carriedOnly).
     void SyncBodies(bool carriedOnly);
+    // Teleports one body to its transform if that was moved (a body out of the simulation is not kept up
+    // with its transform at each step, only when its pose is asked for or it is simulated again).
+    void SyncBody(BodyProxy& bp);
     // Rebuilds dirty colliders.
     void Flush();
     // Drops every body and collider (scene unload); no events are delivered for them.
@@ -171,9 +190,14 @@ private:
     void ColliderMoved(ColliderProxy& p);
     void RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t);
     Affine2 RelativeTo(const Transform& frame, const Transform& collider) const;
+    Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
+    void Place(BodyProxy& bp, Pose2 pose);
+    void NoteGameMove(BodyProxy& bp, const Pose2& now);
+    // Puts what game code changed into the body and the true pose into the transform.
+    void Resolve(BodyProxy& bp, bool beforeStep = false);
     void CollectContacts();
     void SweepTriggers();
     void Dispatch();
