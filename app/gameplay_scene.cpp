@@ -234,7 +234,8 @@ void BuildGamePlay(vt::Scene& scene) {
     game->m_LevelFailReasonList = {{eLevelFailReason::OutOfArrow, vt::Sprites::Get("Bow")},
                                    {eLevelFailReason::NonShootingItems, vt::Sprites::Get("Heart")},
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
-                                   {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")}};
+                                   {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")},
+                                   {eLevelFailReason::TargetsEscaped, vt::Sprites::Get("Target_Blue")}};
     WireGame({game, bows, skins, managers->AddComponent<RewardManager>(), powerUps, scoreBoard});
     auto* boosters = managers->AddComponent<BoosterManager>();
     boosters->m_SplitShotArrow = templates.Get("Arrow_Split");

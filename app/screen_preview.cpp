@@ -43,6 +43,7 @@ const std::map<std::string, std::function<void(UIManager&)>>& Previews() {
         {"GameOver:Bird", [](UIManager&) { Fail(eLevelFailReason::NonShootingItems); }},
         {"GameOver:TimeOver", [](UIManager&) { Fail(eLevelFailReason::LevelTimeOver); }},
         {"GameOver:WrongSequence", [](UIManager&) { Fail(eLevelFailReason::WrongSequence); }},
+        {"GameOver:TargetsEscaped", [](UIManager&) { Fail(eLevelFailReason::TargetsEscaped); }},
         {"GameOver:Skip",
          [](UIManager& ui) {
              Fail(eLevelFailReason::OutOfArrow);

@@ -342,6 +342,7 @@ void GameManager::OnWrongSequence() {
 
 void GameManager::OnTargetsReachedEdge() {
     if (mFailedThisAttempt) return;
+    LevelFailDueTo(eLevelFailReason::TargetsEscaped);
     LevelFailed();
 }
 

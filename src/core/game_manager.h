@@ -143,8 +143,7 @@ public:
     void OnNonShootingItemShooted();
     // A sequence target was hit out of turn: the level fails at once with WrongSequence.
     void OnWrongSequence();
-    // A marching group reached its screen edge with dots left: the level fails at once (no reason of the
-    // list fits it, so none is recorded).
+    // A marching group reached its screen edge with dots left: the level fails at once with TargetsEscaped.
     void OnTargetsReachedEdge();
     void LevelComplete();
     void IncreaseLevelIndex();

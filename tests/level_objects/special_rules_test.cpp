@@ -171,6 +171,7 @@ TEST_F(SpecialRules, AGroupReachingItsEdgeWithADotLeftFailsOnceAndOneClearedInTi
     EXPECT_FALSE(gameOver()._Visible);
     engine.Advance(0.1f, kFrame);  // 1.2 s on the way
     EXPECT_TRUE(gameOver()._Visible);
+    EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "THE DOTS GOT AWAY");
     EXPECT_EQ(game().mLevelFailCount, 1);
     EXPECT_FALSE(late.enabled());
     engine.Advance(5.0f, kFrame);

@@ -63,7 +63,8 @@ TEST_F(EndScreens, TheReasonCaptionFollowsTheRecordedFailure) {
     } cases[] = {{eLevelFailReason::OutOfArrow, "OUT OF ARROWS"},
                  {eLevelFailReason::NonShootingItems, "YOU KILLED A BIRD"},
                  {eLevelFailReason::LevelTimeOver, "TIME OVER"},
-                 {eLevelFailReason::WrongSequence, "WRONG SEQUENCE"}};
+                 {eLevelFailReason::WrongSequence, "WRONG SEQUENCE"},
+                 {eLevelFailReason::TargetsEscaped, "THE DOTS GOT AWAY"}};
     for (const auto& c : cases) {
         Fail(c.reason);
         EXPECT_TRUE(gameOver()._Visible);
@@ -73,7 +74,7 @@ TEST_F(EndScreens, TheReasonCaptionFollowsTheRecordedFailure) {
     // Without a recorded failure the caption keeps what it showed.
     game().mLevelFail = -1;
     gameOver().SetVisibility(true);
-    EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "WRONG SEQUENCE");
+    EXPECT_EQ(gameOver().m_TxtLevelFailReason->text, "THE DOTS GOT AWAY");
     EXPECT_EQ(UIGameOver::ReasonText(0), nullptr);
 }
 

@@ -27,6 +27,8 @@ const char* UIGameOver::ReasonText(int reason) {
             return "TIME OVER";
         case static_cast<int>(eLevelFailReason::WrongSequence):
             return "WRONG SEQUENCE";
+        case static_cast<int>(eLevelFailReason::TargetsEscaped):
+            return "THE DOTS GOT AWAY";
         default:
             return nullptr;
     }
