@@ -1,7 +1,5 @@
 // The levels that combine rules and movers, won through the pointer with their noted shots.
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <deque>
 
 #include "core/level_timer.h"
