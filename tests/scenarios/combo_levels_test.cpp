@@ -98,6 +98,18 @@ TEST_F(ComboLevels, Level13TheMovingNumberedDotsAreHitInOrder) {
     EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
 }
 
+// The dots ride movers yet stay in the level's order: the swinging 3 shot first loses as it bursts.
+TEST_F(ComboLevels, Level13TheSwingingThreeShotFirstLoses) {
+    PlayLevelNamed("Level_13");
+    Target& three = TargetAt("Pendulum/Sequence_3");
+    ShootAtMoving(three.transform(), 3.0f);
+    WaitForBurst(three);
+    ASSERT_TRUE(three.IsBursted());
+    engine.Step(kFrame);
+    EXPECT_TRUE(gameOver()._Visible);
+    EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::WrongSequence);
+}
+
 // The prism's fan crosses both birds' loops: sent out as the lower bird turns at the right end of its
 // loop it passes between them; sent out a moment after the near dot lands it takes birds with it.
 TEST_F(ComboLevels, Level14TheFanIsSentBetweenTheBirds) {
