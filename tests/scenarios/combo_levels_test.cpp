@@ -14,6 +14,7 @@ namespace {
 
 class ComboLevels : public test::GameplayFixture {
 protected:
+    // A part of the spawned level by its path from the level template's root.
     vt::Transform& Find(const std::string& path) {
         vt::GameObject* level = levels().levelObject();
         vt::Transform* t = nullptr;
@@ -25,6 +26,7 @@ protected:
         return *t;
     }
     Target& TargetAt(const std::string& path) { return *Find(path).gameObject()->GetComponent<Target>(); }
+    // Seconds the shot through this pull point takes to reach `to`'s x, as PullPointFor plans it.
     float FlightTime(vt::Vector3 pull, vt::Vector3 to) {
         const vt::Vector3 b = bow()->transform().position();
         const vt::Vector2 d{b.x - pull.x, b.y - pull.y};
@@ -33,6 +35,8 @@ protected:
         const float ox = b.x + std::cos(theta) * (0.7f - p);
         return (to.x - ox) / (std::cos(theta) * 12.0f * p);
     }
+    // Shoots at a target that repeats its motion with this period: watches it for one period, then aims
+    // where it will be when the arrow arrives.
     void ShootAtMoving(vt::Transform& target, float period) {
         std::deque<std::pair<float, vt::Vector3>> seen;
         const float until = vt::Time::time() + period + 0.1f;
@@ -60,6 +64,7 @@ protected:
         }
         Shoot(pull);
     }
+    // Shoots at where a target moving at this steady velocity will be when the arrow gets there.
     void LeadShotAt(vt::Transform& target, vt::Vector3 velocity) {
         vt::Vector3 aim = target.position();
         for (int i = 0; i < 4; ++i) {
@@ -148,8 +153,8 @@ TEST_F(ComboLevels, Level14TheFanIsSentBetweenTheBirds) {
     }
 }
 
-// Against an 18 s clock: the three rising dots first, the highest-reaching one while it is still in
-// range, then the swinging dot.
+// Against an 18 s clock: the three rising dots first, the farthest before it rises out of reach, then
+// the swinging dot.
 TEST_F(ComboLevels, Level15TheRisersAndTheSwingAreBurstBeforeTheClockRunsOut) {
     PlayLevelNamed("Level_15");
     auto* timer = vt::FindObjectOfType<LevelTimer>();
