@@ -100,7 +100,7 @@ TEST_F(ComboLevels, Level13TheMovingNumberedDotsAreHitInOrder) {
     }
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
 // The dots ride movers yet stay in the level's order: the swinging 3 shot first loses as it bursts.
@@ -146,7 +146,7 @@ TEST_F(ComboLevels, Level14TheFanIsSentBetweenTheBirds) {
         EXPECT_EQ(game()._GameState, c.wins ? GameState::Win : GameState::Loose);
         if (c.wins) {
             EXPECT_EQ(game().pArrowUsed(), 2);
-            EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
+            EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
         } else {
             EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::NonShootingItems);
         }
@@ -178,5 +178,5 @@ TEST_F(ComboLevels, Level15TheRisersAndTheSwingAreBurstBeforeTheClockRunsOut) {
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_GT(timer->mCurrentTime, 3.0f);
     EXPECT_EQ(game().pArrowUsed(), 4);
-    EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }

@@ -90,7 +90,7 @@ TEST_F(MoverLevels, Level9OneArrowThroughTheDivertBurstsTheThreeTargetsOutOfReac
     EXPECT_FALSE(divert);
     EXPECT_EQ(game()._GameState, GameState::Win) << LevelTargets().size() << " targets left";
     EXPECT_EQ(game().pArrowUsed(), 2) << "the divert's copies are still the one arrow";
-    EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
 TEST_F(MoverLevels, Level10TheHopperIsHitWhereItLands) {
@@ -115,7 +115,7 @@ TEST_F(MoverLevels, Level10TheHopperIsHitWhereItLands) {
     engine.Advance(0.5f, kFrame);
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(0, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
 TEST_F(MoverLevels, Level11TheSwingThePendulumAndTheRaftAreHitInTime) {
@@ -136,4 +136,5 @@ TEST_F(MoverLevels, Level11TheSwingThePendulumAndTheRaftAreHitInTime) {
     }
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }

@@ -49,8 +49,11 @@ protected:
         for (float t = 0; t < most && !done(); t += kFrame) engine.Step(kFrame);
         ASSERT_TRUE(done()) << "still waiting after " << most << " s";
     }
+    // Won with the three arrows that earn three stars, and the level-complete screen follows.
     void ExpectWonAndShown() {
         EXPECT_EQ(game()._GameState, GameState::Win);
+        EXPECT_EQ(game().pArrowUsed(), 3);
+        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
         engine.Advance(2.5f, kFrame);
         EXPECT_TRUE(levelComplete()._Visible);
         EXPECT_FALSE(gameOver()._Visible);
