@@ -1,6 +1,4 @@
 // The levels that combine rules and movers, won through the pointer with their noted shots.
-#include <cmath>
-#include <deque>
 
 #include "core/level_timer.h"
 #include "level_objects/non_shooting_item.h"
@@ -10,75 +8,7 @@
 
 using namespace vantrel;
 
-namespace {
-
-class ComboLevels : public test::GameplayFixture {
-protected:
-    // A part of the spawned level by its path from the level template's root.
-    vt::Transform& Find(const std::string& path) {
-        vt::GameObject* level = levels().levelObject();
-        vt::Transform* t = nullptr;
-        if (level)
-            for (int i = 0; i < level->transform().childCount() && !t; ++i)
-                t = level->transform().GetChild(i)->Find(path);
-        if (level && !t) t = level->transform().Find(path);
-        EXPECT_NE(t, nullptr) << path;
-        return *t;
-    }
-    Target& TargetAt(const std::string& path) { return *Find(path).gameObject()->GetComponent<Target>(); }
-    // Seconds the shot through this pull point takes to reach `to`'s x, as PullPointFor plans it.
-    float FlightTime(vt::Vector3 pull, vt::Vector3 to) {
-        const vt::Vector3 b = bow()->transform().position();
-        const vt::Vector2 d{b.x - pull.x, b.y - pull.y};
-        const float p = d.Magnitude() / 3.0f;
-        const float theta = std::atan2(d.y, d.x);
-        const float ox = b.x + std::cos(theta) * (0.7f - p);
-        return (to.x - ox) / (std::cos(theta) * 12.0f * p);
-    }
-    // Shoots at a target that repeats its motion with this period: watches it for one period, then aims
-    // where it will be when the arrow arrives.
-    void ShootAtMoving(vt::Transform& target, float period) {
-        std::deque<std::pair<float, vt::Vector3>> seen;
-        const float until = vt::Time::time() + period + 0.1f;
-        while (vt::Time::time() < until) {
-            engine.Step(kFrame);
-            seen.emplace_back(vt::Time::time(), target.position());
-        }
-        const auto at = [&](float t) {
-            while (t > seen.back().first) t -= period;
-            for (const auto& [when, where] : seen)
-                if (when >= t) return where;
-            return seen.back().second;
-        };
-        const float release = vt::Time::time() + 3 * kFrame;
-        vt::Vector3 pull{};
-        float bestError = 1e9f;
-        for (float arrive = release + 0.3f; arrive < release + 2.5f; arrive += 0.04f) {
-            const vt::Vector3 where = at(arrive);
-            const vt::Vector3 p = PullPointFor(where);
-            const float error = std::fabs(release + FlightTime(p, where) - arrive);
-            if (error < bestError) {
-                bestError = error;
-                pull = p;
-            }
-        }
-        Shoot(pull);
-    }
-    // Shoots at where a target moving at this steady velocity will be when the arrow gets there.
-    void LeadShotAt(vt::Transform& target, vt::Vector3 velocity) {
-        vt::Vector3 aim = target.position();
-        for (int i = 0; i < 4; ++i) {
-            const float t = FlightTime(PullPointFor(aim), aim) + 3 * kFrame;
-            aim = target.position() + velocity * t;
-        }
-        ShootAt(aim);
-    }
-    void WaitForBurst(Target& target) {
-        for (int i = 0; i < 240 && !target.IsBursted(); ++i) engine.Step(kFrame);
-    }
-};
-
-}  // namespace
+using ComboLevels = test::GameplayFixture;
 
 // Three numbered dots that each move differently: the sliding 1, the 2 on its bobbing raft and the
 // swinging 3, each shot where it will be when the arrow gets there.
@@ -91,7 +21,7 @@ TEST_F(ComboLevels, Level13TheMovingNumberedDotsAreHitInOrder) {
     for (Shot s : {Shot{"Sequence_1", 3.2f}, Shot{"Raft/Sequence_2", 2.0f / 0.7f},
                    Shot{"Pendulum/Sequence_3", 3.0f}}) {
         SCOPED_TRACE(s.dot);
-        Target& dot = TargetAt(s.dot);
+        Target& dot = LevelTarget(s.dot);
         ShootAtMoving(dot.transform(), s.period);
         WaitForBurst(dot);
         ASSERT_TRUE(dot.IsBursted());
@@ -106,7 +36,7 @@ TEST_F(ComboLevels, Level13TheMovingNumberedDotsAreHitInOrder) {
 // The dots ride movers yet stay in the level's order: the swinging 3 shot first loses as it bursts.
 TEST_F(ComboLevels, Level13TheSwingingThreeShotFirstLoses) {
     PlayLevelNamed("Level_13");
-    Target& three = TargetAt("Pendulum/Sequence_3");
+    Target& three = LevelTarget("Pendulum/Sequence_3");
     ShootAtMoving(three.transform(), 3.0f);
     WaitForBurst(three);
     ASSERT_TRUE(three.IsBursted());
@@ -125,10 +55,10 @@ TEST_F(ComboLevels, Level14TheFanIsSentBetweenTheBirds) {
     for (Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.wins ? "timed" : "early");
         PlayLevelNamed("Level_14");
-        ShootAt(Find("Target_Yellow_1").position());
+        ShootAt(LevelPart("Target_Yellow_1").position());
         engine.Advance(2.7f, kFrame);
         if (c.waitForTheTurn) {
-            vt::Transform& bird = Find("Bird_2/Flyer");
+            vt::Transform& bird = LevelPart("Bird_2/Flyer");
             float was = bird.position().x;
             for (int i = 0; i < 300; ++i) {
                 engine.Step(kFrame);
@@ -136,7 +66,7 @@ TEST_F(ComboLevels, Level14TheFanIsSentBetweenTheBirds) {
                 was = bird.position().x;
             }
         }
-        ShootAt(Find("ArrowDivert_1").position());
+        ShootAt(LevelPart("ArrowDivert_1").position());
         engine.Advance(2.5f, kFrame);
         EXPECT_TRUE(LevelTargets().empty()) << "one shot into the prism bursts the three far dots";
         int hit = 0;
@@ -164,14 +94,14 @@ TEST_F(ComboLevels, Level15TheRisersAndTheSwingAreBurstBeforeTheClockRunsOut) {
     const vt::Vector3 rising{0, group->m_MoveSpeed, 0};
     for (const char* dot : {"Risers/Target_Green_1", "Risers/Target_Blue_1", "Risers/Target_Red_1"}) {
         SCOPED_TRACE(dot);
-        Target& t = TargetAt(dot);
+        Target& t = LevelTarget(dot);
         LeadShotAt(t.transform(), rising);
         WaitForBurst(t);
         ASSERT_TRUE(t.IsBursted());
         engine.Advance(1.0f, kFrame);
     }
     EXPECT_FALSE(group->enabled()) << "the group stops once its dots have burst";
-    Target& swinging = TargetAt("Pendulum/Target_Yellow_1");
+    Target& swinging = LevelTarget("Pendulum/Target_Yellow_1");
     ShootAtMoving(swinging.transform(), 2.6f);
     WaitForBurst(swinging);
     ASSERT_TRUE(swinging.IsBursted());

@@ -1,6 +1,5 @@
 // The levels of the special rules played through the pointer: the order of numbered dots, the birds that
 // must not be shot and the group of dots marching off the screen.
-#include <cmath>
 
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/screen_crossing_targets.h"
@@ -23,25 +22,6 @@ protected:
     // Shoots at the named object and lets the arrow land and the next one load.
     void ShootAtNamed(const std::string& name) {
         ShootAt(At(name));
-        engine.Advance(2.5f, kFrame);
-    }
-    // The flight time to x of an arrow released from this pull point (as the fixture's aim works it out).
-    float FlightTime(vt::Vector3 pull, float x) {
-        const vt::Vector3 b = bow()->transform().position();
-        const vt::Vector3 d = b - pull;
-        const float strength = vt::Vector2(d.x, d.y).Magnitude() / 3.0f;
-        const float theta = std::atan2(d.y, d.x);
-        const float from = b.x + std::cos(theta) * (0.7f - strength);
-        return (x - from) / (std::cos(theta) * 12.0f * strength);
-    }
-    // Shoots at where a dot moving at this velocity will be when the arrow gets there.
-    void LeadShotAt(const std::string& name, vt::Vector3 velocity) {
-        vt::Vector3 aim = At(name);
-        for (int i = 0; i < 4; ++i) {
-            const float t = FlightTime(PullPointFor(aim), aim.x) + 3 * kFrame;  // press, pull, release
-            aim = At(name) + velocity * t;
-        }
-        ShootAt(aim);
         engine.Advance(2.5f, kFrame);
     }
     template <class Pred>
@@ -109,7 +89,8 @@ TEST_F(RuleLevels, Level8IsWonByShootingTheRisingDotsBeforeTheyLeave) {
     ASSERT_NE(group, nullptr);
     const vt::Vector3 rising{0, group->m_MoveSpeed, 0};
     for (const char* dot : {"Target_Green_1", "Target_Blue_1", "Target_Red_1"}) {
-        LeadShotAt(dot, rising);
+        LeadShotAt(LevelPart(dot), rising);
+        engine.Advance(2.5f, kFrame);
     }
     EXPECT_FALSE(group->enabled()) << "the group stops once its dots have burst";
     ExpectWonAndShown();

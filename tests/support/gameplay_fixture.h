@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/input.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/physics2d.h"
+#include "platform/time.h"
 #include "platform/ui/rect_transform.h"
 #include "scenes.h"
 #include "startup.h"
@@ -127,6 +129,74 @@ protected:
         return best;
     }
     void ShootAt(vt::Vector3 target) { Shoot(PullPointFor(target)); }
+
+    // A part of the spawned level by its path from the level template's root ("Pendulum/Target_Red_1").
+    vt::Transform& LevelPart(const std::string& path) {
+        vt::GameObject* level = levels().levelObject();
+        EXPECT_NE(level, nullptr);
+        // The level's template is spawned under the level object.
+        vt::Transform* t = nullptr;
+        if (level)
+            for (int i = 0; i < level->transform().childCount() && !t; ++i)
+                t = level->transform().GetChild(i)->Find(path);
+        if (level && !t) t = level->transform().Find(path);
+        EXPECT_NE(t, nullptr) << path;
+        return *t;
+    }
+    vantrel::Target& LevelTarget(const std::string& path) {
+        return *LevelPart(path).gameObject()->GetComponent<vantrel::Target>();
+    }
+    // Seconds the shot through this pull point takes to reach `to`'s x, as PullPointFor plans it.
+    float FlightTime(vt::Vector3 pull, vt::Vector3 to) {
+        const vt::Vector3 b = bow()->transform().position();
+        const vt::Vector2 d{b.x - pull.x, b.y - pull.y};
+        const float p = d.Magnitude() / 3.0f;
+        const float theta = std::atan2(d.y, d.x);
+        const float ox = b.x + std::cos(theta) * (0.7f - p);
+        return (to.x - ox) / (std::cos(theta) * 12.0f * p);
+    }
+    // Shoots at a target that repeats its motion with this period: watches it for one period, then aims
+    // where it will be when the arrow arrives (where it was a whole number of periods before).
+    void ShootAtMoving(vt::Transform& target, float period) {
+        std::deque<std::pair<float, vt::Vector3>> seen;
+        const float until = vt::Time::time() + period + 0.1f;
+        while (vt::Time::time() < until) {
+            engine.Step(kFrame);
+            seen.emplace_back(vt::Time::time(), target.position());
+        }
+        const auto at = [&](float t) {
+            while (t > seen.back().first) t -= period;
+            for (const auto& [when, where] : seen)
+                if (when >= t) return where;
+            return seen.back().second;
+        };
+        // The arrival time whose planned shot takes that long to get there.
+        const float release = vt::Time::time() + 3 * kFrame;  // press, drag, release
+        vt::Vector3 pull{};
+        float bestError = 1e9f;
+        for (float arrive = release + 0.3f; arrive < release + 2.5f; arrive += 0.04f) {
+            const vt::Vector3 where = at(arrive);
+            const vt::Vector3 p = PullPointFor(where);
+            const float error = std::fabs(release + FlightTime(p, where) - arrive);
+            if (error < bestError) {
+                bestError = error;
+                pull = p;
+            }
+        }
+        Shoot(pull);
+    }
+    // Shoots at where a target moving at this steady velocity will be when the arrow gets there.
+    void LeadShotAt(vt::Transform& target, vt::Vector3 velocity) {
+        vt::Vector3 aim = target.position();
+        for (int i = 0; i < 4; ++i) {
+            const float t = FlightTime(PullPointFor(aim), aim) + 3 * kFrame;  // press, pull, release
+            aim = target.position() + velocity * t;
+        }
+        ShootAt(aim);
+    }
+    void WaitForBurst(vantrel::Target& target) {
+        for (int i = 0; i < 240 && !target.IsBursted(); ++i) engine.Step(kFrame);
+    }
 
     // Whether the flight until time t meets no solid collider (triggers and arrows do not count).
     static bool Clear(float ox, float oy, float vx, float vy, float t) {
