@@ -246,6 +246,9 @@ struct BusyLevel {
     long long allocations = 0;
     long long quietAllocations = 0;
     long long quietFrames = 0;
+    // Of `allocations`, those made inside the benchmark's own calls that spawn and destroy arrows and
+    // targets (the copying of templates), not by the frame the game runs.
+    long long spawnAllocations = 0;
 
     BusyLevel() {
         vantrel::AddGameModules(engine, false);
@@ -310,8 +313,10 @@ struct BusyLevel {
         for (int i = 0; i < kArrows; ++i) {
             vantrel::Arrow* a = arrows[static_cast<size_t>(i)].get();
             if (!a || !a->isArrowMoving() || a->transform().position().x > 15.0f) {
+                const long long spawnBefore = bench::Allocations();
                 if (a) vt::Destroy(a->gameObject());
                 Launch(i);
+                spawnAllocations += bench::Allocations() - spawnBefore;
                 quiet = false;
             }
         }
@@ -323,8 +328,10 @@ struct BusyLevel {
             if (t && !t->IsBursted()) {
                 t->BurstTarget();
             } else {
+                const long long spawnBefore = bench::Allocations();
                 if (t) vt::Destroy(t->gameObject());
                 SpawnTarget(i);
+                spawnAllocations += bench::Allocations() - spawnBefore;
             }
         }
         const int burstsBefore = mBursts;
@@ -478,9 +485,10 @@ void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
     BusyLevel level;
     const int extras = level.PlaceExtras(kMovers) + level.PlaceExtras(kNewcomers);
     for (int i = 0; i < 1100; ++i) level.Frame();  // every target burst once and back: warm
-    level.allocations = level.quietAllocations = level.quietFrames = 0;
+    level.allocations = level.quietAllocations = level.quietFrames = level.spawnAllocations = 0;
     const int burstsBefore = level.bursts();
     long long frames = 0;
+
     for (auto _ : state) {
         level.Frame();
         ++frames;
@@ -490,6 +498,8 @@ void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
         frames ? static_cast<double>(level.bursts() - burstsBefore) / static_cast<double>(frames) : 0.0;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(level.allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["spawn_allocs_per_frame"] =
+        frames ? static_cast<double>(level.spawnAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["quiet_frames"] = static_cast<double>(level.quietFrames);
     state.counters["allocs_per_quiet_frame"] =
         level.quietFrames
