@@ -111,8 +111,26 @@ struct RawExtra {
     float spin = 0.0f;  // radians per second
     Pose at;
     std::vector<Part> parts;
+    // Bodies that travel a loop of their own (a bird's flight), as the game's path follower moves them.
+    struct Follower {
+        b2Body* body;
+        std::vector<vt::Vector2> points;
+        float speed;
+        int target = 0;
+    };
+    std::vector<Follower> followers;
 
     void Move(float dt) {
+        for (Follower& f : followers) {
+            const vt::Vector2 from{f.body->GetPosition().x, f.body->GetPosition().y};
+            const vt::Vector2 to = f.points[static_cast<size_t>(f.target)];
+            const vt::Vector2 d = to - from;
+            const float step = f.speed * dt, length = d.Magnitude();
+            const vt::Vector2 next = length <= step ? to : from + d * (step / length);
+            f.body->SetTransform(b2Vec2(next.x, next.y), f.body->GetAngle());
+            if ((next - to).SqrMagnitude() < 1e-10f)
+                f.target = (f.target + 1) % static_cast<int>(f.points.size());
+        }
         if (motion == Motion::None) return;
         if (motion == Motion::Path) {
             // As the path follower: towards the current point, then on to the next once there.
@@ -133,8 +151,8 @@ struct RawExtra {
 
 // Builds an extra's bodies in bare Box2D from the game object: one body per Rigidbody2D (of its type,
 // out of the simulation where the game's is), one static body per collider without a body, and every
-// collider's shape on its body. What the extra does by itself (a bird's flight, say) is not copied: only
-// its mover's motion is.
+// collider's shape on its body. Besides its mover's motion, a body that follows a path of its own (a bird
+// flying its loop) flies the same loop at the same speed.
 RawExtra Mirror(b2World& world, vt::GameObject& root, Motion motion, int slot) {
     RawExtra raw;
     raw.motion = motion;
@@ -159,7 +177,17 @@ RawExtra Mirror(b2World& world, vt::GameObject& root, Motion motion, int slot) {
         const b2BodyType type = rb->bodyType() == vt::RigidbodyType2D::Dynamic     ? b2_dynamicBody
                                 : rb->bodyType() == vt::RigidbodyType2D::Kinematic ? b2_kinematicBody
                                                                                    : b2_staticBody;
-        bodies.push_back({rb, add(type, rb->simulated(), rb->transform())});
+        b2Body* body = add(type, rb->simulated(), rb->transform());
+        bodies.push_back({rb, body});
+        // A body that follows a path by itself (only extras standing still have one) flies it here too.
+        if (const auto* path = rb->GetComponent<vantrel::ObjectFollowPath>();
+            path && motion == Motion::None) {
+            RawExtra::Follower f{body, {}, path->m_MoveSpeed};
+            for (const auto& point : path->m_PathPoints)
+                if (point)
+                    f.points.push_back({point->transform().position().x, point->transform().position().y});
+            if (!f.points.empty()) raw.followers.push_back(std::move(f));
+        }
     }
     std::vector<vt::detail::ShapePiece> pieces;
     for (vt::Collider2D* c : root.GetComponentsInChildren<vt::Collider2D>()) {
@@ -218,6 +246,9 @@ struct BusyLevel {
     long long allocations = 0;
     long long quietAllocations = 0;
     long long quietFrames = 0;
+    // Of `allocations`, those made inside the benchmark's own calls that spawn and destroy arrows and
+    // targets (the copying of templates), not by the frame the game runs.
+    long long spawnAllocations = 0;
 
     BusyLevel() {
         vantrel::AddGameModules(engine, false);
@@ -282,8 +313,10 @@ struct BusyLevel {
         for (int i = 0; i < kArrows; ++i) {
             vantrel::Arrow* a = arrows[static_cast<size_t>(i)].get();
             if (!a || !a->isArrowMoving() || a->transform().position().x > 15.0f) {
+                const long long spawnBefore = bench::Allocations();
                 if (a) vt::Destroy(a->gameObject());
                 Launch(i);
+                spawnAllocations += bench::Allocations() - spawnBefore;
                 quiet = false;
             }
         }
@@ -295,8 +328,10 @@ struct BusyLevel {
             if (t && !t->IsBursted()) {
                 t->BurstTarget();
             } else {
+                const long long spawnBefore = bench::Allocations();
                 if (t) vt::Destroy(t->gameObject());
                 SpawnTarget(i);
+                spawnAllocations += bench::Allocations() - spawnBefore;
             }
         }
         const int burstsBefore = mBursts;
@@ -313,22 +348,61 @@ struct BusyLevel {
         mLastQuiet = quiet;
     }
 
+    int bursts() const { return mBursts; }
+
 private:
     void CountBurst() { ++mBursts; }
     int mBursts = 0;
     bool mLastQuiet = false;
 };
 
-// The same bodies in bare Box2D: static sensor circles and fast bullet boxes re-launched off screen.
+// The same bodies in bare Box2D: static sensor circles and fast bullet boxes re-launched off screen. An
+// arrow entering a target bursts it, as in the game: the target's sensor goes and its halves fall.
 struct RawWorld {
+    struct Hits : b2ContactListener {
+        std::vector<int> targets;  // hit in this step
+        void BeginContact(b2Contact* contact) override {
+            b2Fixture* a = contact->GetFixtureA();
+            b2Fixture* b = contact->GetFixtureB();
+            if (b->GetUserData().pointer) std::swap(a, b);
+            if (a->GetUserData().pointer && b->GetBody()->IsBullet())
+                targets.push_back(static_cast<int>(a->GetUserData().pointer) - 1);
+        }
+    };
     b2World world{b2Vec2(0.0f, -9.81f)};
+    Hits hits;
+    std::vector<b2Body*> targetBodies;
     std::vector<b2Body*> arrows;
     std::vector<b2Body*> pieces;  // two per target
     std::vector<bool> burst;
     std::vector<RawExtra> extras;
     int frame = 0;
     int nextBurst = 0;
+    int bursts = 0;
+    void Burst(int i) {
+        for (int k = 0; k < 2; ++k) {
+            b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
+            piece->SetType(b2_dynamicBody);
+            piece->SetLinearVelocity(b2Vec2(k == 0 ? -5.0f : 5.0f, 0));
+            piece->SetAngularVelocity(15.0f * b2_pi / 180.0f);
+        }
+        burst[static_cast<size_t>(i)] = true;
+        ++bursts;
+    }
+    void Restore(int i) {
+        for (int k = 0; k < 2; ++k) {
+            b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
+            piece->SetType(b2_kinematicBody);
+            vt::Vector3 p = TargetSpot(i);
+            piece->SetTransform(b2Vec2(p.x + (k == 0 ? -0.04f : 0.04f), p.y), 0);
+            piece->SetLinearVelocity(b2Vec2(0, 0));
+            piece->SetAngularVelocity(0);
+        }
+        targetBodies[static_cast<size_t>(i)]->SetEnabled(true);
+        burst[static_cast<size_t>(i)] = false;
+    }
     RawWorld() {
+        world.SetContactListener(&hits);
         for (int i = 0; i < kTargets; ++i) {
             b2BodyDef def;
             vt::Vector3 p = TargetSpot(i);
@@ -339,7 +413,9 @@ struct RawWorld {
             b2FixtureDef f;
             f.shape = &c;
             f.isSensor = true;
+            f.userData.pointer = static_cast<uintptr_t>(i + 1);
             b->CreateFixture(&f);
+            targetBodies.push_back(b);
             // Each target's two halves: kinematic bodies without shapes until they burst.
             for (float dx : {-0.04f, 0.04f}) {
                 b2BodyDef piece;
@@ -374,24 +450,18 @@ struct RawWorld {
         // The same bursts as the game: the halves fly apart and fall; a later turn puts the target back.
         if (++frame % 5 == 0) {
             const int i = nextBurst++ % kTargets;
-            for (int k = 0; k < 2; ++k) {
-                b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
-                if (!burst[static_cast<size_t>(i)]) {
-                    piece->SetType(b2_dynamicBody);
-                    piece->SetLinearVelocity(b2Vec2(k == 0 ? -5.0f : 5.0f, 0));
-                    piece->SetAngularVelocity(15.0f * b2_pi / 180.0f);
-                } else {
-                    piece->SetType(b2_kinematicBody);
-                    vt::Vector3 p = TargetSpot(i);
-                    piece->SetTransform(b2Vec2(p.x + (k == 0 ? -0.04f : 0.04f), p.y), 0);
-                    piece->SetLinearVelocity(b2Vec2(0, 0));
-                    piece->SetAngularVelocity(0);
-                }
-            }
-            burst[static_cast<size_t>(i)] = !burst[static_cast<size_t>(i)];
+            if (burst[static_cast<size_t>(i)])
+                Restore(i);
+            else
+                Burst(i);
         }
         for (RawExtra& e : extras) e.Move(kStep);
+        hits.targets.clear();
         world.Step(kStep, 8, 3);
+        for (int i : hits.targets) {
+            targetBodies[static_cast<size_t>(i)]->SetEnabled(false);
+            if (!burst[static_cast<size_t>(i)]) Burst(i);
+        }
     }
 };
 
@@ -415,15 +485,21 @@ void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
     BusyLevel level;
     const int extras = level.PlaceExtras(kMovers) + level.PlaceExtras(kNewcomers);
     for (int i = 0; i < 1100; ++i) level.Frame();  // every target burst once and back: warm
-    level.allocations = level.quietAllocations = level.quietFrames = 0;
+    level.allocations = level.quietAllocations = level.quietFrames = level.spawnAllocations = 0;
+    const int burstsBefore = level.bursts();
     long long frames = 0;
+
     for (auto _ : state) {
         level.Frame();
         ++frames;
     }
     state.counters["extras"] = extras;
+    state.counters["bursts_per_frame"] =
+        frames ? static_cast<double>(level.bursts() - burstsBefore) / static_cast<double>(frames) : 0.0;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(level.allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["spawn_allocs_per_frame"] =
+        frames ? static_cast<double>(level.spawnAllocations) / static_cast<double>(frames) : 0.0;
     state.counters["quiet_frames"] = static_cast<double>(level.quietFrames);
     state.counters["allocs_per_quiet_frame"] =
         level.quietFrames
@@ -443,8 +519,15 @@ void BM_RawBox2DFrameWithMovers(benchmark::State& state) {
             raw.extras.push_back(Mirror(raw.world, *p.root, p.motion, p.slot));
     }
     for (int i = 0; i < 1100; ++i) raw.Frame();
-    for (auto _ : state) raw.Frame();
+    const int burstsBefore = raw.bursts;
+    long long frames = 0;
+    for (auto _ : state) {
+        raw.Frame();
+        ++frames;
+    }
     state.counters["extras"] = static_cast<double>(raw.extras.size());
+    state.counters["bursts_per_frame"] =
+        frames ? static_cast<double>(raw.bursts - burstsBefore) / static_cast<double>(frames) : 0.0;
 }
 
 // Once the pool holds two seconds of bursts, bursting spawns no new effect.

@@ -11,9 +11,10 @@
 // process state (vt::ResetProcessState) empties them.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <deque>
 #include <type_traits>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/process_state.h"
@@ -36,24 +37,41 @@ public:
     // Takes the element returned longest ago out of the pool. nullptr when the pool is empty, and also
     // when that element has been destroyed since it was returned (it is dropped either way).
     T* GetObjectFromPool() {
-        if (mQueue.empty()) return nullptr;
-        T* obj = mQueue.front().get();
-        mQueue.pop_front();
+        if (mCount == 0) return nullptr;
+        T* obj = mRing[mHead].get();
+        mRing[mHead] = nullptr;
+        mHead = (mHead + 1) % mRing.size();
+        --mCount;
         return obj;
     }
 
     // Returns an element to the back of the queue; nullptr is ignored.
     void SetObjectInPool(T* obj) {
-        if (obj) mQueue.emplace_back(obj);
+        if (!obj) return;
+        if (mCount == mRing.size()) Grow();
+        mRing[(mHead + mCount) % mRing.size()] = obj;
+        ++mCount;
     }
 
     // Elements held, counting any destroyed since they were returned.
-    size_t Count() const { return mQueue.size(); }
-    void Clear() { mQueue.clear(); }
+    size_t Count() const { return mCount; }
+    void Clear() {
+        for (auto& slot : mRing) slot = nullptr;
+        mHead = mCount = 0;
+    }
 
 private:
     PoolManager() = default;
-    std::deque<vt::Ref<T>> mQueue;
+    // A ring that only grows, so a warm pool takes and returns elements without touching the heap.
+    void Grow() {
+        std::vector<vt::Ref<T>> bigger(std::max<size_t>(8, mRing.size() * 2));
+        for (size_t i = 0; i < mCount; ++i) bigger[i] = mRing[(mHead + i) % mRing.size()];
+        mRing = std::move(bigger);
+        mHead = 0;
+    }
+    std::vector<vt::Ref<T>> mRing;
+    size_t mHead = 0;
+    size_t mCount = 0;
 };
 
 }  // namespace vantrel

@@ -14,8 +14,9 @@ void BurstParticles::SetParticles(vt::Color color, vt::Vector3 position) {
         fx->startColor = color;
         // The particle effect multiplies its start colour by this gradient, so the colour keys stay white:
         // each particle shows `color` and fades from opaque to clear over its life.
-        fx->colorOverLifetime = vt::Gradient({{vt::Color::white(), 0.0f}, {vt::Color::white(), 1.0f}},
-                                             {{1.0f, 0.0f}, {0.0f, 1.0f}});
+        static const vt::Gradient kFade({{vt::Color::white(), 0.0f}, {vt::Color::white(), 1.0f}},
+                                        {{1.0f, 0.0f}, {0.0f, 1.0f}});
+        fx->colorOverLifetime = kFade;
         fx->Clear();
         fx->Play();
     }

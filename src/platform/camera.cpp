@@ -1,5 +1,8 @@
 #include "platform/camera.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/game_object.h"
 #include "platform/internal/reset_parts.h"
 #include "platform/scene.h"
@@ -45,9 +48,41 @@ void FindCameras(const GameObject& o, Camera*& tagged, Camera*& first) {
 }
 }  // namespace
 
+namespace {
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+Camera::Camera(const Camera& other)
+    : Behaviour<Camera>(other),
+      orthographicSize(other.orthographicSize),
+      nearClipPlane(other.nearClipPlane),
+      farClipPlane(other.farClipPlane),
+      backgroundColor(other.backgroundColor) {
+    AllCameras().push_back(this);
+}
+Camera::~Camera() {
+    std::vector<Camera*>& all = AllCameras();
+    all.erase(std::find(all.begin(), all.end(), this));
+}
+
 Camera* Camera::main() {
     Scene* scene = Scene::Active();
     if (!scene) return nullptr;
+    // Usually one camera can answer: then it is the answer, tagged or not. With several, the first
+    // tagged one in the scene's order wins, which takes the walk.
+    Camera* only = nullptr;
+    int candidates = 0;
+    for (Camera* cam : AllCameras()) {
+        const GameObject* o = cam->gameObject();
+        if (!o || o->scene() != scene || !o->activeInHierarchy() || !cam->enabled()) continue;
+        only = cam;
+        if (++candidates > 1) break;
+    }
+    if (candidates <= 1) return only;
     Camera* tagged = nullptr;
     Camera* first = nullptr;
     for (const auto& root : scene->roots()) FindCameras(*root, tagged, first);

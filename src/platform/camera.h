@@ -21,6 +21,12 @@ public:
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color::Hex(0x1e2a3a);
 
+    // Every camera in existence is listed, so main() need not walk the scene to find the usual one.
+    Camera();
+    Camera(const Camera& other);
+    Camera& operator=(const Camera&) = default;
+    ~Camera() override;
+
     // The first enabled camera tagged "MainCamera", else the first enabled camera; nullptr if none.
     static Camera* main();
 

@@ -78,6 +78,15 @@ public:
         CollectInChildren(out, includeInactive);
         return out;
     }
+    // Calls f(T*) for what GetComponentsInChildren would list, in its order, without building the list.
+    template <class T, class F>
+    void ForEachInChildren(bool includeInactive, F&& f) const {
+        if (!includeInactive && !ActiveForQuery()) return;
+        for (const auto& c : mComponents)
+            if (!c->mDestroyQueued)
+                if (auto* t = dynamic_cast<T*>(c.get())) f(t);
+        for (const auto& child : mChildren) child->ForEachInChildren<T>(includeInactive, f);
+    }
     // This object first, then each parent up to the root.
     template <class T>
     T* GetComponentInParent(bool includeInactive = false) const {

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <utility>
@@ -20,9 +21,21 @@ namespace vt {
 
 enum class WaitKind : uint8_t { None, Seconds, NextFrame, EndOfFrame };
 
+namespace detail {
+// Blocks for routine frames and their bookkeeping, kept for reuse once freed: effects that start a
+// routine each time they play allocate nothing once the first few have run.
+void* RoutineBlockAlloc(std::size_t size);
+void RoutineBlockFree(void* block, std::size_t size) noexcept;
+}  // namespace detail
+
 class Routine {
 public:
     struct promise_type {
+        static void* operator new(std::size_t size) { return detail::RoutineBlockAlloc(size); }
+        static void operator delete(void* block, std::size_t size) noexcept {
+            detail::RoutineBlockFree(block, size);
+        }
+
         promise_type* root = this;             // the routine the scheduler holds
         std::coroutine_handle<> leaf;          // innermost routine waiting (set on the root)
         std::coroutine_handle<> continuation;  // the awaiting parent, for a nested routine

@@ -14,6 +14,10 @@ uint64_t RoutineFrameNow() { return Time::frameCount(); }
 }  // namespace detail
 
 struct Scene::RoutineEntry {
+    static void* operator new(std::size_t size) { return detail::RoutineBlockAlloc(size); }
+    static void operator delete(void* block, std::size_t size) noexcept {
+        detail::RoutineBlockFree(block, size);
+    }
     uint64_t id = 0;
     ObjectId owner;
     const Component* ownerPtr = nullptr;  // compared only, never dereferenced
@@ -138,6 +142,9 @@ std::unique_ptr<GameObject> Scene::CloneDetached(const GameObject& original, std
     std::unique_ptr<GameObject> root = CloneTree(original, ctx);
     order.push_back({&original, root.get()});
     for (size_t i = 0; i < order.size(); ++i) {
+        // One list for the children, with room for a couple gained in play (a target's pieces taken in
+        // when it bursts, an arrow stuck in it) without growing it then.
+        if (const size_t n = order[i].src->children().size()) order[i].dst->mChildren.reserve(n + 2);
         for (const auto& child : order[i].src->children()) {
             auto c = CloneTree(*child, ctx);
             c->mParent = order[i].dst;

@@ -58,8 +58,11 @@ void Transform::SetRotation(Quaternion q) {
 }
 
 void Transform::SetPositionAndRotation(Vector3 p, Quaternion q) {
-    SetPosition(p);
-    SetRotation(q);
+    // Both worked out against the parent as SetPosition and SetRotation would, with one dirtying pass.
+    const Transform* par = parent();
+    mLocalPosition = par ? par->InverseTransformPoint(p) : p;
+    mLocalRotation = (par ? par->rotation().Inverse() * q : q).Normalized();
+    MarkDirty();
 }
 
 Vector3 Transform::lossyScale() const {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/engine.h"
 
 using vantrel::PoolManager;
@@ -47,6 +49,21 @@ TEST_F(Pools, GiveBackTheOldestFirstAndNoneWhenEmpty) {
     EXPECT_EQ(bursts.GetObjectFromPool(), a);
     EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
     EXPECT_EQ(bursts.Count(), 0u);
+}
+
+TEST_F(Pools, KeepTheirOrderWhenTheyGrowPastWhereTheyWrapped) {
+    std::vector<Burst*> made;
+    for (int i = 0; i < 20; ++i) made.push_back(Make<Burst>("b"));
+    size_t next = 0, taken = 0;
+    // Returned and taken in turns, so the oldest sits part way along when more are held than ever.
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 6; ++i) bursts.SetObjectInPool(made[next++]);
+        for (int i = 0; i < 3; ++i) ASSERT_EQ(bursts.GetObjectFromPool(), made[taken++]);
+    }
+    while (next < made.size()) bursts.SetObjectInPool(made[next++]);
+    EXPECT_EQ(bursts.Count(), made.size() - taken);
+    while (taken < made.size()) ASSERT_EQ(bursts.GetObjectFromPool(), made[taken++]);
+    EXPECT_EQ(bursts.GetObjectFromPool(), nullptr);
 }
 
 TEST_F(Pools, EachElementTypeHasItsOwnSharedPool) {

@@ -109,6 +109,26 @@ TEST(Camera, VisibleRectangleAndMainCameraChoice) {
     EXPECT_EQ(vt::Camera::main(), nullptr);
 }
 
+TEST(Camera, MainIsACameraRunningInTheActiveScene) {
+    vt::Engine engine;
+    // A camera in a template does not run: only its spawned copy can be the main camera.
+    vt::ObjectTemplate rig("Rig");
+    rig.root().AddComponent<vt::Camera>();
+    EXPECT_EQ(vt::Camera::main(), nullptr);
+    vt::GameObject* copy = vt::Instantiate(rig.root(), {0, 0, -10}, vt::Quaternion::identity());
+    auto* spawned = copy->GetComponent<vt::Camera>();
+    ASSERT_NE(spawned, nullptr);
+    EXPECT_EQ(vt::Camera::main(), spawned);
+
+    // With several, the first in the scene's order wins, not the latest made; a destroyed one is gone.
+    vt::GameObject* later = engine.scene().CreateGameObject("Later");
+    later->AddComponent<vt::Camera>();
+    EXPECT_EQ(vt::Camera::main(), spawned);
+    vt::Destroy(copy);
+    engine.Step(0.02f);
+    EXPECT_EQ(vt::Camera::main(), later->GetComponent<vt::Camera>());
+}
+
 // ---- input ----
 
 class InputTest : public ::testing::Test {

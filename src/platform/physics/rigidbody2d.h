@@ -24,7 +24,7 @@
 
 namespace vt {
 
-class Rigidbody2D : public Behaviour<Rigidbody2D> {
+class Rigidbody2D final : public Behaviour<Rigidbody2D> {
 public:
     Rigidbody2D() = default;
     Rigidbody2D(const Rigidbody2D&) = default;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/game_object.h"
 #include "platform/internal/reset_parts.h"
@@ -370,10 +371,14 @@ void World2D::MarkSubtreeDirty(GameObject& root) {
 }
 
 BodyProxy* World2D::FindHome(const Collider2D& c) const {
+    // Asked for every moved collider each step: the body class is final, so a type check stands in for
+    // the costlier cast.
     for (const GameObject* o = c.gameObject(); o; o = o->parentObject())
         for (const auto& comp : o->components())
-            if (auto* rb = dynamic_cast<Rigidbody2D*>(comp.get()))
-                if (rb->mProxy.p && rb->isActiveAndEnabled()) return rb->mProxy.p;
+            if (typeid(*comp) == typeid(Rigidbody2D))
+                if (auto* rb = static_cast<Rigidbody2D*>(comp.get());
+                    rb->mProxy.p && rb->isActiveAndEnabled())
+                    return rb->mProxy.p;
     return nullptr;
 }
 

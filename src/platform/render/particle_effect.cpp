@@ -1,5 +1,6 @@
 #include "platform/render/particle_effect.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/game_object.h"
@@ -8,45 +9,47 @@
 
 namespace vt {
 
-std::vector<ParticleEffect*> ParticleEffect::Children() const {
-    std::vector<ParticleEffect*> out;
-    if (!gameObject()) return out;
-    for (ParticleEffect* e : gameObject()->GetComponentsInChildren<ParticleEffect>(true))
-        if (e != this) out.push_back(e);
-    return out;
+template <class F>
+void ParticleEffect::ForEachChild(F&& f) const {
+    if (!gameObject()) return;
+    gameObject()->ForEachInChildren<ParticleEffect>(true, [&](ParticleEffect* e) {
+        if (e != this) f(e);
+    });
 }
 
 void ParticleEffect::Play(bool withChildren) {
     if (!mPlaying) {
+        // Room for as many particles as can live at once, so a playing effect does not grow its list.
+        float peak =
+            std::ceil(std::max(0.0f, emissionRate) * std::max(startLifetimeMin, startLifetimeMax)) + 1.0f;
+        for (const ParticleBurst& b : bursts) peak += static_cast<float>(std::max(0, b.count));
+        const float most = static_cast<float>(std::max(0, maxParticles));
+        mParticles.reserve(static_cast<size_t>(peak < most ? peak : most));
         mPlaying = true;
         mFresh = true;
         mTime = 0;
         mEmitCarry = 0;
     }
     mStarted = true;
-    if (withChildren)
-        for (ParticleEffect* e : Children()) e->Play(false);
+    if (withChildren) ForEachChild([](ParticleEffect* e) { e->Play(false); });
 }
 
 void ParticleEffect::Stop(bool withChildren) {
     mPlaying = false;
     mStarted = true;
-    if (withChildren)
-        for (ParticleEffect* e : Children()) e->Stop(false);
+    if (withChildren) ForEachChild([](ParticleEffect* e) { e->Stop(false); });
 }
 
 void ParticleEffect::Clear(bool withChildren) {
     mParticles.clear();
-    if (withChildren)
-        for (ParticleEffect* e : Children()) e->Clear(false);
+    if (withChildren) ForEachChild([](ParticleEffect* e) { e->Clear(false); });
 }
 
 bool ParticleEffect::isAlive(bool withChildren) const {
     if (mPlaying || !mParticles.empty()) return true;
-    if (withChildren)
-        for (ParticleEffect* e : Children())
-            if (e->isAlive(false)) return true;
-    return false;
+    bool alive = false;
+    if (withChildren) ForEachChild([&](const ParticleEffect* e) { alive = alive || e->isAlive(false); });
+    return alive;
 }
 
 void ParticleEffect::Start() {

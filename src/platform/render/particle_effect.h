@@ -73,7 +73,9 @@ private:
         float lifetime;
         float size;
     };
-    std::vector<ParticleEffect*> Children() const;
+    // Calls f for every other effect on this object and below it, inactive ones included.
+    template <class F>
+    void ForEachChild(F&& f) const;
     void Spawn(Vector2 origin);
     void Simulate(float dt);
     const Sprite* DrawSprite() const;
