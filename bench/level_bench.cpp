@@ -17,6 +17,7 @@
 #include "level_objects/object_follow_path.h"
 #include "level_objects/target.h"
 #include "level_objects/target_rotation.h"
+#include "platform/camera.h"
 #include "platform/content/content.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -31,6 +32,10 @@ namespace {
 constexpr int kTargets = 200;
 constexpr int kArrows = 20;
 constexpr float kStep = 0.02f;
+// The gameplay camera's view (half height 7.5 at 16:9): a burst piece that falls out of it is removed in
+// the game, and the bare side stops simulating it likewise.
+constexpr float kViewHalfHeight = 7.5f;
+constexpr float kViewHalfWidth = kViewHalfHeight * 16.0f / 9.0f;
 
 double gGameMicros = 0;
 double gRawMicros = 0;
@@ -255,6 +260,11 @@ struct BusyLevel {
         std::string error;
         if (!vantrel::LoadGameContent(vantrel::ContentDir(), error))
             std::fprintf(stderr, "%s\n", error.c_str());
+        // The level is seen through the gameplay camera, as in play: burst pieces leave once out of view.
+        vt::GameObject* eye = engine.scene().CreateGameObject("Main Camera");
+        eye->tag = "MainCamera";
+        eye->transform().SetPosition({0, 0, -10});
+        eye->AddComponent<vt::Camera>()->orthographicSize = kViewHalfHeight;
         targetTemplate = vt::TemplateLibrary::Main().Get("Target_Red");
         arrowTemplate = vt::TemplateLibrary::Main().Get("Arrow");
         for (int i = 0; i < kTargets; ++i) SpawnTarget(i);
@@ -399,6 +409,7 @@ struct RawWorld {
             piece->SetAngularVelocity(0);
         }
         targetBodies[static_cast<size_t>(i)]->SetEnabled(true);
+        for (int k = 0; k < 2; ++k) pieces[static_cast<size_t>(2 * i + k)]->SetEnabled(true);
         burst[static_cast<size_t>(i)] = false;
     }
     RawWorld() {
@@ -456,6 +467,13 @@ struct RawWorld {
                 Burst(i);
         }
         for (RawExtra& e : extras) e.Move(kStep);
+        // A falling piece out of the camera's view is gone, as the game removes it.
+        for (b2Body* piece : pieces) {
+            const b2Vec2 p = piece->GetPosition();
+            if (piece->IsEnabled() && piece->GetType() == b2_dynamicBody &&
+                (p.y < -kViewHalfHeight - 0.5f || std::fabs(p.x) > kViewHalfWidth + 0.5f))
+                piece->SetEnabled(false);
+        }
         hits.targets.clear();
         world.Step(kStep, 8, 3);
         for (int i : hits.targets) {
