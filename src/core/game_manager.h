@@ -117,9 +117,11 @@ public:
     void LoadNewBow();
     // The level's opening message was confirmed: the bow starts and the clocks run.
     void OnLevelMessageClosed();
-    // Whether a level's clock counts now: the level runs, is built and ready, and no opening message is
-    // waiting for the player.
-    bool ClockRunning() const { return _GameState == GameState::Running && !mClockHeld; }
+    // Whether a level's clock counts now: the level runs, is built and ready, and neither an opening message
+    // nor a rule's dialog is waiting for the player.
+    bool ClockRunning() const {
+        return _GameState == GameState::Running && !mClockHeld && !(m_RuleDialogOpen && m_RuleDialogOpen());
+    }
     void OnArrowRelease();
     // Whether this attempt will still load an arrow: the level runs and, in classic mode, arrows are left.
     bool ArrowCanFollow() const;

@@ -147,6 +147,21 @@ TEST_F(Clock, NeitherClockRunsBehindTheOpeningMessage) {
     EXPECT_LT(game().pTimeLeft(), timeLeft);
 }
 
+TEST_F(Clock, TheTimeModeClockWaitsBehindARulesDialog) {
+    game()._GameMode = eGameMode::TimeMode;
+    levels().m_SetDefaultTimeToComplete = true;
+    levels().m_DefaultTimeToComplete = 30;
+    levels().pCurrentLevel(LevelIndexOf("Level_08"));  // its rising group explains itself first
+    game().GoToNextLevel();
+    engine.StepFrames(5, kFrame);
+    ASSERT_TRUE(dialog()->_Visible);
+    engine.Advance(2.0f, kFrame);
+    EXPECT_FLOAT_EQ(game().pTimeLeft(), 30.0f);
+    DismissMessage();
+    engine.Step(kFrame);
+    EXPECT_LT(game().pTimeLeft(), 30.0f);
+}
+
 TEST_F(Clock, TheLevelTimerPausesWithTheGameAndCapsAddedTime) {
     LevelTimer* timer = PlayWithLevelTimer(10);
     ASSERT_NE(timer, nullptr);
