@@ -11,8 +11,9 @@ namespace vantrel {
 
 vt::Vector3 ScreenCrossingTargets::EdgePoint() const {
     const vt::Camera* camera = vt::Camera::main();
-    if (!camera || !m_TargetsParent) return {};
-    const vt::Vector3 from = m_TargetsParent->transform().position();
+    if (!camera) return {};
+    // Without a reference point the group is measured from itself, rather than marching to the origin.
+    const vt::Vector3 from = (m_TargetsParent ? m_TargetsParent->transform() : transform()).position();
     vt::Vector3 screen = camera->WorldToScreenPoint(from);
     switch (m_MoveDirection) {
         case MoveDirection::Up:

@@ -25,7 +25,7 @@ public:
     // Raised once when a group reaches its edge with targets left; the game controller fails the level.
     static inline vt::Event<> OnReachedEdge;
 
-    vt::Ref<vt::GameObject> m_TargetsParent;  // where the group is measured from
+    vt::Ref<vt::GameObject> m_TargetsParent;  // where the group is measured from; unset, the group itself
     MoveDirection m_MoveDirection = MoveDirection::Up;
     float m_MoveSpeed = 10.0f;  // world units per second
     bool m_ShowTutorialDb = false;

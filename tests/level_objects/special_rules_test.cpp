@@ -180,7 +180,9 @@ TEST_F(SpecialRules, AGroupReachingItsEdgeWithADotLeftFailsOnceAndOneClearedInTi
     gameOver().SetVisibility(false);
     PlayLevel(0);
     ScreenCrossingTargets& cleared = Group(engine.scene(), {rightEdge - 12, 0, 0}, MoveDirection::Right, 10);
+    cleared.m_TargetsParent = nullptr;  // measured from the group itself
     engine.Advance(1.0f, kFrame);
+    EXPECT_NEAR(cleared.mDestinationPoint.x, rightEdge, 1e-3f);
     cleared.mTargets[1]->BurstTarget();  // the last dot first
     cleared.mTargets[0]->BurstTarget();
     EXPECT_FALSE(cleared.enabled());
