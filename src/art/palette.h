@@ -76,6 +76,10 @@ inline constexpr Color kNock = Color::Hex(0x3B2A20);
 inline constexpr Tone kPrism{Color::Hex(0xC9B8FF), Color::Hex(0x8C6FF0), Color::Hex(0x5B43B8)};
 inline constexpr Tone kPortal{Color::Hex(0x8FF3EA), Color::Hex(0x2EC4B6), Color::Hex(0x1C8C83)};
 
+// Pick-ups: the ice of a freeze and the lime glass of a shrink.
+inline constexpr Tone kFrost{Color::Hex(0xD8F4FF), Color::Hex(0x7FD3F5), Color::Hex(0x2F94C6)};
+inline constexpr Tone kLime{Color::Hex(0xD4F78A), Color::Hex(0x9BDB3A), Color::Hex(0x5E9E16)};
+
 // Blocks: slate faces with steel bolts.
 inline constexpr Color kSlateBase = Color::Hex(0x3A4558);
 inline constexpr Color kSlateLight = Color::Hex(0x7A889E);

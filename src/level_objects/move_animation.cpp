@@ -20,6 +20,11 @@ void MoveAnimation::OnTriggerEnter2D(vt::Collider2D* other) {
     vt::Tween::Cancel(gameObject());
 }
 
+void MoveAnimation::Stop() {
+    m_LtDec.Cancel();
+    SetEnabled(false);  // not started yet: it now never starts its swing
+}
+
 void MoveAnimation::OnDestroy() { vt::Tween::Cancel(gameObject()); }
 
 }  // namespace vantrel

@@ -23,6 +23,8 @@ public:
     void Start() override;
     void OnTriggerEnter2D(vt::Collider2D* other) override;
     void OnDestroy() override;
+    // Stops the swing where it is, for good (a freeze).
+    void Stop();
 
     bool isSwinging() const { return m_LtDec.isTweening(); }
 

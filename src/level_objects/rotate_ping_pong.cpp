@@ -18,6 +18,11 @@ void RotatePingPong::Start() {
         .SetLoopPingPong();
 }
 
+void RotatePingPong::Stop() {
+    vt::Tween::Cancel(this);
+    SetEnabled(false);  // not started yet: it now never starts rocking
+}
+
 void RotatePingPong::OnDestroy() { vt::Tween::Cancel(gameObject()); }
 
 }  // namespace vantrel

@@ -18,6 +18,8 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // Stops the rocking where it is, for good (a freeze).
+    void Stop();
 };
 
 }  // namespace vantrel
