@@ -194,6 +194,14 @@ TEST_F(Pickups, FreezeWithListsStopsOnlyTheListedPathsAndRotators) {
     auto* other = engine.scene().CreateGameObject("Other");
     auto* otherPath = other->AddComponent<ObjectFollowPath>();
     auto* otherRotator = other->AddComponent<TargetRotation>();
+    // Something that is not an arrow passing through sets nothing off.
+    auto* pebble = engine.scene().CreateGameObject("Pebble");
+    pebble->transform().SetPosition(LevelPart("Freeze").position() + vt::Vector3{0, 1.5f, 0});
+    pebble->AddComponent<vt::Rigidbody2D>();
+    pebble->AddComponent<vt::CircleCollider2D>()->SetRadius(0.2f);
+    engine.Advance(1.0f, kFrame);
+    EXPECT_TRUE(listedPath->enabled());
+    EXPECT_TRUE(LevelPart("Freeze").gameObject()->activeSelf());
     FireAlongRow();
     engine.Advance(0.5f, kFrame);
     EXPECT_FALSE(listedPath->enabled());
@@ -336,4 +344,15 @@ TEST_F(Pickups, TheHammerKnockedLooseBurstsTargetsAndBreaksBreakablesOnItsWay) {
     EXPECT_EQ(broken->transform().parent(), hammer->transform().parent());
     EXPECT_TRUE(LevelPart("Aside").gameObject()->activeSelf()) << "what it never passed stays whole";
     EXPECT_FALSE(LevelTarget("Away").IsBursted());
+    // A hammer hung at a slant flies off along its own up.
+    vt::GameObject* slanted = vt::Instantiate(*vt::TemplateLibrary::Main().Get("Pickup_MovingHammer"),
+                                              {4, -2, 0}, vt::Quaternion::Euler(0, 0, 30));
+    vt::Rigidbody2D& slantedBody = *slanted->GetComponent<MovingHammerPowerup>()->m_Rigidbody;
+    FireAlongRow(4.0f, -2.0f);
+    for (int i = 0; i < 60 && slantedBody.bodyType() == vt::RigidbodyType2D::Kinematic; ++i)
+        engine.Step(kFrame);
+    engine.Step(kFrame);
+    const vt::Vector2 v = slantedBody.velocity().Normalized();
+    EXPECT_NEAR(v.x, -0.5f, 0.05f);
+    EXPECT_NEAR(v.y, 0.866f, 0.05f);
 }
