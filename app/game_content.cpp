@@ -4,6 +4,7 @@
 
 #include "audio/sound_bank.h"
 #include "bow/bow_content.h"
+#include "camera/camera_zoom.h"
 #include "core/core_content.h"
 #include "core/level_table.h"
 #include "effects/effects_content.h"
@@ -42,6 +43,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterBowComponents();
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
+    RegisterCameraComponents();
     RegisterCoreComponents();
     RegisterPowerupComponents();
     RegisterSkinArt();

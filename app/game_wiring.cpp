@@ -4,6 +4,7 @@
 
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
+#include "camera/finger_pinch_gesture.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -171,6 +172,19 @@ void WireGame(const GameWiring& w) {
         BoosterManager* boosters = BoosterManager::pInstance.get();
         return boosters && boosters->LoadArmedArrow(bow);
     };
+
+    // The pinch hint suspends aiming and hides the HUD until the player zooms out. The gesture's events
+    // outlive scenes, so they are joined once and reach whichever bow and HUD are current.
+    static const bool kPinchWired = [] {
+        FingerPinchGesture::OnEnableBowArrowController.Add([](bool enable) {
+            if (BowManager* bows = BowManager::pInstance.get()) bows->EnableBowArrowController(enable);
+        });
+        FingerPinchGesture::OnShowGamePlayUI.Add([](bool show) {
+            if (UIGamePlay* hud = Hud()) hud->SetVisibility(show);
+        });
+        return true;
+    }();
+    (void)kPinchWired;
 
     w.game->OnLevelStart.Add([game, panel] {
         if (game) ShowLevel(*game, panel.get());

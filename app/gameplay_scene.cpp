@@ -129,6 +129,9 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* camera = cam->AddComponent<vt::Camera>();
     // The smallest size the HUD's zoom allows, so "-" zooms out from the start and "+" waits for it.
     camera->orthographicSize = 7.5f;
+    // Levels are laid out for a 16:9 view: a narrower window sees the same width with more sky and
+    // grass, a wider one sees more to each side. Every zoom size is taken at that fit.
+    camera->fitAspect = 16.0f / 9.0f;
     camera->backgroundColor = palette::kSkyBackdrop;
 
     auto* background = scene.CreateGameObject("Background");
@@ -143,7 +146,8 @@ void BuildGamePlay(vt::Scene& scene) {
     ground->transform().SetPosition({0, -6.6f, 5});
     auto* grass = ground->AddComponent<vt::BackgroundRenderer>();
     grass->fillView = false;
-    grass->worldRect = {-40, -6, 80, 6.6f};
+    // Far deeper and wider than any view, so no zoom at any window shape shows what lies beyond it.
+    grass->worldRect = {-200, -100, 400, 100.6f};
     grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
     auto* lip = ground->AddComponent<vt::LineRenderer>();
     lip->SetPositions({{-40, -6.0f, 0}, {40, -6.0f, 0}});

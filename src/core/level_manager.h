@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "camera/finger_pinch_gesture.h"
 #include "core/level_data.h"
 #include "platform/component.h"
 #include "platform/event.h"
@@ -35,8 +36,9 @@ public:
     // Raised one frame step after a level was spawned, when its targets have registered.
     vt::Event<> OnLevelReady;
 
-    // How often the pinch hint has been shown since the application started (not stored).
-    static inline int m_PinchGestureDisplayTime = 0;
+    // How often the pinch hint has been shown since the application started (not stored). The gesture
+    // keeps the count, as it reads it; this is the same number.
+    static inline int& m_PinchGestureDisplayTime = FingerPinchGesture::sDisplayTime;
 
     int pCurrentLevel() const { return mCurrentLevel; }
     void pCurrentLevel(int index) { mCurrentLevel = index; }

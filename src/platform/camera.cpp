@@ -59,6 +59,7 @@ Camera::Camera() { AllCameras().push_back(this); }
 Camera::Camera(const Camera& other)
     : Behaviour<Camera>(other),
       orthographicSize(other.orthographicSize),
+      fitAspect(other.fitAspect),
       nearClipPlane(other.nearClipPlane),
       farClipPlane(other.farClipPlane),
       backgroundColor(other.backgroundColor) {
@@ -92,13 +93,17 @@ Camera* Camera::main() {
 float Camera::aspect() const {
     return static_cast<float>(Screen::width()) / static_cast<float>(Screen::height());
 }
+float Camera::viewHalfHeight() const {
+    const float a = aspect();
+    return fitAspect > 0.0f && a < fitAspect ? orthographicSize * fitAspect / a : orthographicSize;
+}
 int Camera::pixelWidth() const { return Screen::width(); }
 int Camera::pixelHeight() const { return Screen::height(); }
 
 Vector3 Camera::forward() const { return transform().forward(); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-    float halfH = orthographicSize;
+    float halfH = viewHalfHeight();
     float halfW = halfH * aspect();
     Vector3 local{(v.x * 2.0f - 1.0f) * halfW, (v.y * 2.0f - 1.0f) * halfH, v.z};
     return transform().position() + transform().rotation() * local;
@@ -106,7 +111,7 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
 
 Vector3 Camera::WorldToViewportPoint(Vector3 w) const {
     Vector3 local = transform().rotation().Inverse() * (w - transform().position());
-    float halfH = orthographicSize;
+    float halfH = viewHalfHeight();
     float halfW = halfH * aspect();
     return {local.x / (2.0f * halfW) + 0.5f, local.y / (2.0f * halfH) + 0.5f, local.z};
 }
@@ -127,7 +132,7 @@ Ray Camera::ScreenPointToRay(Vector3 s) const {
 }
 
 Rect Camera::WorldBounds() const {
-    float halfH = orthographicSize;
+    float halfH = viewHalfHeight();
     float halfW = halfH * aspect();
     Vector3 c = transform().position();
     return {c.x - halfW, c.y - halfH, 2.0f * halfW, 2.0f * halfH};

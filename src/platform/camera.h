@@ -17,6 +17,9 @@ class Camera : public Behaviour<Camera> {
 public:
     // Half of the visible height in world units.
     float orthographicSize = 5.0f;
+    // 0: off. Otherwise, on a screen narrower than this aspect the view grows so that it stays as wide
+    // as it would be at this aspect: the scene keeps its width and the extra room goes above and below.
+    float fitAspect = 0.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
     Color backgroundColor = Color::Hex(0x1e2a3a);
@@ -31,6 +34,8 @@ public:
     static Camera* main();
 
     float aspect() const;  // screen width / height
+    // The visible half-height in world units: orthographicSize, grown by fitAspect on narrow screens.
+    float viewHalfHeight() const;
     // Pixel coordinates with (0, 0) at the bottom left, as the game's screen points are.
     int pixelWidth() const;
     int pixelHeight() const;

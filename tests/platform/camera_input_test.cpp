@@ -1,10 +1,13 @@
 // The orthographic camera's screen <-> world mapping, and input state built from injected events.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/render/renderer.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
 
@@ -313,3 +316,34 @@ TEST_F(InputTest, ScrollAndTextLastOneFrameAndANewEngineStartsClear) {
 }
 
 }  // namespace
+
+// A camera with a fit aspect keeps its width on narrower screens and its height on wider ones; what is
+// drawn and what the pointer picks agree at every shape.
+TEST(Camera, FitAspectKeepsTheWidthOnNarrowerScreens) {
+    struct Case {
+        int width, height;
+        float halfWidth, halfHeight;
+    };
+    const float wide = 7.5f * 16.0f / 9.0f;
+    for (const Case& c :
+         {Case{1280, 720, wide, 7.5f}, Case{1024, 768, wide, wide * 0.75f},
+          Case{720, 1280, wide, wide * 16.0f / 9.0f}, Case{1680, 720, 7.5f * 1680 / 720, 7.5f}}) {
+        SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+        vt::Engine engine;
+        vt::Screen::SetSize(c.width, c.height);
+        auto* cam = engine.scene().CreateGameObject("Main Camera")->AddComponent<vt::Camera>();
+        cam->orthographicSize = 7.5f;
+        cam->fitAspect = 16.0f / 9.0f;
+        const vt::Rect r = cam->WorldBounds();
+        EXPECT_NEAR(r.width / 2, c.halfWidth, 1e-3f);
+        EXPECT_NEAR(r.height / 2, c.halfHeight, 1e-3f);
+        const vt::RenderView view(*cam, c.width, c.height);
+        EXPECT_NEAR(view.worldBounds().height, r.height, 1e-3f);
+        const Vector3 world{-9, -4, 0};
+        const Vector3 screen = cam->WorldToScreenPoint(world);
+        const Vector2 drawn = view.ToPixels(world);  // drawn with y down
+        EXPECT_NEAR(drawn.x, screen.x, 1e-2f);
+        EXPECT_NEAR(drawn.y, static_cast<float>(c.height) - screen.y, 1e-2f);
+    }
+    vt::Screen::SetSize(1280, 720);
+}

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "bow/bow_manager.h"
+#include "camera/camera_zoom.h"
 #include "core/currency_manager.h"
 #include "core/game_settings.h"
 #include "items/ui_store_v2.h"
@@ -152,9 +153,10 @@ TEST_F(Hud, ButtonLookResetWithoutAHoverLeavesTheBowAlone) {
     EXPECT_FALSE(bow()->enabled());
 }
 
-// From the camera size the scene starts at, the zoom buttons held through the pointer.
+// From the camera size the level's opening zoom ends at, the zoom buttons held through the pointer.
 TEST_F(Hud, HoldingZoomMovesTheCameraSizeWithinItsBounds) {
     PlayLevel(0);
+    engine.Advance(CameraZoom::kZoomSeconds, kFrame);
     vt::Camera* camera = vt::Camera::main();
     const float start = camera->orthographicSize;
     EXPECT_GE(start, 7.5f) << "the level starts inside the zoom range";

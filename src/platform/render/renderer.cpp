@@ -16,7 +16,9 @@ uint64_t gNextSequence = 0;
 RenderView::RenderView(const Camera& camera, int pixelWidth, int pixelHeight)
     : mWidth(pixelWidth), mHeight(pixelHeight) {
     const float w = static_cast<float>(pixelWidth), h = static_cast<float>(pixelHeight);
-    const float halfH = camera.orthographicSize;
+    // The same fit as the camera's own, at this view's shape (which may differ from the screen's).
+    float halfH = camera.orthographicSize;
+    if (camera.fitAspect > 0.0f && w / h < camera.fitAspect) halfH *= camera.fitAspect / (w / h);
     const float halfW = halfH * (w / h);
     mScale = h / (2.0f * halfH);
     // The camera's turn about z; a 2D camera has no other.

@@ -29,7 +29,7 @@ public:
     Vector2 ToPixels(Vector3 world) const {
         return {mAx * world.x + mBx * world.y + mCx, mAy * world.x + mBy * world.y + mCy};
     }
-    // Pixels per world unit (the camera keeps its visible height, so this is height / (2 * size)).
+    // Pixels per world unit: height / (2 * the visible half-height).
     float pixelsPerUnit() const { return mScale; }
     // The visible world rectangle (axis-aligned bounds when the camera is turned).
     const Rect& worldBounds() const { return mBounds; }
