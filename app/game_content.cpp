@@ -13,6 +13,7 @@
 #include "level_timer_builder.h"
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
+#include "powerups/powerups_content.h"
 #include "ui_art.h"
 
 namespace vantrel {
@@ -42,6 +43,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterEffectsComponents();
     RegisterLevelObjectComponents();
     RegisterCoreComponents();
+    RegisterPowerUpComponents();
     RegisterSkinArt();
     RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();

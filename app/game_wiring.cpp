@@ -167,10 +167,18 @@ void WireGame(const GameWiring& w) {
     w.bows->m_LoadSelectedBow = [skins]() -> BowArrowController* {
         return skins ? skins->LoadSelectedBowAndArrow() : nullptr;
     };
-    w.game->m_LoadBoosterArrow = [](BowArrowController& bow) {
+    // A long-trajectory arrow waiting to be shot comes first, then an armed booster's.
+    w.game->m_LoadBoosterArrow = [powerUps](BowArrowController& bow) {
+        if (powerUps && powerUps->LoadPendingArrow(bow)) return true;
         BoosterManager* boosters = BoosterManager::pInstance.get();
         return boosters && boosters->LoadArmedArrow(bow);
     };
+    // The reward dialog's claims go into the power-up counts.
+    if (UIManager* ui = Screens(); ui && ui->_UIPowerupClaimDb && powerUps) {
+        ui->_UIPowerupClaimDb->OnSingleClaimSelected.Add(powerUps.get(), &RewardManager::SavePowerupQuantity);
+        ui->_UIPowerupClaimDb->OnMultipleClaimSelected.Add(powerUps.get(),
+                                                           &RewardManager::SavePowerupQuantity);
+    }
 
     w.game->OnLevelStart.Add([game, panel] {
         if (game) ShowLevel(*game, panel.get());
