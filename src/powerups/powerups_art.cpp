@@ -56,7 +56,7 @@ void PaintHammerIcon(Bitmap& b) {
 // The long-trajectory icon: an arrow at the end of a long dotted flight curve.
 void PaintLongTrajectoryIcon(Bitmap& b) {
     using namespace palette;
-    PaintBadge(b, kBlue);
+    PaintBadge(b, kGreen);
     const vt::Color dot = vt::Color::white();
     for (int i = 0; i < 9; ++i) {
         const float t = static_cast<float>(i) / 8.0f;
