@@ -202,7 +202,9 @@ void WireGame(const GameWiring& w) {
     });
 
     // The booster stock follows the shots and takes back a booster armed for an attempt that ended.
-    w.game->OnArrowShot.Add([] {
+    // A long-trajectory arrow's shot leaves an armed booster armed for the next arrow.
+    w.game->OnArrowShot.Add([powerUps] {
+        if (powerUps && powerUps->pLongArrowPending()) return;
         if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->OnArrowShot();
     });
     w.game->OnAttemptOver.Add([] {

@@ -66,6 +66,8 @@ public:
     // While a long-trajectory arrow waits to be shot, every arrow the bow loads is that one (a reload
     // after a shot or a new bow would otherwise replace it); false when none waits.
     bool LoadPendingArrow(BowArrowController& bow);
+    // A long-trajectory arrow is on the bow (or waits for the next load) and has not been shot.
+    bool pLongArrowPending() const { return static_cast<bool>(mPendingArrow); }
 
 private:
     BowArrowController* CurrentBow();

@@ -7,6 +7,7 @@
 #include "level_objects/sequence_target.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
+#include "powerups/booster_manager.h"
 #include "powerups/hammer_power_up.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
@@ -218,6 +219,21 @@ TEST_F(PowerUps, ALongTrajectoryArrowPressedDuringTheReloadIsStillTheOneShot) {
     ASSERT_NE(bow()->loadedArrow(), nullptr);
     EXPECT_NE(bow()->loadedArrow()->name.find("LongTrajectory"), std::string::npos);
     EXPECT_TRUE(rewards().mIsUsingPowerUp);
+}
+
+TEST_F(PowerUps, ABoosterPressedOverTheLongArrowComesWithTheNextArrow) {
+    PlayWith("Level_01", 0, 1);
+    const vt::Vector3 b = bow()->transform().position();
+    Tap("BtnLongTrajectoryArrow");
+    Tap("BtnGhostArrow");
+    ASSERT_NE(bow()->loadedArrow(), nullptr);
+    EXPECT_NE(bow()->loadedArrow()->name.find("LongTrajectory"), std::string::npos) << "not swapped away";
+    Shoot({b.x - 1.0f, b.y + 2.5f, 0});
+    EXPECT_EQ(vantrel::BoosterManager::pInstance->pArmedBooster(), vantrel::eBooster::GhostArrow)
+        << "the long arrow's shot does not spend the booster";
+    engine.Advance(1.2f, kFrame);
+    ASSERT_NE(bow()->loadedArrow(), nullptr);
+    EXPECT_NE(bow()->loadedArrow()->name.find("Ghost"), std::string::npos);
 }
 
 }  // namespace
