@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bow/trajectory_preview.h"
+#include "core/currency_manager.h"
 #include "items/ui_store_v2.h"
 #include "level_objects/sequence_target.h"
 #include "platform/prefs.h"
@@ -12,6 +13,7 @@
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
 #include "support/gameplay_fixture.h"
+#include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/ui_button.h"
 
 namespace test {
@@ -80,6 +82,34 @@ TEST_F(PowerUps, LabelsFollowTheStoredCountsAndTheTutorialsAndSurviveARestartOfT
     const auto* data = std::any_cast<vantrel::PowerUpUIButtonInfo>(&panel().m_BtnHammer->pData());
     ASSERT_NE(data, nullptr);
     EXPECT_EQ(data->_Quantity, 3);
+}
+
+TEST_F(PowerUps, GrantsReachTheCountsTheButtonsAndTheCoins) {
+    PlayWith("Level_01", 0, 0);
+    // The reward dialog offers a real power-up with its icon; claiming it adds one.
+    const vantrel::RewardInfo drawn = rewards().GetRandomPowerUpInfo();
+    ASSERT_NE(rewards().GetPowerupInfoFromName(drawn._PowerupName), nullptr);
+    EXPECT_NE(drawn._PowerUpIcon, nullptr);
+    vantrel::UIManager::Instance->_UIPowerupClaimDb->Show(drawn);
+    Tap("BtnClaim");
+    EXPECT_EQ(Count(drawn._PowerupName.c_str()), 1);
+
+    // A purchase makes a button at zero work in the same level.
+    rewards().OnPowerUpAdded(RewardManager::kHammer, 1);
+    EXPECT_EQ(Label("BtnHammer"), "1");
+    Tap("BtnHammer");
+    EXPECT_EQ(Hammers(), 1);
+    EXPECT_FALSE(StoreShown());
+
+    // A currency entry pays coins and keeps no count.
+    vantrel::RewardInfo coins;
+    coins._PowerupName = "Coins";
+    coins._IsCurrency = true;
+    rewards().m_PowerupInfo.push_back(coins);
+    const int before = vantrel::CurrencyManager::pInstance->pTotalCoins();
+    rewards().OnPowerUpAdded("Coins", 5);
+    EXPECT_EQ(vantrel::CurrencyManager::pInstance->pTotalCoins(), before + 5);
+    EXPECT_FALSE(vt::Prefs::HasKey("Coins"));
 }
 
 TEST_F(PowerUps, APowerUpAtZeroOpensTheStoreAndIsNotUsed) {
