@@ -149,6 +149,10 @@ void RewardManager::OnHammerButtonPressed(UIItem* uiItem, PowerUpUIButtonInfo& i
 void RewardManager::OnLongTrajectoryArrowButtonPressed(PowerUpUIButtonInfo& info) {
     BowArrowController* bow = CurrentBow();
     if (!bow || !info._ObjectTemplate) return;
+    // It takes the place of an arrow of the level: with none on the bow and none to come (the last one
+    // is in the air, or the level is over) the press does nothing and costs nothing.
+    const GameManager* game = GameManager::pInstance.get();
+    if (!bow->loadedArrow() && game && !game->ArrowCanFollow()) return;
     mPendingArrow = info._ObjectTemplate;
     bow->RemoveArrow();
     bow->SetArrow(mPendingArrow, true);

@@ -251,6 +251,15 @@ TEST_F(PowerUps, ALongTrajectoryArrowPressedDuringTheReloadIsStillTheOneShot) {
     EXPECT_TRUE(rewards().mIsUsingPowerUp);
 }
 
+TEST_F(PowerUps, NoLongTrajectoryArrowAfterTheLastArrowOfTheLevel) {
+    PlayWith("Level_01", 0, 1);
+    SpendArrows();  // the last one is still in the air
+    Tap("BtnLongTrajectoryArrow");
+    EXPECT_EQ(bow()->loadedArrow(), nullptr) << "no shot beyond the level's arrows";
+    EXPECT_EQ(Count(RewardManager::kLongTrajectoryHint), 1);
+    EXPECT_FALSE(rewards().mIsUsingPowerUp);
+}
+
 TEST_F(PowerUps, ABoosterPressedOverTheLongArrowComesWithTheNextArrow) {
     PlayWith("Level_01", 0, 1);
     const vt::Vector3 b = bow()->transform().position();
