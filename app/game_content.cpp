@@ -45,7 +45,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterLevelObjectComponents();
     RegisterCameraComponents();
     RegisterCoreComponents();
-    RegisterPowerupComponents();
+    RegisterPowerUpComponents();
     RegisterSkinArt();
     RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();

@@ -168,10 +168,18 @@ void WireGame(const GameWiring& w) {
     w.bows->m_LoadSelectedBow = [skins]() -> BowArrowController* {
         return skins ? skins->LoadSelectedBowAndArrow() : nullptr;
     };
-    w.game->m_LoadBoosterArrow = [](BowArrowController& bow) {
+    // A long-trajectory arrow waiting to be shot comes first, then an armed booster's.
+    w.game->m_LoadBoosterArrow = [powerUps](BowArrowController& bow) {
+        if (powerUps && powerUps->LoadPendingArrow(bow)) return true;
         BoosterManager* boosters = BoosterManager::pInstance.get();
         return boosters && boosters->LoadArmedArrow(bow);
     };
+    // The reward dialog's claims go into the power-up counts.
+    if (UIManager* ui = Screens(); ui && ui->_UIPowerupClaimDb && powerUps) {
+        ui->_UIPowerupClaimDb->OnSingleClaimSelected.Add(powerUps.get(), &RewardManager::SavePowerupQuantity);
+        ui->_UIPowerupClaimDb->OnMultipleClaimSelected.Add(powerUps.get(),
+                                                           &RewardManager::SavePowerupQuantity);
+    }
 
     // The pinch hint suspends aiming and hides the HUD until the player zooms out. The gesture's events
     // outlive scenes, so they are joined once and reach whichever bow and HUD are current.
@@ -208,7 +216,9 @@ void WireGame(const GameWiring& w) {
     });
 
     // The booster stock follows the shots and takes back a booster armed for an attempt that ended.
-    w.game->OnArrowShot.Add([] {
+    // A long-trajectory arrow's shot leaves an armed booster armed for the next arrow.
+    w.game->OnArrowShot.Add([powerUps] {
+        if (powerUps && powerUps->pLongArrowPending()) return;
         if (BoosterManager* boosters = BoosterManager::pInstance.get()) boosters->OnArrowShot();
     });
     w.game->OnAttemptOver.Add([] {

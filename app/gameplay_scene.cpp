@@ -191,8 +191,7 @@ void BuildGamePlay(vt::Scene& scene) {
     vt::GameObject* levelScreens = vt::CreateStretched(canvas->transform(), "LevelScreens")->gameObject();
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
-    auto* powerUps =
-        vt::CreateRect(canvas->transform(), "PowerUpPanel")->gameObject()->AddComponent<UIPowerUp>();
+    UIPowerUp* powerUps = BuildPowerUpPanel(canvas->transform());
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
     scoreBoard->_Visible = false;  // no part of the game shows it
@@ -240,7 +239,21 @@ void BuildGamePlay(vt::Scene& scene) {
                                    {eLevelFailReason::LevelTimeOver, vt::Sprites::Get("Ring")},
                                    {eLevelFailReason::WrongSequence, vt::Sprites::Get("Target_Red")},
                                    {eLevelFailReason::TargetsEscaped, vt::Sprites::Get("Target_Blue")}};
-    WireGame({game, bows, skins, managers->AddComponent<RewardManager>(), powerUps, scoreBoard});
+    // The power-up catalogue: the two HUD power-ups.
+    auto* rewards = managers->AddComponent<RewardManager>();
+    rewards->m_PowerupInfo = {{RewardManager::kHammer, vt::Sprites::Get("IconHammer"), powerUps->m_BtnHammer,
+                               false, 60, "HammerButtonPress", templates.Get("HammerPowerUp")},
+                              {RewardManager::kLongTrajectoryHint, vt::Sprites::Get("IconLongTrajectory"),
+                               powerUps->m_BtnLongTrajectoryArrow, false, 40, "LongTrajectoryArrow",
+                               templates.Get("Arrow_LongTrajectory")}};
+    rewards->m_UIPowerUp = powerUps;
+    rewards->m_TutorialManager = tutorials;
+    // Until the power-up store comes, a power-up that has run out opens the store there is.
+    vt::Ref<UIGamePlay> storeOpener(hud);
+    rewards->m_OpenStore = [storeOpener] {
+        if (storeOpener) storeOpener->OpenStore();
+    };
+    WireGame({game, bows, skins, rewards, powerUps, scoreBoard});
     auto* boosters = managers->AddComponent<BoosterManager>();
     boosters->m_SplitShotArrow = templates.Get("Arrow_Split");
     boosters->m_GhostArrow = templates.Get("Arrow_Ghost");

@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
+#include "powerups/ui_power_up.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_game_play_button.h"
 #include "ui/ui_item.h"
@@ -162,6 +163,39 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
     hud->m_BtnZoomOut = ZoomButton(zoom->transform(), hud, "BtnZoomOut", "-", {0, -40},
                                    &UIGamePlay::OnPointerDownZoomOut, &UIGamePlay::OnPointerUpZoomOut);
     return hud;
+}
+
+namespace {
+
+// A power-up: its icon on a button, the count owned on a badge (the button's caption).
+UIButton* PowerUpButton(vt::Transform& parent, const std::string& name, const char* icon,
+                        vt::Vector2 position) {
+    constexpr float kSide = 84;
+    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", "ButtonBlue", {kSide, kSide}, {});
+    Anchor(button->GetComponent<vt::RectTransform>(), {1, 0}, position);
+    Picture(button->transform(), "Icon", icon, {kSide * 0.78f, kSide * 0.78f}, {});
+    vt::Image* badge =
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
+    vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "", {36, 36}, {0, 1}, 20, vt::Color::white(),
+                                vt::TextAnchor::MiddleCenter);
+    label->raycastTarget = false;
+    button->_Text = label;
+    return button;
+}
+
+}  // namespace
+
+UIPowerUp* BuildPowerUpPanel(vt::Transform& canvas) {
+    RegisterUiArt();
+    vt::RectTransform* root = vt::CreateStretched(canvas, "PowerUpPanel");
+    auto* panel = root->gameObject()->AddComponent<UIPowerUp>();
+    panel->m_Panel = root->gameObject();
+    // Bottom right, left of the zoom buttons (64 wide at 24 from the edge): clear of the boosters at the
+    // bottom left and of the bow's pull.
+    panel->m_BtnHammer = PowerUpButton(root->transform(), "BtnHammer", "IconHammer", {-24 - 64 - 24, 24});
+    panel->m_BtnLongTrajectoryArrow = PowerUpButton(root->transform(), "BtnLongTrajectoryArrow",
+                                                    "IconLongTrajectory", {-24 - 64 - 24 - 84 - 18, 24});
+    return panel;
 }
 
 void ShowTimeLeftPill(UIGamePlay& hud, bool shown) {

@@ -76,7 +76,7 @@ const std::map<std::string, std::function<void(UIManager&)>>& Previews() {
          }},
         {"RewardClaim",
          [](UIManager& ui) {
-             if (ui._UIPowerupClaimDb) ui._UIPowerupClaimDb->Show({"Hammer", vt::Sprites::Get("Star"), 1});
+             if (ui._UIPowerupClaimDb) ui._UIPowerupClaimDb->Show({"Hammer", vt::Sprites::Get("IconHammer")});
          }},
         {"MainMenu", [](UIManager&) { GameManager::pInstance->GoToMainMenu(); }},
         {"Levels", [](UIManager&) { GameManager::pInstance->GoToLevelSelectionScreen(); }},

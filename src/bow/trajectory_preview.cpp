@@ -38,7 +38,7 @@ void ParabolaTest::Init(const std::vector<vt::Ref<vt::GameObject>>& pointsList,
     mHalfWidth = body ? HalfWidthAcross(*body) : 0.0f;
     const MultipleArrow* fan = GetComponent<MultipleArrow>();
     mFanDirections = fan ? fan->m_ArrowDirections : std::vector<vt::Ref<vt::GameObject>>{};
-    if (m_UseLevelManagerTimeDiff && levelTimeDiff) _TimeDiff = *levelTimeDiff;
+    if (m_UseLevelManagerTimeDiff && levelTimeDiff) _TimeDiff = *levelTimeDiff * m_TimeDiffScale;
 }
 
 bool ParabolaTest::BlockedBetween(vt::Vector2 from, vt::Vector2 dir, float distance,

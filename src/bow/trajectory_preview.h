@@ -20,6 +20,8 @@ class ParabolaTest : public vt::Behaviour<ParabolaTest> {
 public:
     float _TimeDiff = 0.01f;
     bool m_UseLevelManagerTimeDiff = true;
+    // Stretches the level's dot spacing: above 1 the same dots reach further along the flight.
+    float m_TimeDiffScale = 1.0f;
     // Off for arrows that fly through walls: their curve runs on past solid objects.
     bool m_StopAtSolids = true;
     // Dots one flight path takes from the pool; each further arrow of a fan takes the next run of as many.
@@ -29,6 +31,7 @@ public:
     void Fields(F& f) {
         f.Field("_TimeDiff", _TimeDiff);
         f.Field("m_UseLevelManagerTimeDiff", m_UseLevelManagerTimeDiff);
+        f.Field("m_TimeDiffScale", m_TimeDiffScale);
         f.Field("m_StopAtSolids", m_StopAtSolids);
         f.Field("m_DotsPerPath", m_DotsPerPath);
     }

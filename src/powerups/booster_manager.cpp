@@ -5,6 +5,7 @@
 #include "platform/prefs.h"
 #include "platform/required.h"
 #include "platform/scene.h"
+#include "powerups/reward_manager.h"
 
 namespace vantrel {
 namespace {
@@ -41,6 +42,9 @@ const vt::Ref<vt::GameObject>& BoosterManager::TemplateOf(eBooster booster) cons
 
 void BoosterManager::Arm(eBooster booster) {
     mArmed = booster;
+    // A paid-for long-trajectory arrow on the bow stays there; the booster comes with the next load.
+    const RewardManager* powerUps = vt::FindObjectOfType<RewardManager>();
+    if (powerUps && powerUps->pLongArrowPending()) return;
     BowArrowController* bow = vt::FindObjectOfType<BowArrowController>();
     if (bow && bow->loadedArrow()) LoadArmedArrow(*bow);
 }

@@ -9,16 +9,20 @@
 #include "platform/render/animator.h"
 #include "platform/render/sprite_renderer.h"
 #include "powerups/freeze_power_up.h"
+#include "powerups/hammer_power_up.h"
 #include "powerups/moving_hammer_powerup.h"
 #include "powerups/pickup_art.h"
+#include "powerups/powerups_art.h"
 #include "powerups/random_destroy_powerup.h"
 #include "powerups/shrink_power_up.h"
 
 namespace vantrel {
 
 // Each type's settings are its field list, next to its members.
-void RegisterPowerupComponents() {
+void RegisterPowerUpComponents() {
+    RegisterPowerUpArt();
     RegisterPickupArt();
+    vt::ComponentRegistry::Register<HammerPowerUp>("HammerPowerUp");
     vt::ComponentRegistry::Register<FreezePowerUp>("FreezePowerUp");
     vt::ComponentRegistry::Register<ShrinkPowerUp>("ShrinkPowerUp");
     vt::ComponentRegistry::Register<RandomDestroyPowerup>("RandomDestroyPowerup");

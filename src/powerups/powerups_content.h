@@ -1,8 +1,8 @@
-// The pick-up components that content files may name, with their settings, and their art.
+// Registers the power-up components that content names (the hammer and the pick-ups), and their art.
 #pragma once
 
 namespace vantrel {
 
-void RegisterPowerupComponents();
+void RegisterPowerUpComponents();
 
 }  // namespace vantrel

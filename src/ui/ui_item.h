@@ -38,6 +38,7 @@ public:
 
     // A payload the owning screen attaches (a level record, a power-up button record, ...).
     const std::any& pData() const { return mData; }
+    std::any& pData() { return mData; }
     void pData(std::any value) { mData = std::move(value); }
 
     void Start() override;

@@ -302,20 +302,20 @@ TEST_F(RewardScreens, TheClaimDialogShowsThePowerUpAndGivesOneOrTwoAfterAVideo) 
     EXPECT_FALSE(claim()._Visible);
     if (dialog()->_Visible) dialog()->PressOk();  // the first level's message covers the screen
 
-    const RewardInfo hammer{"Hammer", vt::Sprites::Get("Star"), 1};
+    const RewardInfo hammer{"Hammer", vt::Sprites::Get("Star")};
     claim().Show(hammer);
     engine.Step(kFrame);
     EXPECT_TRUE(claim()._Visible);
-    EXPECT_EQ(claim().m_PowerUpIcon->_Background->sprite, hammer._Icon);
+    EXPECT_EQ(claim().m_PowerUpIcon->_Background->sprite, hammer._PowerUpIcon);
     EXPECT_EQ(claim().m_PowerUpIcon->pText(), "Hammer");
     ASSERT_NE(std::any_cast<RewardInfo>(&claim().m_PowerUpIcon->pData()), nullptr);
-    EXPECT_EQ(std::any_cast<RewardInfo>(claim().m_PowerUpIcon->pData())._Name, "Hammer");
+    EXPECT_EQ(std::any_cast<RewardInfo>(claim().m_PowerUpIcon->pData())._PowerupName, "Hammer");
     EXPECT_EQ(claim().mRewardNameForClaim, "Hammer");
     Tap(claim(), "BtnClaim");
     EXPECT_EQ(claims, std::vector<std::string>{"single Hammer 1"});
     EXPECT_FALSE(claim()._Visible);
 
-    claim().Show(RewardInfo{"LongArrow", nullptr, 1});
+    claim().Show(RewardInfo{"LongArrow", nullptr});
     engine.Step(kFrame);
     AdsClosedEarly();
     Click(claim(), "BtnClaimX");
@@ -373,7 +373,7 @@ TEST_F(RewardScreens, WithNoVideoReadyEachVideoButtonSaysSoAndNothingChanges) {
                           Case{&bar(), bar().m_NoVideoNotice, "BtnBoostProgress"}}) {
         SCOPED_TRACE(c.button);
         if (c.screen == &claim())
-            claim().Show(RewardInfo{"Hammer", nullptr, 1});
+            claim().Show(RewardInfo{"Hammer", nullptr});
         else
             Show(*c.screen);
         engine.Step(kFrame);
@@ -391,7 +391,7 @@ TEST_F(RewardScreens, WithNoVideoReadyEachVideoButtonSaysSoAndNothingChanges) {
     EXPECT_EQ(CurrencyManager::pInstance->pTotalCoins(), coins);
     EXPECT_FLOAT_EQ(game().mRewardProgress, progress);
 
-    claim().Show(RewardInfo{"Hammer", nullptr, 1});
+    claim().Show(RewardInfo{"Hammer", nullptr});
     engine.Step(kFrame);
     Tap(claim(), "BtnClaimX");
     Tap(claim(), "BtnClaim");

@@ -156,12 +156,7 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         SetVisibility(false);
         SetGameState(GameState::Paused);
     } else if (name == "BtnStore") {
-        if (!m_UIStoreV2) return;
-        m_UIStoreV2->OnSkinSelectionCompleteCallback.Clear();
-        m_UIStoreV2->OnSkinSelectionCompleteCallback.Add(this, &UIGamePlay::OnBackFromStore);
-        m_UIStoreV2->SetVisibility(true);
-        SetVisibility(false);
-        SetGameState(GameState::Paused);
+        OpenStore();
     } else if (name == "BtnSplitShot") {
         BoosterManager* boosters = BoosterManager::pInstance.get();
         if (!boosters || !CanArm(GameSettings::SplitShotCountKey)) return;
@@ -175,6 +170,15 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         BoosterManager::AddGhostArrowCount(-1);
         ShowBoosters();
     }
+}
+
+void UIGamePlay::OpenStore() {
+    if (!m_UIStoreV2) return;
+    m_UIStoreV2->OnSkinSelectionCompleteCallback.Clear();
+    m_UIStoreV2->OnSkinSelectionCompleteCallback.Add(this, &UIGamePlay::OnBackFromStore);
+    m_UIStoreV2->SetVisibility(true);
+    SetVisibility(false);
+    SetGameState(GameState::Paused);
 }
 
 bool UIGamePlay::OnBackKey() {

@@ -65,6 +65,8 @@ public:
     void ShowBoosters();
     void SetVisibility(bool isVisible) override;
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
+    // Opens the store over the paused level, as the HUD's store button does; back from it resumes.
+    void OpenStore();
     // The back key in play asks the home button's question.
     bool OnBackKey() override;
 

@@ -11,11 +11,11 @@ namespace vantrel {
 
 void UIPowerupRewardClaimDb::Show(const RewardInfo& powerupInfo) {
     if (m_PowerUpIcon) {
-        if (m_PowerUpIcon->_Background) m_PowerUpIcon->_Background->sprite = powerupInfo._Icon;
-        m_PowerUpIcon->pText(powerupInfo._Name);
+        if (m_PowerUpIcon->_Background) m_PowerUpIcon->_Background->sprite = powerupInfo._PowerUpIcon;
+        m_PowerUpIcon->pText(powerupInfo._PowerupName);
         m_PowerUpIcon->pData(powerupInfo);
     }
-    mRewardNameForClaim = powerupInfo._Name;
+    mRewardNameForClaim = powerupInfo._PowerupName;
     SetVisibility(true);
 }
 
