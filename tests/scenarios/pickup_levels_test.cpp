@@ -1,0 +1,47 @@
+// The levels that bring in the pick-ups one at a time, won through the pointer with their noted shots.
+
+#include "platform/time.h"
+#include "powerups/shrink_power_up.h"
+#include "support/gameplay_fixture.h"
+
+using namespace vantrel;
+
+namespace {
+constexpr float kSettle = 1.2f;  // lets an arrow finish and the next one load
+
+class PickupLevels : public test::GameplayFixture {
+protected:
+    // An arrow through a pick-up flies on: the next one loads once it is gone.
+    void WaitForNextArrow() {
+        for (int i = 0; i < 600 && !bow()->loadedArrow(); ++i) engine.Step(kFrame);
+        ASSERT_NE(bow()->loadedArrow(), nullptr);
+    }
+};
+}  // namespace
+
+// The dot shoots up and down and the other whirls on its arm: the snowflake stops both where they are.
+TEST_F(PickupLevels, Level16TheFrozenMoversAreShotWhereTheyStopped) {
+    PlayLevelNamed("Level_16");
+    ASSERT_EQ(LevelTargets().size(), 2u);
+    vt::Ref<vt::GameObject> freeze(LevelPart("Pickup_Freeze_1").gameObject());
+    ShootAt(freeze->transform().position());
+    for (int i = 0; i < 120 && freeze; ++i) engine.Step(kFrame);
+    ASSERT_FALSE(freeze) << "the snowflake is set off";
+    engine.Advance(kSettle, kFrame);
+    for (const char* name : {"Target_Blue_1", "Spinner/Target_Red_1"}) {
+        SCOPED_TRACE(name);
+        Target& t = LevelTarget(name);
+        const vt::Vector3 at = t.transform().position();
+        engine.Advance(0.5f, kFrame);
+        EXPECT_EQ(t.transform().position(), at) << "frozen";
+        WaitForNextArrow();
+        ShootAt(at);
+        WaitForBurst(t);
+        ASSERT_TRUE(t.IsBursted());
+        engine.Advance(kSettle, kFrame);
+    }
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
+
