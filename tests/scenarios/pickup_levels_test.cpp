@@ -45,3 +45,34 @@ TEST_F(PickupLevels, Level16TheFrozenMoversAreShotWhereTheyStopped) {
     EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
+// Each dot has a bird circling it; shrunk, the birds leave room for the arrows to slip past.
+TEST_F(PickupLevels, Level17TheShrunkBirdsLetTheArrowsThrough) {
+    PlayLevelNamed("Level_17");
+    ASSERT_EQ(LevelTargets().size(), 2u);
+    auto* shrink = LevelPart("Pickup_Shrink_1").gameObject()->GetComponent<ShrinkPowerUp>();
+    ShootAt(LevelPart("Pickup_Shrink_1").position());
+    for (int i = 0; i < 120 && !shrink->used(); ++i) engine.Step(kFrame);
+    ASSERT_TRUE(shrink->used());
+    engine.Advance(0.6f, kFrame);
+    struct Guarded {
+        const char* dot;
+        const char* bird;
+    };
+    for (Guarded g :
+         {Guarded{"Target_Green_1", "Bird_1/Flyer"}, Guarded{"Target_Yellow_1", "Bird_2/Flyer"}}) {
+        SCOPED_TRACE(g.dot);
+        Target& t = LevelTarget(g.dot);
+        WaitForNextArrow();
+        EXPECT_NEAR(LevelPart(g.bird).localScale().x, 0.3f, 1e-3f) << "still small";
+        ShootAt(t.transform().position());
+        WaitForBurst(t);
+        ASSERT_TRUE(t.IsBursted());
+        engine.Advance(kSettle, kFrame);
+    }
+    // With birds in the level the win waits a moment after the last dot.
+    engine.Advance(3.0f, kFrame);
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
+
