@@ -76,3 +76,24 @@ TEST_F(PickupLevels, Level17TheShrunkBirdsLetTheArrowsThrough) {
     EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
+// The red dot is walled in: only the burst star takes it, the blue one is shot.
+TEST_F(PickupLevels, Level18TheWalledInDotFallsToTheBurstStar) {
+    vt::Random::InitState(18);
+    PlayLevelNamed("Level_18");
+    ASSERT_EQ(LevelTargets().size(), 2u);
+    Target& walled = LevelTarget("Vault/Target_Red_1");
+    ShootAt(LevelPart("Pickup_RandomDestroy_1").position());
+    WaitForBurst(walled);
+    ASSERT_TRUE(walled.IsBursted());
+    EXPECT_FALSE(LevelTarget("Target_Blue_1").IsBursted()) << "the star takes only the walled-in dot";
+    engine.Advance(kSettle, kFrame);
+    Target& open = LevelTarget("Target_Blue_1");
+    WaitForNextArrow();
+    ShootAt(open.transform().position());
+    WaitForBurst(open);
+    engine.Advance(0.5f, kFrame);
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 2);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
+
