@@ -97,3 +97,15 @@ TEST_F(PickupLevels, Level18TheWalledInDotFallsToTheBurstStar) {
     EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
 }
 
+// The breakable wall shields both dots; one arrow knocks the hammer loose and it breaks through to them.
+TEST_F(PickupLevels, Level19TheLooseHammerBreaksTheWallAndBurstsBothDots) {
+    PlayLevelNamed("Level_19");
+    ASSERT_EQ(LevelTargets().size(), 2u);
+    ShootAt(LevelPart("Pickup_MovingHammer_1").position());
+    engine.Advance(2.5f, kFrame);
+    EXPECT_TRUE(LevelTarget("Target_Red_1").IsBursted());
+    EXPECT_TRUE(LevelTarget("Target_Green_1").IsBursted());
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 1);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
