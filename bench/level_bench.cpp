@@ -52,21 +52,21 @@ enum class Motion { None, Path, Spin };
 
 // `count` copies of a content template, each moved as `motion` says. A template the content does not
 // have (yet) is skipped, so a list may name objects that are still being made.
-struct ExtraSpec {
+struct ExtraGroup {
     const char* templateName;
     int count;
     Motion motion;
 };
 
 // The 50 movers: blocks and targets, half of them travelling back and forth, half spinning.
-constexpr ExtraSpec kMovers[] = {
+constexpr ExtraGroup kMovers[] = {
     {"Block", 13, Motion::Path},
     {"Target_Blue", 12, Motion::Path},
     {"Block", 12, Motion::Spin},
     {"Target_Blue", 13, Motion::Spin},
 };
 // Objects that join the busy level once the content has them.
-constexpr ExtraSpec kNewcomers[] = {
+constexpr ExtraGroup kNewcomers[] = {
     {"ArrowDivert_3Way", 5, Motion::None},
     {"Bird", 10, Motion::None},
 };
@@ -273,16 +273,16 @@ struct BusyLevel {
     }
     // Places the listed extras from the content, each on the next free spot; skips templates the content
     // does not have. Returns how many objects were placed.
-    int PlaceExtras(std::span<const ExtraSpec> specs) {
+    int PlaceExtras(std::span<const ExtraGroup> groups) {
         int placed = 0;
-        for (const ExtraSpec& spec : specs) {
-            vt::GameObject* tpl = vt::TemplateLibrary::Main().Get(spec.templateName);
+        for (const ExtraGroup& group : groups) {
+            vt::GameObject* tpl = vt::TemplateLibrary::Main().Get(group.templateName);
             if (!tpl) continue;
-            for (int n = 0; n < spec.count; ++n, ++placed) {
+            for (int n = 0; n < group.count; ++n, ++placed) {
                 const int slot = static_cast<int>(extras.size());
                 const vt::Vector3 at = ExtraSpot(slot);
                 vt::GameObject* go = vt::Instantiate(*tpl, at, vt::Quaternion::identity());
-                if (spec.motion == Motion::Path) {
+                if (group.motion == Motion::Path) {
                     auto* path = go->AddComponent<vantrel::ObjectFollowPath>();
                     for (float dx : {0.0f, kPathLength}) {
                         vt::GameObject* point = engine.scene().CreateGameObject("PathPoint");
@@ -290,13 +290,13 @@ struct BusyLevel {
                         path->m_PathPoints.emplace_back(point);
                     }
                     path->m_MoveSpeed = kPathSpeed;
-                } else if (spec.motion == Motion::Spin) {
+                } else if (group.motion == Motion::Spin) {
                     auto* spin = go->AddComponent<vantrel::TargetRotation>();
                     spin->m_RotationDirection = SpinOf(slot) > 0 ? vantrel::eRotationDirection::AntiClockWise
                                                                  : vantrel::eRotationDirection::ClockWise;
                     spin->m_RotationSpeed = kSpinSpeed;
                 }
-                extras.push_back({go, spec.motion, slot});
+                extras.push_back({go, group.motion, slot});
             }
         }
         engine.Step(kStep);

@@ -1,4 +1,4 @@
-// The special target rules in the real gameplay scene: numbered dots hit in order, a group of dots marching
+// The level rules in the real gameplay scene: numbered dots hit in order, a group of dots marching
 // to a screen edge, and birds that must not be shot; and the dialogs the rules open.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ using namespace vantrel;
 
 namespace {
 
-class SpecialRules : public test::GameplayFixture {
+class LevelRules : public test::GameplayFixture {
 protected:
     // A collider entering a rule object's trigger area, named as the game's objects are.
     vt::Collider2D* Collider(const std::string& name) {
@@ -59,7 +59,7 @@ private:
     int mCompletions = 0;
 };
 
-TEST_F(SpecialRules, NumberedDotsHitInOrderWinAndAnyOtherOrderFailsAtOnce) {
+TEST_F(LevelRules, NumberedDotsHitInOrderWinAndAnyOtherOrderFailsAtOnce) {
     const struct {
         std::vector<int> order;
         int failsAtHit;  // 0: never
@@ -86,7 +86,7 @@ TEST_F(SpecialRules, NumberedDotsHitInOrderWinAndAnyOtherOrderFailsAtOnce) {
     }
 }
 
-TEST_F(SpecialRules, AWrongOrderHitFailsEvenWhenTheLastRightDotBurstsInTheSameStep) {
+TEST_F(LevelRules, AWrongOrderHitFailsEvenWhenTheLastRightDotBurstsInTheSameStep) {
     PlayLevelNamed("Level_06");
     CountCompletions();
     HitInOneStep({1});
@@ -107,7 +107,7 @@ TEST_F(SpecialRules, AWrongOrderHitFailsEvenWhenTheLastRightDotBurstsInTheSameSt
     EXPECT_EQ(game().mLevelFailCount, 1);
 }
 
-TEST_F(SpecialRules, AWrongOrderHitDuringABirdsGraceFailsTheLevelOnce) {
+TEST_F(LevelRules, AWrongOrderHitDuringABirdsGraceFailsTheLevelOnce) {
     PlayLevelNamed("Level_06");
     AddBird();
     game().OnNonShootingItemShooted();
@@ -118,7 +118,7 @@ TEST_F(SpecialRules, AWrongOrderHitDuringABirdsGraceFailsTheLevelOnce) {
     EXPECT_EQ(game().GetLevelFailReason()->_Reason, eLevelFailReason::WrongSequence);
 }
 
-TEST_F(SpecialRules, TheSequenceRuleDialogHoldsTheBowAndTheLevelMessageWaitsBehindIt) {
+TEST_F(LevelRules, TheSequenceRuleDialogHoldsTheBowAndTheLevelMessageWaitsBehindIt) {
     // Level 6 opens with a message; a manager naming the rule's dialog template joins the level's first
     // frame, so its dialog opens before the message comes.
     levels().pCurrentLevel(LevelIndexOf("Level_06"));
@@ -159,7 +159,7 @@ ScreenCrossingTargets& Group(vt::Scene& scene, vt::Vector3 at, MoveDirection dir
     return *rule;
 }
 
-TEST_F(SpecialRules, AGroupReachingItsEdgeWithADotLeftFailsOnceAndOneClearedInTimeStops) {
+TEST_F(LevelRules, AGroupReachingItsEdgeWithADotLeftFailsOnceAndOneClearedInTimeStops) {
     PlayLevel(0);
     const float rightEdge = vt::Camera::main()->WorldBounds().x + vt::Camera::main()->WorldBounds().width;
     ScreenCrossingTargets& late = Group(engine.scene(), {rightEdge - 12, 0, 0}, MoveDirection::Right, 10);
@@ -193,7 +193,7 @@ TEST_F(SpecialRules, AGroupReachingItsEdgeWithADotLeftFailsOnceAndOneClearedInTi
     EXPECT_EQ(game().mLevelFailCount, 0);
 }
 
-TEST_F(SpecialRules, TheGroupsDialogHoldsItAndTheBowUntilOk) {
+TEST_F(LevelRules, TheGroupsDialogHoldsItAndTheBowUntilOk) {
     levels().pCurrentLevel(LevelIndexOf("Level_08"));
     game().GoToNextLevel();
     engine.StepFrames(3, kFrame);
@@ -230,7 +230,7 @@ TEST(ScreenCrossingTargetsAlone, WithNoDialogInTheSceneTheGroupSetsOffAtOnce) {
     EXPECT_TRUE(log.Contains(vt::LogLevel::Warning, "no question dialog"));
 }
 
-TEST_F(SpecialRules, OnlyArrowsKnockABirdDown) {
+TEST_F(LevelRules, OnlyArrowsKnockABirdDown) {
     const struct {
         const char* name;
         bool knocks;
@@ -246,7 +246,7 @@ TEST_F(SpecialRules, OnlyArrowsKnockABirdDown) {
     }
 }
 
-TEST_F(SpecialRules, AHitBirdLeavesItsPathAndTumblesFromTheLevelsRoot) {
+TEST_F(LevelRules, AHitBirdLeavesItsPathAndTumblesFromTheLevelsRoot) {
     PlayLevelNamed("Level_07");
     vt::GameObject* flyer = Find("Level_07(Clone)/Bird_1/Flyer");
     auto* bird = flyer->GetComponent<NonShootingItem>();
@@ -278,7 +278,7 @@ TEST_F(SpecialRules, AHitBirdLeavesItsPathAndTumblesFromTheLevelsRoot) {
     EXPECT_EQ(flyer->GetComponentInChildren<vt::SpriteRenderer>()->sprite, vt::Sprites::Get("Bird_Dazed"));
 }
 
-TEST_F(SpecialRules, ABirdHitAfterTheLastDotHasBurstLosesTheLevelThreeSecondsLater) {
+TEST_F(LevelRules, ABirdHitAfterTheLastDotHasBurstLosesTheLevelThreeSecondsLater) {
     PlayLevelNamed("Level_07");
     CountCompletions();
     BurstAll();
