@@ -15,6 +15,7 @@
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
 #include "powerups/powerups_content.h"
+#include "tutorial/tutorial_content.h"
 #include "ui_art.h"
 
 namespace vantrel {
@@ -46,6 +47,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterCameraComponents();
     RegisterCoreComponents();
     RegisterPowerUpComponents();
+    RegisterTutorialComponents();
     RegisterSkinArt();
     RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();

@@ -202,7 +202,11 @@ void BuildGamePlay(vt::Scene& scene) {
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");
-    auto* tutorials = managers->AddComponent<TutorialManager>();
+    // The tutorial steps are content: what each step switches on and off.
+    TutorialManager* tutorials = nullptr;
+    if (const vt::GameObject* steps = templates.Get("Tutorials"))
+        tutorials = scene.Instantiate(*steps)->GetComponent<TutorialManager>();
+    if (!tutorials) tutorials = managers->AddComponent<TutorialManager>();
     managers->AddComponent<CurrencyManager>();
     managers->AddComponent<AdsManager>();
     auto* levels = managers->AddComponent<LevelManager>();

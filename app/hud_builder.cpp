@@ -189,12 +189,15 @@ UIPowerUp* BuildPowerUpPanel(vt::Transform& canvas) {
     RegisterUiArt();
     vt::RectTransform* root = vt::CreateStretched(canvas, "PowerUpPanel");
     auto* panel = root->gameObject()->AddComponent<UIPowerUp>();
-    panel->m_Panel = root->gameObject();
+    // The buttons go on a content object that hiding switches off; the panel's own object stays active,
+    // so that it can always be found by its path and shown again.
+    vt::Transform& content = vt::CreateStretched(root->transform(), "Content")->transform();
+    panel->m_Panel = content.gameObject();
     // Bottom right, left of the zoom buttons (64 wide at 24 from the edge): clear of the boosters at the
     // bottom left and of the bow's pull.
-    panel->m_BtnHammer = PowerUpButton(root->transform(), "BtnHammer", "IconHammer", {-24 - 64 - 24, 24});
-    panel->m_BtnLongTrajectoryArrow = PowerUpButton(root->transform(), "BtnLongTrajectoryArrow",
-                                                    "IconLongTrajectory", {-24 - 64 - 24 - 84 - 18, 24});
+    panel->m_BtnHammer = PowerUpButton(content, "BtnHammer", "IconHammer", {-24 - 64 - 24, 24});
+    panel->m_BtnLongTrajectoryArrow =
+        PowerUpButton(content, "BtnLongTrajectoryArrow", "IconLongTrajectory", {-24 - 64 - 24 - 84 - 18, 24});
     return panel;
 }
 

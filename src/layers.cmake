@@ -28,9 +28,9 @@ vantrel_layer(art)  # the palette and the game's art registration
 vantrel_layer(audio)
 vantrel_layer(effects)
 vantrel_layer(camera)
-vantrel_layer(tutorial)
 vantrel_layer(ads)
 vantrel_layer(ui USES audio ads)  # the element base, menus, buttons and the screen holder
+vantrel_layer(tutorial USES ui)
 vantrel_layer(level_objects USES audio effects)
 vantrel_layer(bow USES level_objects audio tutorial)
 vantrel_layer(core USES bow level_objects audio camera tutorial effects ads)

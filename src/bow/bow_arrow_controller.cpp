@@ -61,8 +61,9 @@ void BowArrowController::ApplyDragBox() {
 
 void BowArrowController::OnMouseDown() {
     if (!GameRunning() || !enabled()) return;
-    if (ControlsTutorialDue()) mTutorialManager->CompleteTutorial(0);
-    if (mTutorialManager && mTutorialManager->IsPlayingTutorial(4)) mTutorialManager->CompleteTutorial(4);
+    if (ControlsTutorialDue()) mTutorialManager->CompleteTutorial(TutorialManager::kControls);
+    if (mTutorialManager && mTutorialManager->IsPlayingTutorial(TutorialManager::kLongTrajectoryShot))
+        mTutorialManager->CompleteTutorial(TutorialManager::kLongTrajectoryShot);
     SoundManager::Play(m_BowStringPull, SoundType::OneShotSFX);
     OnShowButtons.Invoke(false);
     ApplyDragBox();
@@ -155,7 +156,7 @@ void BowArrowController::HideParabolaPoints() {
 void BowArrowController::OnGameStart() {
     SetEnabled(true);
     OnShowButtons.Invoke(true);
-    if (ControlsTutorialDue()) mTutorialManager->StartTutorial(0);
+    if (ControlsTutorialDue()) mTutorialManager->StartTutorial(TutorialManager::kControls);
 }
 
 void BowArrowController::TearDown(bool hideDots) {

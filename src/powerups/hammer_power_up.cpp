@@ -17,7 +17,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kHammerStrikeStep = 3;
 constexpr float kRaisedAngle = 0.0f;  // head straight up over the grip
 constexpr float kBlowAngle = 90.0f;   // head down at the grip's left, on the target
 
@@ -59,8 +58,8 @@ void HammerPowerUp::Update() {
 }
 
 void HammerPowerUp::Strike() {
-    if (mTutorialManager && mTutorialManager->IsPlayingTutorial(kHammerStrikeStep))
-        mTutorialManager->CompleteTutorial(kHammerStrikeStep);
+    if (mTutorialManager && mTutorialManager->IsPlayingTutorial(TutorialManager::kHammerStrike))
+        mTutorialManager->CompleteTutorial(TutorialManager::kHammerStrike);
     if (Target* target = mTarget.get()) {
         target->BurstTarget();
         if (auto* sequence = dynamic_cast<SequenceTarget*>(target)) sequence->OnBurstFromHammer();

@@ -12,6 +12,7 @@
 #include "powerups/hammer_power_up.h"
 #include "powerups/moving_hammer_powerup.h"
 #include "powerups/pickup_art.h"
+#include "powerups/power_up_tutorial.h"
 #include "powerups/powerups_art.h"
 #include "powerups/random_destroy_powerup.h"
 #include "powerups/shrink_power_up.h"
@@ -27,6 +28,7 @@ void RegisterPowerUpComponents() {
     vt::ComponentRegistry::Register<ShrinkPowerUp>("ShrinkPowerUp");
     vt::ComponentRegistry::Register<RandomDestroyPowerup>("RandomDestroyPowerup");
     vt::ComponentRegistry::Register<MovingHammerPowerup>("MovingHammerPowerup");
+    vt::ComponentRegistry::Register<PowerUpTutorial>("PowerUpTutorial");
 }
 
 }  // namespace vantrel

@@ -16,14 +16,6 @@
 namespace vantrel {
 namespace {
 
-// Tutorial steps of the two HUD power-ups.
-constexpr int kLongTrajectoryStep = 1;
-constexpr int kHammerStep = 2;
-constexpr int kHammerStrikeStep = 3;
-constexpr int kLongTrajectoryShotStep = 4;
-
-bool TutorialDone(const std::string& name) { return vt::Prefs::GetInt(name, -1) != -1; }
-
 // A target the hammer could still smash.
 Target* FirstStandingTarget() {
     for (Target* t : vt::FindObjectsOfType<Target>())
@@ -52,7 +44,7 @@ void RewardManager::OnGameStart() {
         const int q = GetPowerUpQuantityFromName(info._PowerupName);
         info._BtnPowerUp->pData(
             PowerUpUIButtonInfo(info._PowerupName, q, info._CoinsValue, info._ObjectTemplate));
-        Relabel(info, q, TutorialDone(info._TutorialName));
+        Relabel(info, q, TutorialManager::IsTutorialCompleted(info._TutorialName));
     }
     // A long-trajectory arrow left on the last level's bow went with that bow; a hammer still waiting
     // keeps waiting, and keeps the other presses off until it strikes.
@@ -138,9 +130,9 @@ void RewardManager::OnHammerButtonPressed(UIItem* uiItem, PowerUpUIButtonInfo& i
     --info._Quantity;
     SavePowerupQuantity(info._PowerUpName, -1);
     mIsUsingPowerUp = true;
-    if (m_TutorialManager && m_TutorialManager->IsPlayingTutorial(kHammerStep)) {
-        m_TutorialManager->CompleteTutorial(kHammerStep);
-        m_TutorialManager->StartTutorial(kHammerStrikeStep);
+    if (m_TutorialManager && m_TutorialManager->IsPlayingTutorial(TutorialManager::kHammerButton)) {
+        m_TutorialManager->CompleteTutorial(TutorialManager::kHammerButton);
+        m_TutorialManager->StartTutorial(TutorialManager::kHammerStrike);
         if (Target* target = vt::FindObjectOfType<Target>(); target && m_HammerControl)
             m_HammerControl->transform().SetPosition(target->transform().position());
     }
@@ -160,9 +152,9 @@ void RewardManager::OnLongTrajectoryArrowButtonPressed(PowerUpUIButtonInfo& info
     --info._Quantity;
     SavePowerupQuantity(info._PowerUpName, -1);
     mIsUsingPowerUp = true;
-    if (m_TutorialManager && m_TutorialManager->IsPlayingTutorial(kLongTrajectoryStep)) {
-        m_TutorialManager->CompleteTutorial(kLongTrajectoryStep);
-        m_TutorialManager->StartTutorial(kLongTrajectoryShotStep);
+    if (m_TutorialManager && m_TutorialManager->IsPlayingTutorial(TutorialManager::kLongTrajectoryButton)) {
+        m_TutorialManager->CompleteTutorial(TutorialManager::kLongTrajectoryButton);
+        m_TutorialManager->StartTutorial(TutorialManager::kLongTrajectoryShot);
     }
 }
 

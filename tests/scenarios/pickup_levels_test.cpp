@@ -1,5 +1,6 @@
 // The levels that bring in the pick-ups one at a time, won through the pointer with their noted shots.
 
+#include "platform/prefs.h"
 #include "platform/time.h"
 #include "powerups/shrink_power_up.h"
 #include "support/gameplay_fixture.h"
@@ -108,4 +109,50 @@ TEST_F(PickupLevels, Level19TheLooseHammerBreaksTheWallAndBurstsBothDots) {
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 1);
     EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
+
+// The hammer's level: its lesson brings the button forward with a free hammer, which smashes one dot and
+// saves an arrow; the two other dots take two arrows.
+TEST_F(PickupLevels, Level20TheLessonsFreeHammerSavesAnArrow) {
+    PlayLevelNamed("Level_20");
+    ASSERT_EQ(LevelTargets().size(), 3u);
+    EXPECT_EQ(vt::Prefs::GetInt("Hammer", 0), 1) << "the lesson's hammer";
+    Tap("BtnHammer");
+    EXPECT_EQ(vt::Prefs::GetInt("HammerButtonPress", -1), 1);
+    Target& guarded = LevelTarget("Target_Green_1");
+    Press(guarded.transform().position());
+    Release(guarded.transform().position());
+    WaitForBurst(guarded);
+    ASSERT_TRUE(guarded.IsBursted());
+    EXPECT_EQ(vt::Prefs::GetInt("HammerStrike", -1), 1);
+    for (const char* name : {"Target_Red_1", "Target_Blue_1"}) {
+        SCOPED_TRACE(name);
+        Target& t = LevelTarget(name);
+        WaitForNextArrow();
+        ShootAt(t.transform().position());
+        WaitForBurst(t);
+        ASSERT_TRUE(t.IsBursted());
+        engine.Advance(kSettle, kFrame);
+    }
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(game().pArrowUsed(), 2);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+}
+
+// Once the lesson is done the level gives no hammer and is won with its three arrows.
+TEST_F(PickupLevels, Level20AfterTheLessonIsWonWithArrowsAlone) {
+    vt::Prefs::SetInt("HammerButtonPress", 1);
+    PlayLevelNamed("Level_20");
+    EXPECT_EQ(vt::Prefs::GetInt("Hammer", 0), 0) << "no second free hammer";
+    for (const char* name : {"Target_Green_1", "Target_Red_1", "Target_Blue_1"}) {
+        SCOPED_TRACE(name);
+        Target& t = LevelTarget(name);
+        WaitForNextArrow();
+        ShootAt(t.transform().position());
+        WaitForBurst(t);
+        ASSERT_TRUE(t.IsBursted());
+        engine.Advance(kSettle, kFrame);
+    }
+    EXPECT_EQ(game()._GameState, GameState::Win);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 2);
 }
