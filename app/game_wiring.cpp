@@ -187,6 +187,11 @@ void WireGame(const GameWiring& w) {
         FingerPinchGesture::OnEnableBowArrowController.Add([](bool enable) {
             if (BowManager* bows = BowManager::pInstance.get()) bows->EnableBowArrowController(enable);
         });
+        // A pinch whose first finger pulled the string zooms only: the pull is let go unshot.
+        FingerPinchGesture::OnPinchStarted.Add([] {
+            GameManager* game = GameManager::pInstance.get();
+            if (game && game->m_BowArrowController) game->m_BowArrowController->CancelPull();
+        });
         FingerPinchGesture::OnShowGamePlayUI.Add([](bool show) {
             if (UIGamePlay* hud = Hud()) hud->SetVisibility(show);
         });

@@ -187,11 +187,12 @@ void BuildGamePlay(vt::Scene& scene) {
     canvas->gameObject()->AddComponent<UIBackKey>();
     UIGamePlay* hud = BuildHud(canvas->transform());
     ui->_UIGamePlay = hud;
+    // The power-up panel is part of the HUD: under every screen that opens over the level.
+    UIPowerUp* powerUps = BuildPowerUpPanel(canvas->transform());
     // The screens a level brings (a level timer's) go here: over the HUD, under every other screen.
     vt::GameObject* levelScreens = vt::CreateStretched(canvas->transform(), "LevelScreens")->gameObject();
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
-    UIPowerUp* powerUps = BuildPowerUpPanel(canvas->transform());
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
     scoreBoard->_Visible = false;  // no part of the game shows it

@@ -167,6 +167,16 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
 
 namespace {
 
+// A count's badge shows only while there is something to show: an empty count is no red dot.
+class CountBadge : public vt::Behaviour<CountBadge> {
+public:
+    vt::Ref<vt::Image> m_Badge;
+    vt::Ref<vt::Text> m_Count;
+    void LateUpdate() override {
+        if (m_Badge && m_Count) m_Badge->SetEnabled(!m_Count->text.empty());
+    }
+};
+
 // A power-up: its icon on a button, the count owned on a badge (the button's caption).
 UIButton* PowerUpButton(vt::Transform& parent, const std::string& name, const char* icon,
                         vt::Vector2 position) {
@@ -180,6 +190,9 @@ UIButton* PowerUpButton(vt::Transform& parent, const std::string& name, const ch
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
     button->_Text = label;
+    auto* shown = button->gameObject()->AddComponent<CountBadge>();
+    shown->m_Badge = badge;
+    shown->m_Count = label;
     return button;
 }
 

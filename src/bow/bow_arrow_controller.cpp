@@ -102,6 +102,19 @@ void BowArrowController::AimStep() {
     mPullingArrow = true;
 }
 
+void BowArrowController::CancelPull() {
+    if (!mPullingArrow) return;
+    mPullingArrow = false;
+    mLength = 0;
+    if (vt::GameObject* arrow = mArrow.get()) {
+        const vt::Vector3 local = arrow->transform().localPosition();
+        arrow->transform().SetLocalPosition({mArrowStartX, local.y, local.z});
+    }
+    if (m_StringLineRenderer && m_StringLineRenderer->positionCount() > 1)
+        m_StringLineRenderer->SetPosition(1, mStringResetPosition);
+    HideParabolaPoints();
+}
+
 void BowArrowController::Shoot() {
     vt::GameObject* arrow = mArrow.get();
     arrow->transform().SetParent(nullptr, true);

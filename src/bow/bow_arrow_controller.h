@@ -68,6 +68,9 @@ public:
     void SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate, bool overrideDefaultTemplate);
     void RemoveArrow();
     void HideParabolaPoints();
+    // Lets the string go without shooting (a second finger came down to pinch): the arrow goes back to
+    // rest and the flight curve hides.
+    void CancelPull();
     void OnGameStart();
     void StopControls();
     void OnLevelComplete();

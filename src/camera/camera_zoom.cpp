@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace vantrel {
 
@@ -29,9 +30,10 @@ void CameraZoom::Start() {
 
 void CameraZoom::Update() {
     // On the desktop the wheel stands in for the pinch, within the same range, once the opening is over.
+    // Over a screen or a button it scrolls that, not the level.
     if (!mDone || vt::Application::isMobilePlatform()) return;
     const float wheel = vt::Input::mouseScrollDelta();
-    if (wheel == 0.0f) return;
+    if (wheel == 0.0f || vt::UIEventSystem::IsPointerOverUI()) return;
     vt::Camera* camera = vt::Camera::main();
     if (!camera) return;
     camera->orthographicSize =

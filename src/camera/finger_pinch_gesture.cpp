@@ -43,6 +43,7 @@ void FingerPinchGesture::Update() {
     if (vt::Input::touchCount() != 2) return;
     const vt::Touch a = vt::Input::GetTouch(0);
     const vt::Touch b = vt::Input::GetTouch(1);
+    if (a.phase == vt::TouchPhase::Began || b.phase == vt::TouchPhase::Began) OnPinchStarted.Invoke();
     vt::Camera* camera = vt::Camera::main();
     if (camera && a.phase == vt::TouchPhase::Moved && b.phase == vt::TouchPhase::Moved) {
         const float distance = (a.position - b.position).Magnitude();

@@ -25,6 +25,8 @@ public:
     // The gesture cannot reach the bow or the HUD; the game's wiring connects these.
     static inline vt::Event<bool> OnEnableBowArrowController;
     static inline vt::Event<bool> OnShowGamePlayUI;
+    // A second finger came down: the touch is a pinch now, whatever the first finger was doing.
+    static inline vt::Event<> OnPinchStarted;
 
     template <class F>
     void Fields(F& f) {

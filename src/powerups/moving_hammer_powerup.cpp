@@ -1,5 +1,7 @@
 #include "powerups/moving_hammer_powerup.h"
 
+#include <cmath>
+
 #include "level_objects/target.h"
 #include "platform/game_object.h"
 #include "platform/physics/collider2d.h"
@@ -8,6 +10,11 @@
 #include "powerups/pickup_trigger.h"
 
 namespace vantrel {
+
+void MovingHammerPowerup::Update() {
+    const vt::Vector3 p = transform().position();
+    if (std::fabs(p.x) > kOutOfLevel || std::fabs(p.y) > kOutOfLevel) vt::Destroy(gameObject());
+}
 
 void MovingHammerPowerup::OnTriggerEnter2D(vt::Collider2D* other) {
     if (!other || !other->gameObject()) return;

@@ -23,7 +23,11 @@ public:
     static constexpr float kLaunchSpeed = 20.0f;
     static constexpr float kSpinDegreesPerSecond = -1000.0f;  // clockwise
 
+    // Far out of the level it can reach nothing more: it goes, rather than fall for ever.
+    static constexpr float kOutOfLevel = 40.0f;
+
     void OnTriggerEnter2D(vt::Collider2D* other) override;
+    void Update() override;
 };
 
 }  // namespace vantrel

@@ -146,7 +146,16 @@ TEST_F(CameraView, WheelZoomsWithinThePinchRangeAfterTheOpening) {
     engine.Step(kFrame);
     EXPECT_LT(camera().orthographicSize, opening) << "the opening zoom goes on, untouched by the wheel";
     engine.Advance(CameraZoom::kZoomSeconds, kFrame);
+    const float settled = camera().orthographicSize;
+    ASSERT_TRUE(dialog()->_Visible);
+    vt::Input::InjectPointerMove({640, 360});  // over the level's message
+    engine.Step(kFrame);
+    vt::Input::InjectScroll(-2);
+    engine.Step(kFrame);
+    EXPECT_FLOAT_EQ(camera().orthographicSize, settled) << "the wheel over a screen leaves the level";
     DismissMessage();
+    vt::Input::InjectPointerMove({640, 200});  // over the sky
+    engine.Step(kFrame);
 
     vt::Input::InjectScroll(-2);  // towards the player: zoom out
     engine.Step(kFrame);
@@ -278,6 +287,35 @@ TEST_F(CameraView, PinchHintNoLongerDueGivesTheHudBack) {
         EXPECT_TRUE(hud()._Visible) << "no hint is shown, so nothing holds the HUD back";
         DismissMessage();
     }
+}
+
+// A pinch whose first finger pulled the string only zooms: lifting the fingers shoots nothing.
+TEST_F(CameraView, APinchStartedOnTheBowLetsThePullGoUnshot) {
+    ReadyToPinch(10.0f);
+    const vt::Vector2 onBow = Screen(bow()->transform().position());
+    vt::Input::InjectTouchDown(0, onBow);
+    engine.Step(kFrame);
+    vt::Input::InjectTouchMove(0, onBow + vt::Vector2{-120, 40});
+    engine.Step(kFrame);
+    const int dots = static_cast<int>(bows().m_ParabolaPoints.size());
+    ASSERT_LT(ParkedDots(), dots) << "the string is pulled and the flight curve shows";
+    vt::Input::InjectTouchDown(1, {900, 300});
+    engine.Step(kFrame);
+    for (int i = 0; i < 5; ++i) {
+        vt::Input::InjectTouchMove(1, vt::Vector2{900.0f + 10.0f * static_cast<float>(i + 1), 300});
+        engine.Step(kFrame);
+    }
+    vt::Input::InjectTouchUp(1, {950, 300});
+    engine.Step(kFrame);
+    vt::Input::InjectTouchMove(0, onBow + vt::Vector2{-130, 30});  // the first finger stays down and moves
+    engine.Step(kFrame);
+    vt::Input::InjectTouchUp(0, onBow + vt::Vector2{-130, 30});
+    engine.Step(kFrame);
+    engine.Advance(0.5f, kFrame);
+    EXPECT_TRUE(FlyingArrows().empty());
+    EXPECT_EQ(game().pArrowUsed(), 0);
+    EXPECT_NE(bow()->loadedArrow(), nullptr) << "the arrow is back on the string";
+    EXPECT_EQ(ParkedDots(), dots);
 }
 
 }  // namespace

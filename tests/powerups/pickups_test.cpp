@@ -355,4 +355,10 @@ TEST_F(Pickups, TheHammerKnockedLooseBurstsTargetsAndBreaksBreakablesOnItsWay) {
     const vt::Vector2 v = slantedBody.velocity().Normalized();
     EXPECT_NEAR(v.x, -0.5f, 0.05f);
     EXPECT_NEAR(v.y, 0.866f, 0.05f);
+    // Once it has left the level far behind, it is gone.
+    vt::Ref<MovingHammerPowerup> flying(hammer);
+    engine.Advance(2.0f, kFrame);
+    EXPECT_TRUE(flying) << "still on its way";
+    engine.Advance(6.0f, kFrame);
+    EXPECT_FALSE(flying);
 }
