@@ -77,7 +77,7 @@ protected:
 }  // namespace
 
 // While the progress list is not ready the list shows nothing, and its page buttons keep their places;
-// once ready, the next showing lists the page.
+// once it is ready, the shown list fills in.
 TEST_F(LevelSelection, WaitsForTheProgressListAndPagesStayInStep) {
     const int count = LevelInfo::GetLevelCount();
     ASSERT_GT(count, 15) << "the level table fills more than one page";
@@ -91,9 +91,8 @@ TEST_F(LevelSelection, WaitsForTheProgressListAndPagesStayInStep) {
     EXPECT_EQ(menu().mLevelItemEndIndex, 15) << "back on the first page, whatever the empty page showed";
 
     ASSERT_TRUE(LevelInfo::Init(levels().CreateLevelInfo()));
-    Tap("BtnBack");
-    OpenList();
-    EXPECT_EQ(Entries(), Range(0, 15));
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(Entries(), Range(0, 15)) << "the shown list fills in once the progress list is ready";
 }
 
 TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {

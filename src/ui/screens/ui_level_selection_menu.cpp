@@ -43,6 +43,11 @@ void UILevelSelectionMenu::Start() {
     UpdatePageButtons();
 }
 
+void UILevelSelectionMenu::Update() {
+    UIMenu::Update();
+    if (_Visible && !mListed && LevelInfo::pIsReady) SetUpMenu();
+}
+
 void UILevelSelectionMenu::UpdatePageButtons() {
     SetPageButton(m_BtnLeft.get(), HasPreviousPage());
     SetPageButton(m_BtnRight.get(), HasNextPage());
@@ -50,7 +55,8 @@ void UILevelSelectionMenu::UpdatePageButtons() {
 
 void UILevelSelectionMenu::SetUpMenu() {
     Clear();
-    if (!LevelInfo::pIsReady) return;
+    mListed = LevelInfo::pIsReady;
+    if (!mListed) return;
     mItemCounter = 0;
     for (int i = mLevelItemStartIndex; i < mLevelItemEndIndex; ++i) {
         // The page settings may reach past the records: such an index gets no entry.

@@ -1,6 +1,7 @@
 // The paged list of levels on the level selection screen: one entry per level record of the page, named
 // by its index and captioned with its number, with its stars, its best score and a lock while locked.
-// Rebuilt each time the screen is shown and on each page change; empty until the progress list is ready.
+// Rebuilt each time the screen is shown and on each page change; empty until the progress list is ready,
+// and filled in as soon as it is.
 #pragma once
 
 #include "platform/math.h"
@@ -51,6 +52,8 @@ public:
 
     // The screen set-up, then the first page's end and the page buttons.
     void Start() override;
+    // A list shown before the progress list was ready fills in once it is.
+    void Update() override;
     // Removes every entry and, once the progress list is ready, lists the page's levels.
     virtual void SetUpMenu();
     // The next page; nothing on the last one.
@@ -71,6 +74,7 @@ public:
     void OnScroll(const vt::PointerEventData& e) override;
 
 private:
+    bool mListed = false;  // the last rebuild found the progress list ready
     void UpdatePageButtons();
     void SetUpItem(UIItem& item, int levelIndex);
     // Puts the page's slot-th entry in its row and column.
