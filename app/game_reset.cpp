@@ -5,7 +5,9 @@
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
+#include "core/level_info.h"
 #include "core/level_manager.h"
+#include "core/unlock_levels.h"
 #include "effects/resource_load_manager.h"
 #include "effects/vfx_manager.h"
 #include "game_content.h"
@@ -23,6 +25,8 @@ void ResetGameState() {
 
     GameManager::pInstance = nullptr;
     LevelManager::m_PinchGestureDisplayTime = 0;
+    LevelInfo::Clear();
+    LevelModifier::mLevelInfo.clear();
     CurrencyManager::pInstance = nullptr;
     BowManager::pInstance = nullptr;
     BoosterManager::pInstance = nullptr;

@@ -12,6 +12,7 @@
 #include "core/game_manager.h"
 #include "core/level_info.h"
 #include "core/level_manager.h"
+#include "core/unlock_levels.h"
 #include "effects/vfx_manager.h"
 #include "end_screens_builder.h"
 #include "game_content.h"
@@ -213,6 +214,10 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* levels = managers->AddComponent<LevelManager>();
     levels->m_LevelData = LevelTable();
     levels->m_BgRenderer = sky;
+    // The progress list: one record per level of the table; levels unlock as the player reaches them.
+    auto* progress = managers->AddComponent<UnlockLevels>();
+    progress->m_LevelJson = levels->CreateLevelInfo();
+    progress->m_UnlockAllLevels = false;
     ConnectEndScreens(endScreens, levels);
     UIOptionsV2* settings = BuildOptionsScreen(canvas->transform(), *ui, levels);
     settings->m_UIStoreV2 = ui->_UIStoreV2;

@@ -1,9 +1,7 @@
 #include "menu_builder.h"
 
-#include <algorithm>
-#include <string>
-
 #include "art/palette.h"
+#include "level_selection_builder.h"
 #include "platform/ui/text.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_main_menu.h"
@@ -21,27 +19,6 @@ UIMainMenu* BuildMainMenu(vt::Transform& canvas) {
     BoldLabel(card, "TxtTagline", "Bend the shot. Burst every target.", {500, 40}, {0, 36}, 24, kInk);
     SpriteButton(card, "BtnPlay", "Play", "ButtonGreen", {260, 84}, {0, -80}, 36);
     return menu;
-}
-
-UILevelSelection* BuildLevelSelection(vt::Transform& canvas, int levelCount) {
-    vt::GameObject* content = nullptr;
-    auto* screen = ScreenRoot<UILevelSelection>(canvas, "LevelSelection", content);
-    // Five entries to a row, centred on a card that grows with the rows.
-    constexpr int kPerRow = 5;
-    constexpr float kStep = 116;
-    const int rows = std::max(1, (levelCount + kPerRow - 1) / kPerRow);
-    const float height = 250 + static_cast<float>(rows) * kStep;
-    vt::Transform& card = Card(content, {720, height});
-    BoldLabel(card, "TxtTitle", "LEVELS", {600, 70}, {0, height * 0.5f - 60}, 44, kInk);
-    for (int i = 0; i < levelCount; ++i) {
-        const int row = i / kPerRow, col = i % kPerRow;
-        const int inRow = row == rows - 1 ? levelCount - row * kPerRow : kPerRow;
-        const float x = (static_cast<float>(col) - static_cast<float>(inRow - 1) * 0.5f) * kStep;
-        const float y = height * 0.5f - 165 - static_cast<float>(row) * kStep;
-        SpriteButton(card, std::to_string(i), std::to_string(i + 1), "ButtonBlue", {96, 96}, {x, y}, 40);
-    }
-    SpriteButton(card, "BtnBack", "Back", "ButtonRed", {200, 64}, {0, -height * 0.5f + 60});
-    return screen;
 }
 
 }  // namespace

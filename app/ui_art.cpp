@@ -113,13 +113,12 @@ std::vector<vt::SpriteRecipe> ScreenArt() {
                            40, 40, 40, 36);
     };
     return {art::Sliced(art::Recipe("Panel", {160, 160}, PaintPanel), 44, 46, 44, 44),
-            button("ButtonBlue", palette::kBlue),
-            button("ButtonGreen", palette::kGreen),
+            button("ButtonBlue", palette::kBlue), button("ButtonGreen", palette::kGreen),
             button("ButtonRed", palette::kRed),
-            art::Recipe("Star", {128, 128}, PaintStar),
-            art::Recipe("Coin", {128, 128}, PaintCoin),
-            art::Recipe("Heart", {128, 128}, PaintHeart),
-            art::Recipe("Sky", {16, 256}, PaintSky)};
+            // A level that is still locked.
+            button("ButtonGrey", Tone{palette::kSlateLight, palette::kSlateDark, palette::kSlateBase}),
+            art::Recipe("Star", {128, 128}, PaintStar), art::Recipe("Coin", {128, 128}, PaintCoin),
+            art::Recipe("Heart", {128, 128}, PaintHeart), art::Recipe("Sky", {16, 256}, PaintSky)};
 }
 
 // A glossy round button face with a darker lip underneath, like the game's pill buttons.

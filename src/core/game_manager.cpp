@@ -360,7 +360,7 @@ void GameManager::LevelComplete() {
     OnAttemptOver.Invoke();
     m_TutorialManager->StopTutorial();
     if (BowManager* bows = BowManager::pInstance.get()) bows->HideParabolaPoints();
-    StartCoroutine(ShowLevelCompleteUIV2());
+    StartCoroutine(ShowLevelCompleteUIV2(mArrowUsed));
     if (AdsManager* ads = AdsManager::instance.get()) ads->m_BannerAdManager.Hide();
     StartCoroutine(PlayLevelCompleteParticles());
     OnLevelComplete.Invoke();
@@ -374,10 +374,14 @@ vt::Routine GameManager::PlayLevelCompleteParticles() {
     SoundManager::Play(m_LevelCompleteSFX, SoundType::OneShotSFX);
 }
 
-vt::Routine GameManager::ShowLevelCompleteUIV2() {
+vt::Routine GameManager::ShowLevelCompleteUIV2(int arrowsUsed) {
     co_await vt::WaitForSeconds(2.0f);
     // A level failed in this attempt keeps its game-over screen and does not move the index.
     if (mFailedThisAttempt) co_return;
+    // The win stands: its score and stars go to the progress list, which keeps the best of each.
+    const int level = m_LevelManager->pCurrentLevel();
+    LevelInfo::RecordWin(level, m_LevelManager->CalculateScore(arrowsUsed),
+                         m_LevelManager->GetLevelStars(level + 1, arrowsUsed));
     OnShowLevelComplete.Invoke();
     m_LevelManager->IncreaseLevelIndex();
 }

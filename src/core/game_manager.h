@@ -175,7 +175,8 @@ private:
     vt::Routine CheckLevelCompleteWthDelay();
     vt::Routine FailAfterForbiddenHit();
     vt::Routine PlayLevelCompleteParticles();
-    vt::Routine ShowLevelCompleteUIV2();
+    // Waits 2 s, records the win (won with this many arrows) and opens the item-progress screen.
+    vt::Routine ShowLevelCompleteUIV2(int arrowsUsed);
 
     BowArrowController* mWiredBow = nullptr;  // identity only, for removing its listeners
     bool mFailedThisAttempt = false;

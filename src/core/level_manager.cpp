@@ -131,6 +131,8 @@ void LevelManager::IncreaseLevelIndex() {
     }
     ++mCurrentLevel;
     vt::Prefs::SetInt(LEVEL_NUMBER, mCurrentLevel);
+    // The level the player goes on to (won or skipped to) can be chosen from the level list.
+    LevelInfo::UnlockLevel(mCurrentLevel);
 }
 
 bool LevelManager::CheckForMaxLevels() const { return vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) != 0; }

@@ -10,11 +10,13 @@ namespace {
 
 class ScreenPreviews : public test::GameplayFixture {
 protected:
-    // Screens shown other than the HUD (the power-up panel and the score board count too).
+    // Screens shown other than the HUD (the power-up panel and the score board count too); a list inside
+    // a screen is part of it.
     int ShownScreens() {
         int n = 0;
         for (vantrel::UIScreen* screen : vt::FindObjectsOfType<vantrel::UIScreen>())
-            if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen)) ++n;
+            if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen) && !screen->m_ParentUIScreen)
+                ++n;
         return n;
     }
 };

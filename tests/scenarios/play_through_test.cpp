@@ -3,6 +3,7 @@
 // leave for the level list and the main menu and come back to play.
 #include <string>
 
+#include "core/level_info.h"
 #include "platform/prefs.h"
 #include "platform/ui/text.h"
 #include "support/gameplay_fixture.h"
@@ -70,17 +71,22 @@ TEST_F(PlayThrough, WinGoOnLoseRestartMeetTheSkipOfferAndComeBackFromTheMenus) {
     Begin();
     EXPECT_EQ(levelCaption(), "Level:2");
 
-    // From the HUD's menu button, after the question, to the level list; level 4 from there.
+    // From the HUD's menu button, after the question, to the level list, which shows the stars of the
+    // won level 1 and keeps level 3 locked; level 1 again from there.
     PlayLevel(1);
     Tap("BtnMenu");
     ASSERT_TRUE(dialog()->_Visible);
     EXPECT_EQ(game()._GameState, GameState::Paused);
     Tap("BtnYes");
     ASSERT_TRUE(ui()._UILevelSelection->_Visible);
-    Tap("3");
+    EXPECT_NE(ShownItem("Star" + std::to_string(LevelInfo::GetLevelInfo(0)->_Stars)), nullptr);
+    EXPECT_GT(LevelInfo::GetLevelInfo(0)->_Stars, 0);
+    Tap("2");
+    EXPECT_TRUE(ui()._UILevelSelection->_Visible) << "level 3 is locked";
+    Tap("0");
     EXPECT_FALSE(ui()._UILevelSelection->_Visible);
     Begin();
-    EXPECT_EQ(levelCaption(), "Level:4");
+    EXPECT_EQ(levelCaption(), "Level:1");
 
     // Back out to the main menu, and Play starts the level the player has reached.
     Tap("BtnMenu");

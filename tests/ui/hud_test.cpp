@@ -6,6 +6,7 @@
 #include "camera/camera_zoom.h"
 #include "core/currency_manager.h"
 #include "core/game_settings.h"
+#include "core/level_info.h"
 #include "items/ui_store_v2.h"
 #include "level_objects/target.h"
 #include "platform/camera.h"
@@ -459,6 +460,7 @@ TEST_F(Hud, EscapeIsTheBackKeyOfTheTopScreen) {
 // Choosing a level in the level list plays it but leaves the stored progress alone.
 TEST_F(Hud, ChoosingALevelInTheListKeepsTheStoredProgress) {
     vt::Prefs::SetInt("LevelNumber", 1);
+    LevelInfo::UnlockLevel(3);
     PlayLevel(1);
     Tap("BtnMenu");
     Tap("BtnYes");

@@ -1,15 +1,18 @@
 #include "ui/screens/ui_level_selection.h"
 
-#include <charconv>
 #include <string>
 
-#include "core/game_manager.h"
-#include "core/level_info.h"
 #include "platform/game_object.h"
+#include "ui/screens/ui_level_selection_menu.h"
 #include "ui/screens/ui_main_menu.h"
 #include "ui/ui_item.h"
 
 namespace vantrel {
+
+void UILevelSelection::SetVisibility(bool isVisible) {
+    UIScreen::SetVisibility(isVisible);
+    if (isVisible && m_UILevelSelectionMenu) m_UILevelSelectionMenu->SetUpMenu();
+}
 
 bool UILevelSelection::OnBackKey() {
     SetVisibility(false);
@@ -21,14 +24,17 @@ void UILevelSelection::OnClick(UIItem* item, const vt::PointerEventData*) {
     const std::string& name = item->gameObject()->name;
     if (name == "BtnBack") {
         OnBackKey();
-        return;
+    } else if (name == "BtnStore") {
+        if (!m_OpenStore) return;
+        m_OpenStore();
+        SetVisibility(false);
     }
-    int index = -1;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (error != std::errc() || end != name.data() + name.size() || index < 0) return;
-    if (GameManager* gm = GameManager::pInstance.get())
-        gm->StartGameLevel(LevelInfo(index + 1, false, 0, 0, 0));
-    SetVisibility(false);
 }
+
+void UILevelSelection::OnExitFromStore() {
+    if (m_UIMainMenu) m_UIMainMenu->SetVisibility(true);
+}
+
+void UILevelSelection::OnPlayFromStore() { SetVisibility(true); }
 
 }  // namespace vantrel

@@ -1,27 +1,33 @@
-// The level selection screen, shown when the player leaves a level from the HUD: one entry per level of
-// the table, each named by its index and captioned with its number, and a way back to the main menu.
-// Stars, pages and the store button come with the menus.
+// The level selection screen: the paged level list, a way back to the main menu and one to the store.
 #pragma once
+
+#include <functional>
 
 #include "ui/ui_screen.h"
 
-namespace vt {
-class GameObject;
-}
-
 namespace vantrel {
 
+class UILevelSelectionMenu;
 class UIMainMenu;
 
 class UILevelSelection : public vt::Behaviour<UILevelSelection, UIScreen> {
 public:
+    vt::Ref<UILevelSelectionMenu> m_UILevelSelectionMenu;
     vt::Ref<UIMainMenu> m_UIMainMenu;
+    // Shows the coins and power-up store. Whoever fills it has the store call OnExitFromStore when the
+    // player leaves it and OnPlayFromStore when the player goes back to play.
+    std::function<void()> m_OpenStore;
 
-    // "BtnBack" goes to the main menu; any other name is a level entry ("0", "1", ...), which starts
-    // that level.
+    // Showing it rebuilds the level list.
+    void SetVisibility(bool isVisible) override;
+    // "BtnBack" goes to the main menu; "BtnStore" opens the store and hides this screen.
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
     // The back key is "Back".
     bool OnBackKey() override;
+
+    // Back from the store: to the main menu, or to this screen again.
+    void OnExitFromStore();
+    void OnPlayFromStore();
 };
 
 }  // namespace vantrel
