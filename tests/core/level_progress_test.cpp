@@ -124,27 +124,39 @@ TEST_F(LevelProgress, StartUpRebuildsAMissingDocumentAndBringsBackAStoredOne) {
 }
 
 TEST_F(LevelProgress, ADamagedDocumentIsKeptUnderAnotherKeyAndRebuilt) {
+    // The key the damaged document was kept under, as the last such log line names it.
+    auto keptUnder = [](const vt::LogCapture& log) {
+        std::string line;
+        for (const vt::LogLine& l : log.Lines())
+            if (l.level == vt::LogLevel::Error && l.text.find("Stored level progress is damaged") == 0)
+                line = l.text;
+        const auto from = line.find("LevelInfo.damaged-");
+        return from == std::string::npos ? line : line.substr(from, line.find('"', from) - from);
+    };
     const std::string damaged = R"({"array":[{"_LevelNumber":1,"_IsLocked":fal)";
     vt::Prefs::SetString("LevelInfo", damaged);
     vt::Prefs::SetInt(LevelManager::MAX_LEVEL_REACHED, 1);  // every level was reached
-    vt::LogCapture log;
-    StartUp(2);
-    std::string movedTo;
-    for (const vt::LogLine& line : log.Lines())
-        if (line.level == vt::LogLevel::Error && line.text.find("Stored level progress is damaged") == 0)
-            movedTo = line.text;
-    const auto from = movedTo.find("LevelInfo.damaged-");
-    ASSERT_NE(from, std::string::npos) << movedTo;
-    movedTo = movedTo.substr(from, movedTo.find('"', from) - from);
-    EXPECT_EQ(vt::Prefs::GetString(movedTo), damaged);
+    std::string first;
+    {
+        vt::LogCapture log;
+        StartUp(2);
+        first = keptUnder(log);
+    }
+    ASSERT_EQ(first.find("LevelInfo.damaged-"), 0u) << first;
+    EXPECT_EQ(vt::Prefs::GetString(first), damaged);
     EXPECT_EQ(Stored(), (std::vector<LevelInfo>{{1, false, 0, 0, 0}, {2, false, 0, 0, 0}}));
 
-    // Damaged again: the first copy stays, the second goes under a key of its own.
+    // Damaged again (within the same second or not): the first copy stays, the second goes under a key
+    // of its own.
     vt::Prefs::SetString("LevelInfo", "[]");
     LevelInfo::Clear();
+    vt::LogCapture log;
     StartUp(2);
-    EXPECT_EQ(vt::Prefs::GetString(movedTo), damaged);
-    EXPECT_EQ(vt::Prefs::GetString(movedTo + "-2"), "[]");
+    const std::string second = keptUnder(log);
+    ASSERT_EQ(second.find("LevelInfo.damaged-"), 0u) << second;
+    EXPECT_NE(second, first);
+    EXPECT_EQ(vt::Prefs::GetString(first), damaged);
+    EXPECT_EQ(vt::Prefs::GetString(second), "[]");
 }
 
 TEST_F(LevelProgress, UnlockAllLevelsAtStartUpAndRenumbering) {
