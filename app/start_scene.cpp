@@ -43,7 +43,7 @@ void BuildPopup(vt::Transform& canvas, UIPolicy* gate) {
               "policy to play.",
               {560, 130}, {0, 70}, 26, kInk);
     // The full text is a page on the web, opened in the browser.
-    GateButton(card, "BtnPolicy", "Read the privacy policy", "ButtonBlue", {360, 60}, {0, -28}, gate,
+    GateButton(card, "BtnPolicy", "Read the policy", "ButtonBlue", {360, 60}, {0, -28}, gate,
                &UIPolicy::OnOpenPolicy);
     GateButton(card, "BtnAccept", "Accept", "ButtonGreen", {200, 68}, {-115, -125}, gate,
                &UIPolicy::OnAccept);

@@ -15,6 +15,7 @@
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
 #include "platform/ui/toggle.h"
+#include "powerups/ui_power_up.h"
 #include "start_scene.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_start.h"
@@ -80,6 +81,7 @@ TEST_F(StartUp, ThePolicyIsAskedOnceAndAcceptingOpensTheMainMenuWithNoLevelBehin
     EXPECT_TRUE(vt::FindObjectsOfType<Target>().empty());
     EXPECT_EQ(bow(), nullptr);
     EXPECT_FALSE(hud()._Visible);
+    EXPECT_FALSE(vt::FindObjectOfType<UIPowerUp>(true)->_Visible);
 
     // The next start goes straight to loading.
     prefs.Reopen();
