@@ -83,12 +83,15 @@ TEST_F(StartUp, ThePolicyIsAskedOnceAndAcceptingOpensTheMainMenuWithNoLevelBehin
     EXPECT_FALSE(hud()._Visible);
     EXPECT_FALSE(vt::FindObjectOfType<UIPowerUp>(true)->_Visible);
 
-    // The next start goes straight to loading.
+    // The next start goes straight to loading: the spinner is shown for a frame while the gameplay
+    // scene is asked for.
     prefs.Reopen();
-    Launch();
+    ASSERT_TRUE(LoadFirstScene(engine, CommandLine{}));
+    engine.Step(kFrame);
+    EXPECT_EQ(vt::SceneManager::ActiveSceneName(), kStartScene);
     EXPECT_FALSE(Shown("PolicyPopup"));
-    EXPECT_TRUE(Shown("Loading") || vt::SceneManager::ActiveSceneName() == kGamePlayScene);
-    engine.StepFrames(3, kFrame);
+    EXPECT_TRUE(Shown("Loading"));
+    engine.Step(kFrame);
     EXPECT_EQ(vt::SceneManager::ActiveSceneName(), kGamePlayScene);
 }
 
