@@ -13,6 +13,7 @@
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "core/unlock_levels.h"
+#include "dialogs_builder.h"
 #include "effects/vfx_manager.h"
 #include "end_screens_builder.h"
 #include "game_content.h"
@@ -52,6 +53,7 @@
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_main_menu.h"
 #include "ui/screens/ui_options_v2.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
@@ -66,22 +68,18 @@ namespace {
 constexpr int kTrajectoryDots = 30;  // one flight path of the preview
 constexpr int kTrajectoryPaths = 4;  // the most arrows one shot fans into (the split shot)
 
-// Starts the level the player is at on the scene's first frame (until the main menu does it), or the one
-// m_LevelNumber names (1-based), which leaves the stored progress alone.
-class LevelStarter : public vt::Behaviour<LevelStarter> {
+// Plays a level on the scene's first frame as the main menu's Play does: m_LevelNumber (1-based) without
+// storing it as the player's progress, or the level the player has reached when it is 0.
+class CommandLinePlay : public vt::Behaviour<CommandLinePlay> {
 public:
     int m_LevelNumber = 0;
 
     void Start() override {
+        UIManager* ui = UIManager::Instance.get();
         GameManager* gm = GameManager::pInstance.get();
-        if (!gm) return;
-        if (m_LevelNumber > 0) {
-            LevelInfo level;
-            level._LevelNumber = m_LevelNumber;
-            gm->StartGameLevel(level);
-        } else {
-            gm->StartGameLevel();
-        }
+        if (!ui || !ui->_UIMainMenu || !gm) return;
+        if (m_LevelNumber > 0) gm->m_LevelManager->m_StartLevelIndex = m_LevelNumber - 1;
+        ui->_UIMainMenu->Play();
     }
 };
 
@@ -224,6 +222,9 @@ void BuildGamePlay(vt::Scene& scene) {
     hud->m_UIStoreV2 = ui->_UIStoreV2;
     // The question dialog goes over every other screen.
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
+    // After the question dialog: the older settings dialog is a kind of it, and the game finds the
+    // question dialog as the first of its kind in the scene.
+    BuildSmallDialogs(canvas->transform());
     auto* skins = managers->AddComponent<SkinsManager>();
     skins->m_ItemsConfig = ItemsCatalogue();
     // Every level's progress bar fills towards the next bow skin.
@@ -292,7 +293,7 @@ void BuildGamePlay(vt::Scene& scene) {
         fx->sortingOrder = 20;
         game->m_LevelCompleteParticles.emplace_back(fx);
     }
-    managers->AddComponent<LevelStarter>();
+    ConnectMainMenu(*ui, sky, hud->m_UIConfirmDB.get());
 }
 
 bool StartInTimeMode(vt::Scene& scene) {
@@ -303,9 +304,8 @@ bool StartInTimeMode(vt::Scene& scene) {
 }
 
 bool StartAtLevel(vt::Scene& scene, int levelNumber) {
-    LevelStarter* starter = scene.FindObjectOfType<LevelStarter>(true);
-    if (!starter) return false;
-    starter->m_LevelNumber = levelNumber;
+    if (!scene.FindObjectOfType<GameManager>(true)) return false;
+    scene.CreateGameObject("CommandLinePlay")->AddComponent<CommandLinePlay>()->m_LevelNumber = levelNumber;
     return true;
 }
 

@@ -12,9 +12,10 @@ inline constexpr const char* kGamePlayScene = "GamePlay";
 // Builds the scene from the loaded content (LoadGameContent must have succeeded).
 void BuildGamePlay(vt::Scene& scene);
 
-// Makes a freshly built gameplay scene start level levelNumber (1-based, as the HUD shows it) on its first
-// frame, in place of the player's own level, without storing it as the player's progress (--level). Call
-// it before the scene's first frame. False when the scene has no level start (it is not the gameplay scene).
+// Makes a freshly built gameplay scene play a level on its first frame, as the main menu's Play does:
+// levelNumber (1-based, as the HUD shows it) in place of the player's own level, without storing it as the
+// player's progress (--level), or with 0 the level the player has reached. Call it before the scene's
+// first frame. False when the scene has no game controller (it is not the gameplay scene).
 bool StartAtLevel(vt::Scene& scene, int levelNumber);
 
 // Sets a freshly built gameplay scene in time mode (--time-mode): arrows are not counted and every level

@@ -3,6 +3,7 @@
 #include "gameplay_scene.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
+#include "start_scene.h"
 #if VANTREL_HAS_EXAMPLES
 #include "examples.h"
 #endif
@@ -10,6 +11,7 @@
 namespace vantrel {
 
 void RegisterScenes() {
+    vt::SceneManager::Register(kStartScene, BuildStart);
     vt::SceneManager::Register(kGamePlayScene, BuildGamePlay);
     // An empty scene with only a camera, for tools and tests.
     vt::SceneManager::Register("Empty", [](vt::Scene& scene) {

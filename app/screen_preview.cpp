@@ -14,10 +14,14 @@
 #include "powerups/reward_info.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
+#include "ui/screens/ui_game_start.h"
 #include "ui/screens/ui_level_complete.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_main_menu.h"
+#include "ui/screens/ui_options.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
+#include "ui/screens/ui_social_share_db.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 
@@ -29,6 +33,12 @@ void Fail(eLevelFailReason reason) {
     if (!gm) return;
     gm->LevelFailDueTo(reason);
     gm->LevelFailed();
+}
+
+// Shows the one screen of this kind; for the screens no other screen opens.
+template <class Screen>
+void Show() {
+    if (Screen* screen = vt::FindObjectOfType<Screen>(true)) screen->SetVisibility(true);
 }
 
 // Presses a HUD button as the pointer would.
@@ -79,6 +89,14 @@ const std::map<std::string, std::function<void(UIManager&)>>& Previews() {
              if (ui._UIPowerupClaimDb) ui._UIPowerupClaimDb->Show({"Hammer", vt::Sprites::Get("IconHammer")});
          }},
         {"MainMenu", [](UIManager&) { GameManager::pInstance->GoToMainMenu(); }},
+        {"ForceUpdate",
+         [](UIManager& ui) {
+             GameManager::pInstance->GoToMainMenu();
+             if (ui._UIMainMenu) ui._UIMainMenu->DisplayForceUpdatePopup(nullptr);
+         }},
+        {"OlderSettings", [](UIManager&) { Show<UIOptions>(); }},
+        {"TapToStart", [](UIManager&) { Show<UIGameStart>(); }},
+        {"Share", [](UIManager&) { Show<UISocialShareDb>(); }},
         {"Levels", [](UIManager&) { GameManager::pInstance->GoToLevelSelectionScreen(); }},
         {"BtnRestart", [](UIManager&) { Press("BtnRestart"); }},
         {"BtnMenu", [](UIManager&) { Press("BtnMenu"); }},

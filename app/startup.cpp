@@ -44,9 +44,13 @@ bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {
         vt::Log::Error(error);
         return false;
     }
-    const std::string scene = cl.scene.empty() ? kFirstScene : cl.scene;
+    // The flags that act on a level in play start straight in the gameplay scene, past the policy gate.
+    const bool playNow = level > 0 || !cl.show.empty();
+    const std::string scene = !cl.scene.empty()          ? cl.scene
+                              : (playNow || cl.timeMode) ? std::string(kGamePlayScene)
+                                                         : kFirstScene;
     if (!engine.LoadSceneNow(scene)) return false;
-    if (level > 0 && !StartAtLevel(engine.scene(), level)) {
+    if (playNow && !StartAtLevel(engine.scene(), level)) {
         vt::Log::Error("--level starts a level of the " + std::string(kGamePlayScene) +
                        " scene; the scene '" + scene + "' has no levels");
         return false;

@@ -26,8 +26,9 @@ protected:
 TEST_F(ScreenPreviews, EachOpensOverTheFirstLevelWithoutAnError) {
     for (const std::string& what : vantrel::ScreenPreviewNames()) {
         SCOPED_TRACE(what);
-        ASSERT_TRUE(engine.LoadSceneNow(vantrel::kFirstScene));
+        ASSERT_TRUE(engine.LoadSceneNow(vantrel::kGamePlayScene));
         vt::LogCapture log;
+        ASSERT_TRUE(vantrel::StartAtLevel(engine.scene(), 0));  // as --show starts it
         vantrel::AddScreenPreview(engine.scene(), what);
         engine.StepFrames(8, kFrame);  // the level's opening message is gone
         const int before = ShownScreens();

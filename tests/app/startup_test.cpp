@@ -21,18 +21,18 @@ using namespace vantrel;
 // The run's start as main() makes it: services on the player's data, then the first scene.
 TEST(Startup, LevelStartsTheNamedLevelAndLeavesTheStoredProgressAlone) {
     struct Case {
-        const char* level;  // nullptr: no --level
+        const char* level;
         int startedIndex;
     };
-    for (const Case c : {Case{nullptr, 1}, Case{"4", 3}, Case{"1", 0}}) {
-        SCOPED_TRACE(c.level ? c.level : "no --level");
+    for (const Case c : {Case{"4", 3}, Case{"1", 0}}) {
+        SCOPED_TRACE(c.level);
         vt::Engine engine;
         test::TempPrefs prefs;
         vt::Prefs::SetInt(LevelManager::LEVEL_NUMBER, 1);  // the player has reached level 2
         AddGameModules(engine, false);
         CommandLine cl;
         cl.dataDir = prefs.dir().string();
-        if (c.level) cl.level = c.level;
+        cl.level = c.level;
         ASSERT_TRUE(StartServices(cl));
         ASSERT_TRUE(LoadFirstScene(engine, cl));
         engine.StepFrames(3, 1.0f / 60.0f);

@@ -74,7 +74,7 @@ TEST_F(PowerUps, LabelsFollowTheStoredCountsAndTheTutorialsAndSurviveARestartOfT
     EXPECT_EQ(Label("BtnLongTrajectoryArrow"), "1");
     EXPECT_EQ(vt::Prefs::GetInt("Hammer", 0), 3);
 
-    ASSERT_TRUE(engine.LoadSceneNow(vantrel::kFirstScene));
+    ASSERT_TRUE(engine.LoadSceneNow(vantrel::kGamePlayScene));
     engine.StepFrames(3, kFrame);
     PlayLevel(0);
     EXPECT_EQ(Label("BtnHammer"), "3");

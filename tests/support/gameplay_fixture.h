@@ -15,6 +15,7 @@
 #include "core/game_manager.h"
 #include "core/level_manager.h"
 #include "game_content.h"
+#include "gameplay_scene.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/target.h"
 #include "platform/camera.h"
@@ -32,6 +33,7 @@
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_level_complete_v2.h"
+#include "ui/screens/ui_main_menu.h"
 #include "ui/ui_manager.h"
 
 namespace test {
@@ -43,13 +45,22 @@ protected:
     vt::Engine engine;
     TempPrefs prefs;  // after the engine, which starts from a fresh process state (closed preferences)
 
+    // The game as the player opens it, then Play on the main menu: the stored level (the first, on fresh
+    // preferences) is built and ready.
     void SetUp() override {
+        OpenGame();
+        if (HasFatalFailure()) return;
+        Tap("BtnPlay");
+        engine.StepFrames(3, kFrame);
+    }
+    // The gameplay scene as the policy gate hands over to it: the main menu, no level behind it.
+    void OpenGame() {
         vantrel::AddGameModules(engine, false);
         std::string error;
         ASSERT_TRUE(vantrel::LoadGameContent(std::string(VANTREL_SOURCE_DIR) + "/content", error)) << error;
         vantrel::RegisterScenes();
-        ASSERT_TRUE(engine.LoadSceneNow(vantrel::kFirstScene));
-        engine.StepFrames(3, kFrame);  // level built and ready
+        ASSERT_TRUE(engine.LoadSceneNow(vantrel::kGamePlayScene));
+        engine.StepFrames(3, kFrame);
     }
 
     vantrel::GameManager& game() { return *vantrel::GameManager::pInstance; }
@@ -57,10 +68,20 @@ protected:
     vantrel::BowArrowController* bow() { return game().m_BowArrowController.get(); }
     vantrel::UIConfirmDB* dialog() { return vt::FindObjectOfType<vantrel::UIConfirmDB>(true); }
 
-    // Starts the level at this index, ready to aim (message dismissed, arrow loaded).
+    vantrel::UIMainMenu& mainMenu() { return *vantrel::UIManager::Instance->_UIMainMenu; }
+
+    // Starts the level at this index through the main menu's Play, ready to aim (message dismissed, arrow
+    // loaded). A level in play is left for the main menu first, as the player would. Play is pressed in
+    // code: a test's own touches may have left the pointer anywhere.
     void PlayLevel(int index) {
-        levels().pCurrentLevel(index);
-        game().GoToNextLevel();
+        if (!mainMenu()._Visible) {
+            DismissMessage();
+            game().GoToMainMenu();
+        }
+        levels().m_StartLevelIndex = index;
+        // Each level played here is met afresh, as after a win: its failures count from none.
+        game().mLevelFailCount = 0;
+        mainMenu().Play();
         engine.StepFrames(3, kFrame);
         DismissMessage();
         engine.Advance(1.05f, kFrame);

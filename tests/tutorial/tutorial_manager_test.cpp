@@ -125,7 +125,7 @@ TEST_F(Tutorials, TheFirstPressOnTheBowUnlocksThePowerUpPanel) {
     PlayLevel(1);
     EXPECT_TRUE(panel()._Visible);
     EXPECT_FALSE(tutorials().IsPlayingTutorial(TutorialManager::kControls)) << "done: not shown again";
-    ASSERT_TRUE(engine.LoadSceneNow(vantrel::kFirstScene));
+    ASSERT_TRUE(engine.LoadSceneNow(vantrel::kGamePlayScene));
     engine.StepFrames(3, kFrame);
     PlayLevel(0);
     EXPECT_TRUE(panel()._Visible);

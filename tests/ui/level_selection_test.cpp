@@ -165,7 +165,7 @@ TEST_F(LevelSelection, AWinShowsItsBestStarsAndUnlocksTheNextLevel) {
     Win(0, 1);
     EXPECT_EQ(*LevelInfo::GetLevelInfo(0), best) << "a worse replay keeps the best";
 
-    ASSERT_TRUE(engine.LoadSceneNow(kFirstScene));
+    ASSERT_TRUE(engine.LoadSceneNow(kGamePlayScene));
     engine.StepFrames(3, kFrame);
     OpenList();
     EXPECT_EQ(StarsShown(0), std::to_string(best._Stars));
@@ -200,7 +200,7 @@ TEST_F(LevelSelection, ADamagedDocumentAtStartIsSetAsideAndTheListRebuilt) {
     vt::Prefs::SetString("LevelInfo", "{\"array\":[{\"_LevelNumber\":\"one\"}]}");
     vt::Prefs::SetInt("LevelNumber", 2);
     LevelInfo::Clear();
-    ASSERT_TRUE(engine.LoadSceneNow(kFirstScene));
+    ASSERT_TRUE(engine.LoadSceneNow(kGamePlayScene));
     engine.StepFrames(3, kFrame);
     OpenList();
     EXPECT_EQ(Entries(), Range(0, 15));

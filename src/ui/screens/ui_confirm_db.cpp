@@ -3,6 +3,7 @@
 #include "platform/game_object.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "ui/ui_item.h"
 
 namespace vantrel {
 
@@ -15,6 +16,17 @@ void UIConfirmDB::Start() {
     wire(m_BtnNo, &UIConfirmDB::PressNo);
     wire(m_BtnOk, &UIConfirmDB::PressOk);
     UIScreen::Start();  // shows or hides the panel through SetVisibility
+}
+
+void UIConfirmDB::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
+    UIScreen::OnClick(item, eventData);
+    const std::string& name = item->gameObject()->name;
+    if (name == "BtnYes")
+        PressYes();
+    else if (name == "BtnNo")
+        PressNo();
+    else if (name == "BtnOk")
+        PressOk();
 }
 
 void UIConfirmDB::SetVisibility(bool isVisible) {
@@ -44,7 +56,9 @@ void UIConfirmDB::SetButtonVisibility(bool showYesButton, bool showNoButton, boo
 }
 
 void UIConfirmDB::Press(const vt::Action& callback) {
-    vt::Action run = callback;  // the callback may replace itself
+    // Hidden before the answer runs, from a copy: hiding clears OnYes and OnNo, and an answer that asks the
+    // next question opens the dialog again, which a later hide would close unanswered.
+    vt::Action run = callback;
     SetVisibility(false);
     if (run) run();
 }

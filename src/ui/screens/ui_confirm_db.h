@@ -15,7 +15,8 @@ namespace vantrel {
 
 class UIConfirmDB : public vt::Behaviour<UIConfirmDB, UIScreen> {
 public:
-    // The dialog's text and its buttons.
+    // The dialog's text and its buttons: engine buttons are wired to the presses on the first frame,
+    // sprite buttons reach them through OnClick by their names.
     vt::Ref<vt::Text> m_TxtDescription;
     vt::Ref<vt::GameObject> m_BtnYes;
     vt::Ref<vt::GameObject> m_BtnNo;
@@ -36,6 +37,9 @@ public:
     void PressNo() { Press(OnNo); }
 
     void Start() override;
+    // "BtnYes", "BtnNo" and "BtnOk" (sprite buttons of the dialog) press that button; any other name leaves
+    // the dialog as it is.
+    void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
     // Hiding forgets OnYes and OnNo, so the next caller never runs an earlier caller's answer; OnOk stays.
     void SetVisibility(bool isVisible) override;
     // The back key answers No, or closes a message that has only OK.
