@@ -41,8 +41,6 @@ public:
     bool OnBackKey() override;
     void OnDestroy() override { StopListening(); }
 
-    bool pHoldsLevel() const { return mHoldsLevel; }
-
 private:
     void StopListening();
     void Close(const vt::Event<>& callback);
