@@ -48,6 +48,7 @@
 #include "powerups/ui_power_up.h"
 #include "services/game_lauch_manager.h"
 #include "skin_screens_builder.h"
+#include "store_builder.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
@@ -58,6 +59,7 @@
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_score_board.h"
+#include "ui/screens/ui_store.h"
 #include "ui/ui_back_key.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
@@ -199,6 +201,7 @@ void BuildGamePlay(vt::Scene& scene) {
     const ItemsConfig& catalogue = ItemsCatalogue() ? *ItemsCatalogue() : kNoSkins;
     SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui, catalogue);
     endScreens.levelComplete->m_UISkinUnlock = skinScreens.skinUnlock;
+    UIStore* store = BuildStore(canvas->transform(), *ui);
 
     // The managers.
     auto* managers = scene.CreateGameObject("GameManager");
@@ -222,6 +225,7 @@ void BuildGamePlay(vt::Scene& scene) {
     hud->m_UIStoreV2 = ui->_UIStoreV2;
     // The question dialog goes over every other screen.
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
+    SetStoreDialog(*store, hud->m_UIConfirmDB);
     // After the question dialog: the older settings dialog is a kind of it, and the game finds the
     // question dialog as the first of its kind in the scene.
     BuildSmallDialogs(canvas->transform());
@@ -259,11 +263,7 @@ void BuildGamePlay(vt::Scene& scene) {
                                templates.Get("Arrow_LongTrajectory")}};
     rewards->m_UIPowerUp = powerUps;
     rewards->m_TutorialManager = tutorials;
-    // Until the power-up store comes, a power-up that has run out opens the store there is.
-    vt::Ref<UIGamePlay> storeOpener(hud);
-    rewards->m_OpenStore = [storeOpener] {
-        if (storeOpener) storeOpener->OpenStore();
-    };
+    rewards->m_UIStore = store;
     WireGame({game, bows, skins, rewards, powerUps, scoreBoard});
     auto* boosters = managers->AddComponent<BoosterManager>();
     boosters->m_SplitShotArrow = templates.Get("Arrow_Split");

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "art/palette.h"
-#include "items/ui_store_v2.h"
 #include "platform/game_object.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/image.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/ui_factory.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_level_selection_menu.h"
+#include "ui/screens/ui_store.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
@@ -90,20 +90,22 @@ UILevelSelection* BuildLevelSelection(vt::Transform& canvas, int levelCount) {
     store->_Text =
         BoldLabel(store->transform(), "TxtBtnStore", "Store", {120, 56}, {18, 2}, 24, vt::Color::white());
 
-    // Until the coins and power-up store comes, the store button opens the skin store, which comes back
-    // here when it is done.
+    // The store button opens the coins and power-up store: its Back leaves for the main menu, its Play
+    // comes back to this list.
     vt::Ref<UILevelSelection> back(screen);
     screen->m_OpenStore = [back] {
         UIManager* ui = UIManager::Instance.get();
-        UIStoreV2* skins = ui ? ui->_UIStoreV2.get() : nullptr;
-        if (!skins) return;
-        vt::Ref<UIStoreV2> shown(skins);
-        skins->OnSkinSelectionCompleteCallback.Clear();
-        skins->OnSkinSelectionCompleteCallback.Add([shown, back] {
-            if (shown) shown->SetVisibility(false);
+        UIStore* store = ui ? ui->_UIStore.get() : nullptr;
+        if (!store || !back) return;
+        store->OnBackCallback.Clear();
+        store->OnPlayCallback.Clear();
+        store->OnBackCallback.Add([back] {
+            if (back) back->OnExitFromStore();
+        });
+        store->OnPlayCallback.Add([back] {
             if (back) back->OnPlayFromStore();
         });
-        skins->SetVisibility(true);
+        store->SetVisibility(true);
     };
     return screen;
 }

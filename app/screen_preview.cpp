@@ -22,6 +22,7 @@
 #include "ui/screens/ui_powerup_reward_claim_db.h"
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/screens/ui_social_share_db.h"
+#include "ui/screens/ui_store.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 
@@ -102,6 +103,16 @@ const std::map<std::string, std::function<void(UIManager&)>>& Previews() {
         {"BtnMenu", [](UIManager&) { Press("BtnMenu"); }},
         {"BtnSettings", [](UIManager&) { Press("BtnSettings"); }},
         {"BtnStore", [](UIManager&) { Press("BtnStore"); }},
+        {"Store",
+         [](UIManager& ui) {
+             if (ui._UIStore) ui._UIStore->SetVisibility(true);
+         }},
+        {"Store:PowerUps",
+         [](UIManager& ui) {
+             if (!ui._UIStore) return;
+             ui._UIStore->SetVisibility(true);
+             ui._UIStore->ShowPowerUpStore();
+         }},
     };
     return previews;
 }

@@ -10,6 +10,7 @@
 #include "platform/time.h"
 #include "powerups/hammer_power_up.h"
 #include "powerups/ui_power_up.h"
+#include "powerups/ui_store_base.h"
 #include "tutorial/tutorial_manager.h"
 #include "ui/ui_button.h"
 
@@ -98,7 +99,10 @@ void RewardManager::OnPowerUpButtonPress(UIItem* uiItem) {
     auto* data = std::any_cast<PowerUpUIButtonInfo>(&uiItem->pData());
     if (!data) return;
     if (data->_Quantity <= 0) {
-        if (m_OpenStore) m_OpenStore();
+        if (m_UIStore) {
+            m_UIStore->SetVisibility(true);
+            m_UIStore->ShowPowerUpStore();
+        }
         return;
     }
     if (data->_PowerUpName == kHammer) {

@@ -22,6 +22,7 @@ class HammerPowerUp;
 class TutorialManager;
 class UIItem;
 class UIPowerUp;
+class UIStoreBase;
 
 class RewardManager : public vt::Behaviour<RewardManager> {
 public:
@@ -31,8 +32,8 @@ public:
     std::vector<RewardInfo> m_PowerupInfo;
     vt::Ref<UIPowerUp> m_UIPowerUp;
     vt::Ref<CurrencyManager> m_CurrencyManager;
-    // Opens the store, for a press on a power-up that has run out.
-    vt::Action m_OpenStore;
+    // The store, opened on its power-up tab by a press on a power-up that has run out.
+    vt::Ref<UIStoreBase> m_UIStore;
     vt::Ref<TutorialManager> m_TutorialManager;
     // The bow in play; the game controller's current bow is taken at each use, as it replaces the bow at
     // every level start.

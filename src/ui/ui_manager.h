@@ -14,6 +14,7 @@ class UIMainMenu;
 class UILevelSelection;
 class UIPowerupRewardClaimDb;
 class UIOptionsV2;
+class UIStore;
 class UIStoreV2;
 
 class UIManager : public vt::Behaviour<UIManager> {
@@ -30,6 +31,7 @@ public:
     vt::Ref<UIRewardProgress> _UIRewardProgress;
     vt::Ref<UIOptionsV2> _UIOptionsV2;
     vt::Ref<UIStoreV2> _UIStoreV2;
+    vt::Ref<UIStore> _UIStore;  // the coins and power-up store, for the level list's store button
 
     void Awake() override { Instance = this; }
     void Start() override { RequireReferences(); }

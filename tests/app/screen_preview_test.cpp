@@ -1,6 +1,7 @@
 // The --show previews open their screens over the real first level without an error.
 #include "screen_preview.h"
 
+#include "platform/game_object.h"
 #include "platform/log.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_game_play.h"
@@ -10,14 +11,21 @@ namespace {
 
 class ScreenPreviews : public test::GameplayFixture {
 protected:
-    // Screens shown other than the HUD (the power-up panel and the score board count too); a list inside
-    // a screen is part of it.
+    // Screens shown other than the HUD (the power-up panel and the score board count too). A screen
+    // inside a shown screen (a tab of the store) is part of it.
     int ShownScreens() {
         int n = 0;
         for (vantrel::UIScreen* screen : vt::FindObjectsOfType<vantrel::UIScreen>())
-            if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen) && !screen->m_ParentUIScreen)
+            if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen) &&
+                !screen->m_ParentUIScreen && !InShownScreen(*screen))
                 ++n;
         return n;
+    }
+    static bool InShownScreen(const vantrel::UIScreen& screen) {
+        for (vt::GameObject* o = screen.gameObject()->parentObject(); o; o = o->parentObject())
+            for (vantrel::UIScreen* outer : o->GetComponents<vantrel::UIScreen>())
+                if (outer->_Visible) return true;
+        return false;
     }
 };
 

@@ -4,7 +4,6 @@
 
 #include "bow/trajectory_preview.h"
 #include "core/currency_manager.h"
-#include "items/ui_store_v2.h"
 #include "level_objects/sequence_target.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
@@ -13,7 +12,9 @@
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
 #include "support/gameplay_fixture.h"
+#include "ui/screens/ui_power_up_store_menu.h"
 #include "ui/screens/ui_powerup_reward_claim_db.h"
+#include "ui/screens/ui_store.h"
 #include "ui/ui_button.h"
 
 namespace test {
@@ -37,9 +38,10 @@ protected:
     }
     int Count(const char* name) { return RewardManager::GetPowerUpQuantityFromName(name); }
     int Hammers() { return static_cast<int>(vt::FindObjectsOfType<vantrel::HammerPowerUp>().size()); }
+    // The coins and power-up store, open on its power-up tab.
     bool StoreShown() {
-        auto* store = vt::FindObjectOfType<vantrel::UIStoreV2>(true);
-        return store && store->_Visible;
+        auto* store = vt::FindObjectOfType<vantrel::UIStore>(true);
+        return store && store->_Visible && store->m_UIPowerUpStoreMenu->_Visible;
     }
     // Plays a level with this many of each power-up owned.
     void PlayWith(const std::string& level, int hammers, int longArrows) {
@@ -123,7 +125,7 @@ TEST_F(PowerUps, APowerUpAtZeroOpensTheStoreAndIsNotUsed) {
         EXPECT_EQ(Count(RewardManager::kHammer), 0);
         EXPECT_EQ(Count(RewardManager::kLongTrajectoryHint), 0);
         EXPECT_FALSE(rewards().mIsUsingPowerUp);
-        vt::FindObjectOfType<vantrel::UIStoreV2>(true)->SetVisibility(false);
+        vt::FindObjectOfType<vantrel::UIStore>(true)->SetVisibility(false);
     }
 }
 

@@ -6,10 +6,13 @@
 #include "core/level_info.h"
 #include "platform/input.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_level_selection_menu.h"
+#include "ui/screens/ui_store.h"
 #include "ui/ui_item.h"
 #include "ui/ui_manager.h"
 
@@ -208,4 +211,32 @@ TEST_F(LevelSelection, ADamagedDocumentAtStartIsSetAsideAndTheListRebuilt) {
     EXPECT_TRUE(PartShown(3, "LockIcon"));
     std::string error;
     EXPECT_TRUE(JsonHelper::GetJsonArray<LevelInfo>(vt::Prefs::GetString("LevelInfo"), error)) << error;
+}
+
+// The list's store button opens the coins and power-up store; its Back leads to the main menu, its Play
+// back to the list.
+TEST_F(LevelSelection, TheStoreButtonOpensTheStoreAndItsWaysOutLeadBack) {
+    UIStore& store = *UIManager::Instance->_UIStore;
+    // The list's own store button (the HUD has one too).
+    auto tapListStore = [&] {
+        for (vt::RectTransform* rect : vt::FindObjectsOfType<vt::RectTransform>())
+            if (rect->gameObject()->name == "BtnStore" && rect->GetComponentInParent<UILevelSelection>())
+                return TapOn(*rect);
+        FAIL() << "the list has no store button";
+    };
+    OpenList();
+    tapListStore();
+    ASSERT_TRUE(store._Visible);
+    EXPECT_FALSE(screen()._Visible);
+    Tap("BtnBack");
+    EXPECT_FALSE(store._Visible);
+    EXPECT_TRUE(mainMenu()._Visible);
+    EXPECT_FALSE(screen()._Visible);
+
+    mainMenu().SetVisibility(false);
+    OpenList();
+    tapListStore();
+    Tap("BtnPlay");
+    EXPECT_FALSE(store._Visible);
+    EXPECT_TRUE(screen()._Visible);
 }
