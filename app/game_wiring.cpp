@@ -199,6 +199,13 @@ void WireGame(const GameWiring& w) {
     }();
     (void)kPinchWired;
 
+    // The power-up panel sits on the HUD and goes with it; the next level shows it again.
+    if (UIGamePlay* hud = Hud()) {
+        vt::Ref<UIGamePlay> shownHud(hud);
+        hud->onVisibilityChange.Add([shownHud, panel] {
+            if (shownHud && !shownHud->_Visible && panel && panel->_Visible) panel->SetVisibility(false);
+        });
+    }
     w.game->OnLevelStart.Add([game, panel] {
         if (game) ShowLevel(*game, panel.get());
     });

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
+#include "powerups/ui_power_up.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_level_selection_menu.h"
@@ -239,4 +240,22 @@ TEST_F(LevelSelection, TheStoreButtonOpensTheStoreAndItsWaysOutLeadBack) {
     Tap("BtnPlay");
     EXPECT_FALSE(store._Visible);
     EXPECT_TRUE(screen()._Visible);
+}
+
+// Out of play the HUD hides, and the power-up panel on it with it; the next level shows both again.
+TEST_F(LevelSelection, ThePowerUpPanelLeavesWithTheHud) {
+    vt::Prefs::SetInt("Controls", 1);
+    PlayLevel(0);
+    UIPowerUp& panel = *vt::FindObjectOfType<UIPowerUp>(true);
+    ASSERT_TRUE(panel._Visible);
+    Tap("BtnMenu");  // home, as the player leaves the level
+    Tap("BtnYes");
+    engine.StepFrames(2, kFrame);
+    ASSERT_TRUE(screen()._Visible);
+    EXPECT_FALSE(hud()._Visible);
+    EXPECT_FALSE(panel._Visible);
+    Tap("0");
+    engine.StepFrames(3, kFrame);
+    EXPECT_TRUE(hud()._Visible);
+    EXPECT_TRUE(panel._Visible);
 }

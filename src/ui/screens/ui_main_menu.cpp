@@ -12,7 +12,6 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
-#include "powerups/ui_power_up.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_options_v2.h"
@@ -45,9 +44,6 @@ void UIMainMenu::SetVisibility(bool isVisible) {
     }
     UIManager* ui = UIManager::Instance.get();
     if (ui && ui->_UIGamePlay && ui->_UIGamePlay->_Visible) ui->_UIGamePlay->SetVisibility(false);
-    // The power-up panel sits on the HUD and goes with it; the next level shows it again.
-    if (UIPowerUp* panel = vt::FindObjectOfType<UIPowerUp>(true); panel && panel->_Visible)
-        panel->SetVisibility(false);
 }
 
 void UIMainMenu::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
