@@ -56,11 +56,15 @@ void ShowLevel(GameManager& game, UIPowerUp* panel) {
     if (!panel) return;
     TutorialManager& tutorials = *game.m_TutorialManager;
     panel->SetVisibility(tutorials.IsTutorialCompleted("Controls"));
-    auto stateFor = [&](const char* tutorial) {
-        return tutorials.IsTutorialCompleted(tutorial) ? State::INTERACTIVE : State::NON_INTERACTIVE;
+    // A power-up's button works once its lesson is done, or as soon as the player owns one (bought in the
+    // store before the lesson): paid for, it must be usable.
+    auto stateFor = [&](const char* tutorial, const char* powerUp) {
+        const bool usable =
+            tutorials.IsTutorialCompleted(tutorial) || RewardManager::GetPowerUpQuantityFromName(powerUp) > 0;
+        return usable ? State::INTERACTIVE : State::NON_INTERACTIVE;
     };
-    panel->SetLongTrajectoryButtonState(stateFor("LongTrajectoryArrow"));
-    panel->SetHammerButtobState(stateFor("HammerButtonPress"));
+    panel->SetLongTrajectoryButtonState(stateFor("LongTrajectoryArrow", RewardManager::kLongTrajectoryHint));
+    panel->SetHammerButtobState(stateFor("HammerButtonPress", RewardManager::kHammer));
 }
 
 // The level's message in the question dialog; its OK starts the bow that was placed with the message.

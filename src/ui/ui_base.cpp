@@ -7,9 +7,11 @@
 namespace vantrel {
 
 void UIBase::pState(State value) {
+    // The setting follows even when the state does not change: set before the element's first frame,
+    // the state must not be overwritten there by the setting it started with.
+    _State = value;
     if (value == mState) return;
     mState = value;
-    _State = value;
     onStateChage.Invoke();
 }
 

@@ -86,6 +86,21 @@ TEST_F(PowerUps, LabelsFollowTheStoredCountsAndTheTutorialsAndSurviveARestartOfT
     EXPECT_EQ(data->_Quantity, 3);
 }
 
+// Before its lesson a power-up's button does nothing, unless the player owns one (bought in the store):
+// then it works at once from the next level on.
+TEST_F(PowerUps, ABoughtPowerUpWorksBeforeItsLesson) {
+    vt::Prefs::SetInt("Controls", 1);
+    PlayLevel(1);
+    EXPECT_EQ(panel().m_BtnHammer->pState(), vantrel::State::NON_INTERACTIVE);
+    rewards().OnPowerUpAdded(RewardManager::kHammer, 1);
+    PlayLevel(1);
+    EXPECT_EQ(panel().m_BtnHammer->pState(), vantrel::State::INTERACTIVE);
+    EXPECT_EQ(panel().m_BtnLongTrajectoryArrow->pState(), vantrel::State::NON_INTERACTIVE);
+    Tap("BtnHammer");
+    EXPECT_EQ(Hammers(), 1);
+    EXPECT_EQ(Count(RewardManager::kHammer), 0);
+}
+
 TEST_F(PowerUps, GrantsReachTheCountsTheButtonsAndTheCoins) {
     PlayWith("Level_01", 0, 0);
     // The reward dialog offers a real power-up with its icon; claiming it adds one.
