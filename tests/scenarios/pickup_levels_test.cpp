@@ -17,6 +17,24 @@ protected:
         for (int i = 0; i < 600 && !bow()->loadedArrow(); ++i) engine.Step(kFrame);
         ASSERT_NE(bow()->loadedArrow(), nullptr);
     }
+    // One aimed arrow at each of these dots, in order, each burst before the next.
+    void ShootEach(std::initializer_list<const char*> dots) {
+        for (const char* name : dots) {
+            SCOPED_TRACE(name);
+            Target& t = LevelTarget(name);
+            WaitForNextArrow();
+            ShootAt(t.transform().position());
+            WaitForBurst(t);
+            ASSERT_TRUE(t.IsBursted());
+            engine.Advance(kSettle, kFrame);
+        }
+    }
+    // The level is won with this many arrows, worth this many stars.
+    void ExpectWon(int arrows, int stars) {
+        EXPECT_EQ(game()._GameState, GameState::Win);
+        EXPECT_EQ(game().pArrowUsed(), arrows);
+        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
+    }
 };
 }  // namespace
 
@@ -41,9 +59,7 @@ TEST_F(PickupLevels, Level16TheFrozenMoversAreShotWhereTheyStopped) {
         ASSERT_TRUE(t.IsBursted());
         engine.Advance(kSettle, kFrame);
     }
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    ExpectWon(3, 3);
 }
 
 // Each dot has a bird circling it; shrunk, the birds leave room for the arrows to slip past.
@@ -72,9 +88,7 @@ TEST_F(PickupLevels, Level17TheShrunkBirdsLetTheArrowsThrough) {
     }
     // With birds in the level the win waits a moment after the last dot.
     engine.Advance(3.0f, kFrame);
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    ExpectWon(3, 3);
 }
 
 // The red dot is walled in: only the burst star takes it, the blue one is shot.
@@ -93,9 +107,7 @@ TEST_F(PickupLevels, Level18TheWalledInDotFallsToTheBurstStar) {
     ShootAt(open.transform().position());
     WaitForBurst(open);
     engine.Advance(0.5f, kFrame);
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(game().pArrowUsed(), 2);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    ExpectWon(2, 3);
 }
 
 // The breakable wall shields both dots; one arrow knocks the hammer loose and it breaks through to them.
@@ -106,9 +118,7 @@ TEST_F(PickupLevels, Level19TheLooseHammerBreaksTheWallAndBurstsBothDots) {
     engine.Advance(2.5f, kFrame);
     EXPECT_TRUE(LevelTarget("Target_Red_1").IsBursted());
     EXPECT_TRUE(LevelTarget("Target_Green_1").IsBursted());
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(game().pArrowUsed(), 1);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    ExpectWon(1, 3);
 }
 
 // The hammer's level: its lesson brings the button forward with a free hammer, which smashes one dot and
@@ -125,18 +135,8 @@ TEST_F(PickupLevels, Level20TheLessonsFreeHammerSavesAnArrow) {
     WaitForBurst(guarded);
     ASSERT_TRUE(guarded.IsBursted());
     EXPECT_EQ(vt::Prefs::GetInt("HammerStrike", -1), 1);
-    for (const char* name : {"Target_Red_1", "Target_Blue_1"}) {
-        SCOPED_TRACE(name);
-        Target& t = LevelTarget(name);
-        WaitForNextArrow();
-        ShootAt(t.transform().position());
-        WaitForBurst(t);
-        ASSERT_TRUE(t.IsBursted());
-        engine.Advance(kSettle, kFrame);
-    }
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(game().pArrowUsed(), 2);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    ShootEach({"Target_Red_1", "Target_Blue_1"});
+    ExpectWon(2, 3);
 }
 
 // Once the lesson is done the level gives no hammer and is won with its three arrows.
@@ -144,15 +144,6 @@ TEST_F(PickupLevels, Level20AfterTheLessonIsWonWithArrowsAlone) {
     vt::Prefs::SetInt("HammerButtonPress", 1);
     PlayLevelNamed("Level_20");
     EXPECT_EQ(vt::Prefs::GetInt("Hammer", 0), 0) << "no second free hammer";
-    for (const char* name : {"Target_Green_1", "Target_Red_1", "Target_Blue_1"}) {
-        SCOPED_TRACE(name);
-        Target& t = LevelTarget(name);
-        WaitForNextArrow();
-        ShootAt(t.transform().position());
-        WaitForBurst(t);
-        ASSERT_TRUE(t.IsBursted());
-        engine.Advance(kSettle, kFrame);
-    }
-    EXPECT_EQ(game()._GameState, GameState::Win);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 2);
+    ShootEach({"Target_Green_1", "Target_Red_1", "Target_Blue_1"});
+    ExpectWon(3, 2);
 }
