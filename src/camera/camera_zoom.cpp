@@ -7,6 +7,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/ui_event_system.h"
 
 namespace vantrel {
 
@@ -32,6 +33,8 @@ void CameraZoom::Update() {
     if (!mDone || vt::Application::isMobilePlatform()) return;
     const float wheel = vt::Input::mouseScrollDelta();
     if (wheel == 0.0f) return;
+    // A wheel turned over a screen (a scrolling list, a card over the level) is that screen's.
+    if (vt::UIEventSystem::IsPointerOverUI()) return;
     vt::Camera* camera = vt::Camera::main();
     if (!camera) return;
     camera->orthographicSize =
