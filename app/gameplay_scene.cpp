@@ -17,6 +17,7 @@
 #include "game_content.h"
 #include "game_wiring.h"
 #include "hud_builder.h"
+#include "items/skin_preview_popup.h"
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
@@ -195,9 +196,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
     scoreBoard->_Visible = false;  // no part of the game shows it
-    static const ItemsConfig kNoSkins;
-    const ItemsConfig& catalogue = ItemsCatalogue() ? *ItemsCatalogue() : kNoSkins;
-    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui, catalogue);
+    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui);
     endScreens.levelComplete->m_UISkinUnlock = skinScreens.skinUnlock;
 
     // The managers.
@@ -216,6 +215,7 @@ void BuildGamePlay(vt::Scene& scene) {
     hud->m_UIConfirmDB = BuildDialog(canvas->transform());
     auto* skins = managers->AddComponent<SkinsManager>();
     skins->m_ItemsConfig = ItemsCatalogue();
+    skins->m_SkinsPreviewPopup = BuildSkinPreview(scene, canvas->transform(), *cam);
     // Every level's progress bar fills towards the next bow skin.
     managers->AddComponent<UnlockItemRefrenceManager>()->m_ItemsManagerRefrenceList = {
         {0, std::max(levels->mMaxLevels(), 1) - 1, skins}};
