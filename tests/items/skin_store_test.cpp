@@ -320,7 +320,10 @@ TEST_F(SkinStore, ThePreviewLoopsWhileOpenAndClosingItMidPullLeavesTheLevelAsItW
     TapObject(*NormalBox()->m_PreviewButton);
     engine.Advance(2.3f, kFrame);
     ASSERT_EQ(stageArrows().size(), 1u);
-    Tap("BtnBack");
+    vt::Input::InjectBackButton();  // the back key closes the popup, not the store under it
+    engine.Step(kFrame);
+    EXPECT_FALSE(popup.gameObject()->activeSelf());
+    ASSERT_TRUE(store()._Visible);
     TapObject(*NormalBox()->m_PreviewButton);
     engine.Advance(0.9f, kFrame);
     EXPECT_EQ(stageArrows().size(), 1u);
