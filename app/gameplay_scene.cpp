@@ -19,6 +19,7 @@
 #include "game_content.h"
 #include "game_wiring.h"
 #include "hud_builder.h"
+#include "items/skin_preview_popup.h"
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
@@ -197,9 +198,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* scoreBoard =
         vt::CreateRect(canvas->transform(), "ScoreBoard")->gameObject()->AddComponent<UIScoreBoard>();
     scoreBoard->_Visible = false;  // no part of the game shows it
-    static const ItemsConfig kNoSkins;
-    const ItemsConfig& catalogue = ItemsCatalogue() ? *ItemsCatalogue() : kNoSkins;
-    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui, catalogue);
+    SkinScreens skinScreens = BuildSkinScreens(canvas->transform(), *ui);
     endScreens.levelComplete->m_UISkinUnlock = skinScreens.skinUnlock;
     UIStore* store = BuildStore(canvas->transform(), *ui);
 
@@ -231,6 +230,7 @@ void BuildGamePlay(vt::Scene& scene) {
     BuildSmallDialogs(canvas->transform());
     auto* skins = managers->AddComponent<SkinsManager>();
     skins->m_ItemsConfig = ItemsCatalogue();
+    skins->m_SkinsPreviewPopup = BuildSkinPreview(scene, canvas->transform(), *cam);
     // Every level's progress bar fills towards the next bow skin.
     managers->AddComponent<UnlockItemRefrenceManager>()->m_ItemsManagerRefrenceList = {
         {0, std::max(levels->mMaxLevels(), 1) - 1, skins}};

@@ -5,12 +5,19 @@
 
 #include "art/palette.h"
 #include "items/items_config.h"
-#include "items/skin_grid.h"
+#include "items/skin_boxes.h"
+#include "items/skin_circular_menus.h"
+#include "items/skin_list_banks.h"
+#include "items/skin_preview_popup.h"
 #include "items/ui_skin_unlock.h"
 #include "items/ui_store_v2.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
+#include "platform/render/background_renderer.h"
 #include "platform/render/sprites.h"
+#include "platform/scene.h"
 #include "platform/ui/button.h"
+#include "platform/ui/circular_scroll_list.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -26,6 +33,8 @@ namespace {
 const vt::Color kBoxFace = palette::kBoxFace;
 const vt::Color kSelected = palette::kGreen.base;
 const vt::Color kGoldOutline = palette::kYellow.base;
+// Where the skin preview stands: far from every level and below the height at which arrows leave.
+constexpr vt::Vector3 kStage{-500, 0, 0};
 
 UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
@@ -69,98 +78,223 @@ vt::Button* TabButton(vt::Transform& parent, const std::string& name, const std:
     return button;
 }
 
-// One skin's box: icon and name on a light face, a lock over it while locked, a frame and a tick while
-// selected. Pressing the face asks the grid to select the skin.
-SkinGrid::Box SkinBox(vt::Transform& parent, SkinGrid* grid, const Item& item, vt::Vector2 position,
-                      bool premium) {
-    SkinGrid::Box box;
-    box._ItemId = item.m_ItemId;
-    vt::Image* face = Sliced(parent, "Box_" + item.m_ItemId, "RoundedRect", {168, 212}, position, kBoxFace);
+// A sliced button with a light hover, optionally with a mark to the left of its caption.
+vt::GameObject* BoxButton(vt::Transform& parent, const std::string& name, const char* sprite,
+                          const std::string& label, const char* mark) {
+    vt::Image* face = Sliced(parent, name, sprite, {172, 56}, {0, -108});
     auto* button = face->gameObject()->AddComponent<vt::Button>();
-    button->colors.highlightedColor = vt::Color{0.93f, 0.96f, 1.0f, 1.0f};
-    vt::Ref<SkinGrid> owner(grid);
-    const std::string id = item.m_ItemId;
-    button->onClick.Add([owner, id] {
-        if (owner) owner->OnClickBox(id);
-    });
-    box.m_SkinIcon = Picture(face->transform(), "SkinIcon", "BowIcon_Oak", {150, 150}, {0, 20});
-    box.m_SkinIcon->sprite = item.m_Icon;
-    BoldLabel(face->transform(), "TxtSkinName", item.m_DisplayName, {160, 34}, {0, -78}, 20, kInk);
-    if (premium) Picture(face->transform(), "Premium", "Star", {40, 40}, {-64, 86});
-    if (premium && item.m_ShowOutline)
-        Sliced(face->transform(), "Outline", "SelectFrame", {178, 222}, {}, kGoldOutline);
+    button->colors.highlightedColor = vt::Color{0.9f, 0.93f, 1.0f, 1.0f};
+    button->RefreshState();
+    const float shift = mark ? 18.0f : 0.0f;
+    if (mark) Picture(face->transform(), "Mark", mark, {38, 28}, {-52, 2});
+    BoldLabel(face->transform(), "Text", label, {120, 46}, {shift, 3}, 24, vt::Color::white());
+    return face->gameObject();
+}
 
-    vt::GameObject* locked = vt::CreateRect(face->transform(), "Locked", {168, 212})->gameObject();
-    Sliced(locked->transform(), "Dim", "RoundedRect", {168, 212}, {}, kInk.WithAlpha(0.45f));
-    Picture(locked->transform(), "Lock", "Lock", {76, 76}, {0, 22});
-    box.m_LockedImage = locked;
+// What every skin box shows: face, icon, name and the preview button in its top left corner.
+struct BoxFace {
+    vt::Image* face = nullptr;
+    vt::Image* icon = nullptr;
+    vt::Text* name = nullptr;
+    vt::GameObject* preview = nullptr;
+};
 
-    vt::GameObject* selected = vt::CreateRect(face->transform(), "Selected", {168, 212})->gameObject();
-    Sliced(selected->transform(), "Frame", "SelectFrame", {180, 224}, {}, kSelected);
-    Picture(selected->transform(), "Check", "Check", {52, 52}, {66, 88});
-    box.m_SelectedImage = selected;
+constexpr vt::Vector2 kBoxSize{210, 290};
+constexpr float kBoxSpacing = 30;
 
-    // A declined skin's way back: a video button over its lock.
-    if (!premium) {
-        vt::Image* video = Sliced(face->transform(), "BtnWatchAd", "ButtonGreen", {140, 44}, {0, -40});
-        auto* videoButton = video->gameObject()->AddComponent<vt::Button>();
-        videoButton->onClick.Add([owner, id] {
-            if (owner) owner->OnClickWatchAdToClaim(id);
-        });
-        Picture(video->transform(), "VideoMark", "VideoMark", {34, 26}, {-44, 1});
-        BoldLabel(video->transform(), "Text", "Claim", {90, 40}, {18, 2}, 20, vt::Color::white());
-        video->gameObject()->SetActive(false);
-        box.m_WatchAdButton = video->gameObject();
-    }
+BoxFace BoxBase(vt::Transform& templates, const std::string& name) {
+    BoxFace out;
+    out.face = Sliced(templates, name, "RoundedRect", kBoxSize, {}, kBoxFace);
+    out.face->gameObject()->SetActive(false);  // a template: the carousel copies it
+    out.icon = Picture(out.face->transform(), "SkinIcon", "BowIcon_Oak", {130, 130}, {0, 36});
+    out.name = BoldLabel(out.face->transform(), "TxtSkinName", "", {200, 34}, {0, -50}, 22, kInk);
+    vt::Image* preview = Sliced(out.face->transform(), "BtnPreview", "RoundButtonBlue", {46, 46}, {-74, 114});
+    auto* button = preview->gameObject()->AddComponent<vt::Button>();
+    button->colors.highlightedColor = vt::Color{0.85f, 0.9f, 1.0f, 1.0f};
+    button->RefreshState();
+    Picture(preview->transform(), "Mark", "PreviewMark", {30, 30}, {0, 1});
+    out.preview = preview->gameObject();
+    return out;
+}
+
+// The selected mark: a frame round the box and a tick where the buttons go.
+vt::GameObject* SelectedMark(vt::Transform& face) {
+    vt::GameObject* selected = vt::CreateRect(face, "Selected", kBoxSize)->gameObject();
+    Sliced(selected->transform(), "Frame", "SelectFrame", kBoxSize + vt::Vector2{12, 12}, {}, kSelected)
+        ->raycastTarget = false;
+    Picture(selected->transform(), "Check", "Check", {40, 40}, {-72, -108});
+    BoldLabel(selected->transform(), "Text", "Selected", {130, 46}, {20, -106}, 24, palette::kGreen.dark);
+    return selected;
+}
+
+// A normal skin's box: its lock, select, video and selected marks, one shown at a time by state. The
+// video button lies over the select button, so a declined skin is claimed before it can be chosen.
+SkinBox* NormalBoxTemplate(vt::Transform& templates, PremiumSkinCircularMenu* premium) {
+    BoxFace base = BoxBase(templates, "SkinBox");
+    auto* box = base.face->gameObject()->AddComponent<SkinBox>();
+    box->m_SkinIcon = base.icon;
+    box->m_TxtSkinName = base.name;
+    box->m_PreviewButton = base.preview;
+    box->m_PremiumMenu = premium;
+    vt::Transform& face = base.face->transform();
+
+    vt::GameObject* locked = vt::CreateRect(face, "Locked", kBoxSize)->gameObject();
+    Sliced(locked->transform(), "Dim", "RoundedRect", {150, 150}, {0, 36}, kInk.WithAlpha(0.4f))
+        ->raycastTarget = false;
+    Picture(locked->transform(), "Lock", "Lock", {72, 72}, {0, 40});
+    BoldLabel(locked->transform(), "Text", "Locked", {170, 46}, {0, -106}, 24, kInk.WithAlpha(0.55f));
+    box->m_LockedImage = locked;
+    box->m_SelectButton = BoxButton(face, "BtnSelect", "ButtonBlue", "Select", nullptr);
+    box->m_WatchAdButton = BoxButton(face, "BtnWatchAd", "ButtonGreen", "Claim", "VideoMark");
+    box->m_SelectedImage = SelectedMark(face);
     return box;
 }
 
-// A centred row of boxes, one per skin of the list.
-SkinGrid* SkinTab(vt::Transform& card, const std::string& name, const std::vector<Item>& items,
-                  bool premium) {
-    vt::RectTransform* panel = vt::CreateRect(card, name, {940, 260}, {0, -4});
-    auto* grid = panel->gameObject()->AddComponent<SkinGrid>();
-    grid->m_Premium = premium;
-    const float step = 184;
-    const float first = -0.5f * step * static_cast<float>(items.size() > 0 ? items.size() - 1 : 0);
-    for (size_t i = 0; i < items.size(); ++i)
-        grid->m_Boxes.push_back(
-            SkinBox(panel->transform(), grid, items[i], {first + step * static_cast<float>(i), 0}, premium));
-    return grid;
+// A premium skin's box: a star in its corner, the catalogue's outline, and select or selected.
+PremiumSkinBox* PremiumBoxTemplate(vt::Transform& templates, SkinsCircularMenu* normal) {
+    BoxFace base = BoxBase(templates, "PremiumSkinBox");
+    auto* box = base.face->gameObject()->AddComponent<PremiumSkinBox>();
+    box->m_SkinIcon = base.icon;
+    box->m_TxtSkinName = base.name;
+    box->m_PreviewButton = base.preview;
+    box->m_NormalSkinMenu = normal;
+    vt::Transform& face = base.face->transform();
+    Picture(face, "Premium", "Star", {40, 40}, {74, 114});
+    box->m_Outline = Sliced(face, "Outline", "SelectFrame", kBoxSize + vt::Vector2{4, 4}, {}, kGoldOutline);
+    box->m_Outline->raycastTarget = false;
+    box->m_SelectButton = BoxButton(face, "BtnSelect", "ButtonBlue", "Select", nullptr);
+    box->m_SelectedImage = SelectedMark(face);
+    return box;
 }
 
-UIStoreV2* BuildStore(vt::Transform& canvas, const ItemsConfig& catalogue) {
+// A round button beside a carousel that moves it one box along.
+void StepButton(vt::Transform& card, const std::string& name, vt::CircularScrollList* list, int step,
+                vt::Vector2 position) {
+    vt::Image* face = Sliced(card, name, "RoundButtonBlue", {64, 64}, position);
+    auto* button = face->gameObject()->AddComponent<vt::Button>();
+    button->colors.highlightedColor = vt::Color{0.85f, 0.9f, 1.0f, 1.0f};
+    button->RefreshState();
+    vt::Image* arrow = Picture(face->transform(), "Mark", "IconBack", {36, 36}, {0, 1});
+    if (step > 0) arrow->transform().SetLocalRotation(vt::Quaternion::Euler(0, 0, 180));
+    vt::Ref<vt::CircularScrollList> target(list);
+    button->onClick.Add([target, step] {
+        if (target) target->ScrollBy(step);
+    });
+}
+
+// One tab's carousel: the viewport that scrolls round and clips its boxes, three boxes wide.
+vt::CircularScrollList* Carousel(vt::Transform& card, const std::string& name, vt::GameObject& boxTemplate) {
+    vt::RectTransform* viewport = vt::CreateRect(card, name, {3 * (kBoxSize.x + kBoxSpacing), 310}, {0, 0});
+    auto* list = viewport->gameObject()->AddComponent<vt::CircularScrollList>();
+    list->boxTemplate = &boxTemplate;
+    list->spacing = kBoxSpacing;
+    return list;
+}
+
+UIStoreV2* BuildStore(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* store = ScreenRoot<UIStoreV2>(canvas, "SkinStore", content);
-    vt::Transform& card = Card(content, {1000, 560}, "SKINS");
+    vt::Transform& card = Card(content, {1000, 600}, "SKINS");
 
-    store->m_BtnSkins = TabButton(card, "BtnSkins", "Bows", {-132, 186});
-    store->m_BtnPremium = TabButton(card, "BtnPremium", "Premium", {132, 186});
+    store->m_BtnSkins = TabButton(card, "BtnSkins", "Bows", {-132, 200});
+    store->m_BtnPremium = TabButton(card, "BtnPremium", "Premium", {132, 200});
     store->m_BtnSkins->onClick.Add(store, &UIStoreV2::OnSelectSkinTab);
     store->m_BtnPremium->onClick.Add(store, &UIStoreV2::OnSelecPremiumTab);
-    store->m_SkinsMenu = SkinTab(card, "SkinsMenu", catalogue.m_NormalItems, false)->gameObject();
-    store->m_PremiumSkinsMenu =
-        SkinTab(card, "PremiumSkinsMenu", catalogue.m_PremiumItems, true)->gameObject();
-    store->m_PremiumSkinsMenu->SetActive(false);
-    UINotice* notice = NoVideoNotice(card, {900, 30}, {0, -154});
-    for (vt::GameObject* tab : {store->m_SkinsMenu.get(), store->m_PremiumSkinsMenu.get()})
-        tab->GetComponent<SkinGrid>()->m_NoVideoNotice = notice;
 
-    vt::Image* done = Sliced(card, "BtnDone", "ButtonGreen", {240, 76}, {0, -212});
+    // The carousels and their box templates; each box knows the other carousel, to take its mark off.
+    vt::GameObject* templates = vt::CreateRect(card, "BoxTemplates")->gameObject();
+    templates->SetActive(false);
+    vt::Transform& normalTab = vt::CreateRect(card, "SkinsMenu", {1000, 320})->transform();
+    vt::Transform& premiumTab = vt::CreateRect(card, "PremiumSkinsMenu", {1000, 320})->transform();
+    SkinBox* normalBox = NormalBoxTemplate(templates->transform(), nullptr);
+    PremiumSkinBox* premiumBox = PremiumBoxTemplate(templates->transform(), nullptr);
+    vt::CircularScrollList* normalList = Carousel(normalTab, "Carousel", *normalBox->gameObject());
+    vt::CircularScrollList* premiumList = Carousel(premiumTab, "Carousel", *premiumBox->gameObject());
+    auto* normalMenu = normalList->gameObject()->AddComponent<SkinsCircularMenu>();
+    auto* premiumMenu = premiumList->gameObject()->AddComponent<PremiumSkinCircularMenu>();
+    normalBox->m_PremiumMenu = premiumMenu;
+    premiumBox->m_NormalSkinMenu = normalMenu;
+    normalList->SetContent(normalList->gameObject()->AddComponent<SkinIdListBank>());
+    premiumList->SetContent(premiumList->gameObject()->AddComponent<PremiumSkinIdListBank>());
+    for (auto [tab, list] : {std::pair{&normalTab, normalList}, std::pair{&premiumTab, premiumList}}) {
+        StepButton(*tab, "BtnPrevious", list, -1, {-432, 0});
+        StepButton(*tab, "BtnNext", list, 1, {432, 0});
+    }
+    store->m_SkinsMenu = normalTab.gameObject();
+    store->m_PremiumSkinsMenu = premiumTab.gameObject();
+    store->m_PremiumSkinsMenu->SetActive(false);
+    normalMenu->m_NoVideoNotice = NoVideoNotice(card, {900, 30}, {0, -176});
+
+    vt::Image* done = Sliced(card, "BtnDone", "ButtonGreen", {240, 76}, {0, -240});
     auto* doneButton = done->gameObject()->AddComponent<vt::Button>();
     doneButton->onClick.Add(store, &UIStoreV2::OnSkinSelectionComplete);
     BoldLabel(done->transform(), "Text", "Done", {220, 64}, {0, 3}, 30, vt::Color::white());
     return store;
 }
 
+// Anchors a rect to a point of its parent (0..1 on each axis) and places it there.
+void Pin(vt::Transform& object, vt::Vector2 anchor, vt::Vector2 position) {
+    auto* rect = object.gameObject()->GetComponent<vt::RectTransform>();
+    rect->SetAnchors(anchor, anchor);
+    rect->SetAnchoredPosition(position);
+}
+
 }  // namespace
 
-SkinScreens BuildSkinScreens(vt::Transform& canvas, UIManager& ui, const ItemsConfig& catalogue) {
+SkinScreens BuildSkinScreens(vt::Transform& canvas, UIManager& ui) {
     SkinScreens out;
-    out.store = BuildStore(canvas, catalogue);
+    out.store = BuildStore(canvas);
     ui._UIStoreV2 = out.store;
     out.skinUnlock = BuildSkinUnlock(canvas);
     return out;
+}
+
+SkinPreviewPopup* BuildSkinPreview(vt::Scene& scene, vt::Transform& canvas, vt::GameObject& mainCamera) {
+    // The stage, far to the side of every level: the bow tilted a little up, the arrow nocked on its string.
+    vt::GameObject* stage = scene.CreateGameObject("SkinPreviewStage");
+    stage->transform().SetPosition(kStage);
+    const float tilt = 12.0f;
+    const vt::Quaternion turn = vt::Quaternion::Euler(0, 0, tilt);
+    vt::GameObject* bowPoint = stage->CreateChild("BowPoint");
+    bowPoint->transform().SetLocalPosition({-2.2f, -0.5f, 0});
+    bowPoint->transform().SetLocalRotation(turn);
+    vt::GameObject* arrowPoint = stage->CreateChild("ArrowPoint");
+    arrowPoint->transform().SetLocalPosition(bowPoint->transform().localPosition() +
+                                             turn * vt::Vector3{0.33f, 0, -0.01f});
+    arrowPoint->transform().SetLocalRotation(turn);
+    vt::GameObject* grass = stage->CreateChild("Grass");
+    auto* ground = grass->AddComponent<vt::BackgroundRenderer>();
+    ground->fillView = false;
+    ground->worldRect = {-40, -20, 80, 17.6f};
+    ground->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
+    grass->transform().SetLocalPosition({0, 0, 5});
+
+    vt::GameObject* cameraObject = scene.CreateGameObject("PreviewCamera");
+    cameraObject->transform().SetPosition(kStage + vt::Vector3{0, 0, -10});
+    auto* camera = cameraObject->AddComponent<vt::Camera>();
+    camera->orthographicSize = 4.0f;
+    camera->fitAspect = 16.0f / 9.0f;
+    camera->backgroundColor = palette::kSkyBackdrop;
+    cameraObject->SetActive(false);
+
+    // The popup's screen: it takes every press, and shows a title and the way back over the stage.
+    vt::RectTransform* root = vt::CreateStretched(canvas, "SkinPreview");
+    auto* popup = root->gameObject()->AddComponent<SkinPreviewPopup>();
+    popup->_Visible = true;
+    popup->_State = State::INTERACTIVE;
+    Stretch(vt::CreateImage(root->transform(), "Blocker", {}, {}, vt::Color::clear()));
+    vt::Image* banner = Sliced(root->transform(), "TitleBanner", "ButtonBlue", {400, 84}, {});
+    banner->raycastTarget = false;
+    Pin(banner->transform(), {0.5f, 1.0f}, {0, -64});
+    BoldLabel(banner->transform(), "TxtTitle", "PREVIEW", {380, 70}, {0, 3}, 40, vt::Color::white());
+    UIButton* back = SpriteButton(root->transform(), "BtnBack", "Back", "ButtonGreen", {240, 76}, {}, 30);
+    Pin(back->transform(), {0.5f, 0.0f}, {0, 70});
+    popup->m_BowTransformPoint = bowPoint;
+    popup->m_ArrowTransformPoint = arrowPoint;
+    popup->m_PreviewCamera = cameraObject;
+    popup->m_MainCamera = &mainCamera;
+    root->gameObject()->SetActive(false);
+    return popup;
 }
 
 }  // namespace vantrel

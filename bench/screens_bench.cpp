@@ -53,8 +53,7 @@ struct Screens {
         ui->_UIGamePlay = hud;
         end = vantrel::BuildEndScreens(canvas->transform(), *ui);
         vantrel::BuildMenus(canvas->transform(), *ui, 5);
-        if (const auto& catalogue = vantrel::ItemsCatalogue())
-            vantrel::BuildSkinScreens(canvas->transform(), *ui, *catalogue);
+        vantrel::BuildSkinScreens(canvas->transform(), *ui);
         vantrel::BuildOptionsScreen(canvas->transform(), *ui, nullptr);
         engine.StepFrames(3, kFrame);
         hud->SetVisibility(true);

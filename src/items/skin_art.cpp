@@ -140,6 +140,14 @@ void PaintVideoMark(Bitmap& b) {
     b.Fill(Shape::Polygon({{17, 16}, {31, 24}, {17, 32}}).Grow(1.0f), Paint::Solid(palette::kGreen.dark));
 }
 
+// A magnifying glass: the mark of the preview button.
+void PaintPreviewMark(Bitmap& b) {
+    Shape glass = Shape::Ring({26, 26}, 15, 6).Union(Shape::Capsule({37, 37}, {52, 52}, 5));
+    b.Shadow(glass, {0, 2}, 3, kShadow);
+    b.Fill(Shape::Circle({26, 26}, 12), Paint::Solid(kWhite.WithAlpha(0.35f)));
+    b.Fill(glass, Paint::Solid(kWhite));
+}
+
 // Light rays behind an offered skin, tinted by the image that shows them.
 void PaintRays(Bitmap& b) {
     const Vector2 c{128, 128};
@@ -176,6 +184,7 @@ void RegisterSkinArt() {
     recipes.push_back(art::Recipe("Lock", {96, 96}, PaintLock));
     recipes.push_back(art::Recipe("Check", {64, 64}, PaintCheck));
     recipes.push_back(art::Recipe("VideoMark", {64, 48}, PaintVideoMark));
+    recipes.push_back(art::Recipe("PreviewMark", {60, 60}, PaintPreviewMark));
     recipes.push_back(art::Recipe("SkinRays", {256, 256}, PaintRays));
     recipes.push_back(art::Sliced(art::Recipe("SelectFrame", {96, 96}, PaintFrame), 30));
     art::Register(recipes);

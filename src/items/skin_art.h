@@ -1,6 +1,6 @@
 // Art for the bow skins painted by code: each skin's bow ("Bow_<Look>", the starting bow keeps "Bow"),
 // its menu icon ("BowIcon_<Look>"), and the marks the skin screens use ("Lock", "Check", "VideoMark",
-// "SkinRays", "SelectFrame").
+// "PreviewMark", "SkinRays", "SelectFrame").
 #pragma once
 
 namespace vantrel {

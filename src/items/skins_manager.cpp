@@ -1,6 +1,7 @@
 #include "items/skins_manager.h"
 
 #include "bow/bow_arrow_controller.h"
+#include "items/skin_preview_popup.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
 #include "platform/scene.h"
@@ -28,6 +29,19 @@ BowArrowController* SkinsManager::LoadSelectedBowAndArrow() {
         vt::Destroy(bow);  // nothing would own it
     }
     return controller;
+}
+
+void SkinsManager::ShowSkinPreview(const std::string& skinId) {
+    const std::vector<vt::Ref<vt::GameObject>> templates = GetItemTemplateList(skinId);
+    if (templates.empty() || !templates.front()) {
+        vt::Log::Warning("The skin '" + skinId + "' has no bow to preview");
+        return;
+    }
+    if (!m_SkinsPreviewPopup) {
+        vt::Log::Warning("There is no skin preview popup in the scene");
+        return;
+    }
+    m_SkinsPreviewPopup->Show(*templates.front());
 }
 
 }  // namespace vantrel

@@ -8,6 +8,7 @@
 #include "platform/scene.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
+#include "platform/ui/list_bank.h"
 #include "platform/ui/rect_mask.h"
 
 namespace vt {
@@ -22,6 +23,11 @@ constexpr double kSnapDone = 0.05;  // local units from the target: there
 // ---- content ----
 
 void CircularScrollList::SetContent(CircularListContent* content) {
+    // A list bank says when its contents change; the list then redraws every box.
+    if (auto* bank = dynamic_cast<ListBank*>(Content()))
+        bank->onContentChanged.Remove(this, &CircularScrollList::Refresh);
+    if (auto* bank = dynamic_cast<ListBank*>(content))
+        bank->onContentChanged.Add(this, &CircularScrollList::Refresh);
     mRun->content = content;
     auto* object = dynamic_cast<Object*>(content);
     mRun->contentAlive = object ? object->Id() : ObjectId{};
@@ -244,10 +250,15 @@ void CircularScrollList::OnEndDrag(const PointerEventData&) {
     if (!inertia) mRun->velocity = 0.0f;
 }
 
-void CircularScrollList::OnScroll(const PointerEventData& e) {
-    if (e.scrollDelta == 0.0f || itemCount() == 0) return;
+void CircularScrollList::ScrollBy(int boxes, bool animate) {
+    if (boxes == 0 || itemCount() == 0) return;
     double from = mRun->snapping ? mRun->snapTarget / pitch() : std::round(mScroll / pitch());
-    ScrollToSlot(from + (e.scrollDelta > 0.0f ? -1.0 : 1.0), true);
+    ScrollToSlot(from + boxes, animate);
+}
+
+void CircularScrollList::OnScroll(const PointerEventData& e) {
+    if (e.scrollDelta == 0.0f) return;
+    ScrollBy(e.scrollDelta > 0.0f ? -1 : 1);
 }
 
 void CircularScrollList::Update() {

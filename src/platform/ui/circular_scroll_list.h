@@ -17,6 +17,8 @@
 //
 // A box is told its content (CircularListContent::FillBox) whenever it is given one: on the first layout,
 // when scrolling brings it a different content, and for every box on Refresh() (after the data changed).
+// The content may be a ListBank (platform/ui/list_bank.h), which hands each box's ListBox a content object
+// and asks the list to refresh when its contents change.
 #pragma once
 
 #include <vector>
@@ -74,6 +76,9 @@ public:
     void SetScrollPosition(float position);
     // Brings a content to the centre, gliding there (animate) or at once.
     void ScrollTo(int index, bool animate = true);
+    // Moves this many boxes on (negative: back), from the box the list rests on or is gliding to; what
+    // the mouse wheel and step buttons do.
+    void ScrollBy(int boxes, bool animate = true);
     float velocity() const { return mRun->velocity; }
     bool isDragging() const { return mRun->dragging; }
     bool isMoving() const;

@@ -9,6 +9,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "platform/ui/list_bank.h"
 #include "platform/ui/text.h"
 #include "support/ui_test_support.h"
 
@@ -218,4 +219,60 @@ TEST_F(CircularList, VerticalListRunsTopDownAndTheWheelStepsOneBox) {
     Step();
     Settle();
     EXPECT_EQ(vertical->selectedIndex(), 3);
+}
+
+namespace {
+// A bank of numbers handed out through one reused carrier, and a box that shows the number it is given.
+struct NumberContent final : vt::ListContent {
+    int value = 0;
+};
+class Numbers : public vt::Behaviour<Numbers, vt::ListBank> {
+public:
+    std::vector<int> values;
+    NumberContent carrier;
+    int GetContentCount() const override { return static_cast<int>(values.size()); }
+    vt::ListContent* GetListContent(int index) override {
+        carrier.value = values[static_cast<size_t>(index)];
+        return &carrier;
+    }
+};
+class NumberBox : public vt::Behaviour<NumberBox, vt::ListBox> {
+public:
+    int shown = -1;
+    void UpdateDisplayContent(vt::ListContent& content) override {
+        vt::ListBox::UpdateDisplayContent(content);
+        shown = static_cast<NumberContent&>(content).value;
+    }
+};
+}  // namespace
+
+TEST_F(CircularList, ABankHandsEachBoxItsContentAndRedrawsTheListWhenItChanges) {
+    vt::ObjectTemplate card("Card");
+    card.root().AddComponent<vt::RectTransform>()->SetSizeDelta({180, 180});
+    card.root().AddComponent<NumberBox>();
+    vt::RectTransform* viewport = vt::CreateRect(root(), "Numbers", {600, 200}, {0, -250});
+    auto* numbers = viewport->gameObject()->AddComponent<vt::CircularScrollList>();
+    numbers->boxTemplate = &card.root();
+    auto* bank = viewport->gameObject()->AddComponent<Numbers>();
+    bank->values = {10, 11, 12};
+    numbers->SetContent(bank);
+    Step();
+    const auto everyBoxShowsItsContent = [&] {
+        for (int i = 0; i < numbers->boxCountInUse(); ++i) {
+            if (!numbers->GetBox(i)->activeSelf()) continue;
+            const NumberBox* box = numbers->GetBox(i)->GetComponent<NumberBox>();
+            EXPECT_EQ(box->contentIndex(), numbers->BoxContentIndex(i));
+            EXPECT_EQ(box->shown, bank->values[static_cast<size_t>(box->contentIndex())]);
+        }
+    };
+    everyBoxShowsItsContent();
+    numbers->ScrollBy(4, false);
+    EXPECT_EQ(numbers->selectedIndex(), 1);
+    everyBoxShowsItsContent();
+
+    // New data, and a different number of contents: the bank says so and every box is drawn again.
+    bank->values = {20, 21, 22, 23, 24};
+    bank->NotifyContentChanged();
+    EXPECT_EQ(numbers->itemCount(), 5);
+    everyBoxShowsItsContent();
 }
