@@ -25,6 +25,8 @@ std::string HelpText() {
            "  --frames N          run N frames, then exit\n"
            "  --level N           start level N (1 = the first) once; the player's progress stays as it is\n"
            "  --time-mode         play every level against its time limit, with arrows not counted\n"
+           "  --config-url URL    fetch the remote configuration from URL (else $VANTREL_CONFIG_URL; none: "
+           "local values)\n"
            "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
@@ -64,6 +66,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("--data-dir");
             if (!v) return std::nullopt;
             cl.dataDir = *v;
+        } else if (a == "--config-url") {
+            const std::string* v = value("--config-url");
+            if (!v) return std::nullopt;
+            cl.configUrl = *v;
         } else if (a == "--level") {
             const std::string* v = value("--level");
             if (!v) return std::nullopt;

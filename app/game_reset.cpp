@@ -15,6 +15,10 @@
 #include "items/unlock_item_refrence_manager.h"
 #include "platform/process_state.h"
 #include "powerups/booster_manager.h"
+#include "services/leaderboard_ids.h"
+#include "services/leaderboard_manager.h"
+#include "services/remote_config.h"
+#include "services/remote_config_manager.h"
 #include "ui/ui_manager.h"
 
 namespace vantrel {
@@ -37,6 +41,10 @@ void ResetGameState() {
     AdsManager::instance = nullptr;
     SoundManager::mInstance = nullptr;
     SoundManager::SetSfxVolume(1.0f, false);
+    RemoteConfigManager::OnRemoteConfigInitialized.Clear();
+    Constant::RemoteConfig = RemoteConfig{};
+    LeaderboardManager::OnShowLeaderboard.Clear();
+    LeaderboardManager::m_LeaderBoardId = LeaderboardIds::leaderboard_leaderboard;
 }
 
 void AddGameResetHook() { vt::AddResetHook(&ResetGameState); }

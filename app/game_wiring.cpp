@@ -11,7 +11,9 @@
 #include "hud_builder.h"
 #include "items/skins_manager.h"
 #include "level_objects/rule_dialog.h"
+#include "platform/log.h"
 #include "platform/scene.h"
+#include "platform/services/permissions.h"
 #include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
@@ -291,6 +293,25 @@ void WireGame(const GameWiring& w) {
         RewardInfo info = powerUps ? powerUps->GetRandomPowerUpInfo() : RewardInfo{};
         UIManager* ui = Screens();
         if (ui && ui->_UIPowerupClaimDb) ui->_UIPowerupClaimDb->Show(info);
+    });
+}
+
+}  // namespace vantrel
+
+namespace vantrel {
+
+void InstallPermissionDialog() {
+    vt::Permissions::SetAsker([](const std::string& permission, vt::Permissions::Answer answer) {
+        UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
+        if (!dialog) {
+            vt::Log::Warning("No question dialog to ask for " + permission + "; it stays unasked");
+            return;
+        }
+        dialog->SetDescription(kNotificationQuestion);
+        dialog->SetButtonVisibility(true, true, false);
+        dialog->OnYes = [answer] { answer(true); };
+        dialog->OnNo = [answer] { answer(false); };
+        dialog->SetVisibility(true);
     });
 }
 

@@ -23,4 +23,10 @@ struct GameWiring {
 
 void WireGame(const GameWiring& wiring);
 
+// Runtime permissions are asked with the game's question dialog (the first in the active scene): Yes
+// grants, No refuses.
+void InstallPermissionDialog();
+// The question asked for the notification permission.
+inline constexpr const char* kNotificationQuestion = "MAY VANTREL SEND YOU A DAILY REMINDER?";
+
 }  // namespace vantrel

@@ -23,6 +23,7 @@
 #include "items/skins_manager.h"
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
+#include "leaderboard_builder.h"
 #include "menu_builder.h"
 #include "options_builder.h"
 #include "platform/audio/audio_source.h"
@@ -47,7 +48,12 @@
 #include "powerups/booster_manager.h"
 #include "powerups/reward_manager.h"
 #include "powerups/ui_power_up.h"
+#include "services/force_update_check.h"
 #include "services/game_lauch_manager.h"
+#include "services/leaderboard_manager.h"
+#include "services/notify.h"
+#include "services/push_notification_manager.h"
+#include "services/remote_config_manager.h"
 #include "skin_screens_builder.h"
 #include "store_builder.h"
 #include "tutorial/tutorial_manager.h"
@@ -239,6 +245,18 @@ void BuildGamePlay(vt::Scene& scene) {
     launches->SetActive(false);
     launches->AddComponent<GameLauchManager>()->m_SkinManager = skins;
     launches->SetActive(true);
+    // The outside world: remote configuration and the forced update, notifications, the sign-in.
+    auto* services = scene.CreateGameObject("Services");
+    auto* remoteConfig = services->AddComponent<RemoteConfigManager>();
+    auto* updateCheck = services->AddComponent<ForceUpdateCheck>();
+    updateCheck->RemoteConfigManager = remoteConfig;
+    services->AddComponent<PushNotificationManager>();
+    services->AddComponent<Notify>()->m_Content = {
+        "Your bow is strung and the targets are waiting.",
+        "A new level is ready for you. One shot is all it takes!",
+        "Come back and burst a few targets today.",
+    };
+    services->AddComponent<LeaderboardManager>();
     auto* bows = managers->AddComponent<BowManager>();
     bows->m_ParabolaPoints = dots;
     bows->m_BowPointToFollow = bowPoint;
@@ -294,6 +312,14 @@ void BuildGamePlay(vt::Scene& scene) {
         game->m_LevelCompleteParticles.emplace_back(fx);
     }
     ConnectMainMenu(*ui, sky, hud->m_UIConfirmDB.get());
+    BuildLeaderboard(canvas->transform());
+    vt::Ref<UIMainMenu> menu = ui->_UIMainMenu;
+    updateCheck->OnDisplayForceUpdatePopup.Add([menu](vt::Action onOk) {
+        if (menu) menu->DisplayForceUpdatePopup(std::move(onOk));
+    });
+    updateCheck->OnHideForceUpdate.Add([menu] {
+        if (menu) menu->HideForceUpdate();
+    });
 }
 
 bool StartInTimeMode(vt::Scene& scene) {

@@ -24,9 +24,9 @@ namespace {
 // A round icon button with its caption underneath.
 vt::Image* MenuIconButton(vt::Transform& card, const std::string& name, const char* face, const char* icon,
                           const std::string& caption, vt::Vector2 position) {
-    UIButton* button = SpriteButton(card, name, "", face, {96, 96}, position);
-    vt::Image* glyph = Picture(button->transform(), "Icon", icon, {46, 46}, {0, 3});
-    BoldLabel(card, "Txt" + name, caption, {130, 30}, {position.x, position.y - 66}, 22, kInk);
+    UIButton* button = SpriteButton(card, name, "", face, {88, 88}, position);
+    vt::Image* glyph = Picture(button->transform(), "Icon", icon, {42, 42}, {0, 3});
+    BoldLabel(card, "Txt" + name, caption, {116, 30}, {position.x, position.y - 62}, 22, kInk);
     return glyph;
 }
 
@@ -58,12 +58,13 @@ UIMainMenu* BuildMainMenu(vt::Transform& canvas) {
     SpriteButton(card, "BtnPlay", "Play", "ButtonGreen", {280, 88}, {0, 20}, 38);
     // Sound, settings, skins and exit along the bottom.
     menu->m_Sound =
-        MenuIconButton(card, "BtnSound", "RoundButtonGreen", "IconSoundOn", "Sound", {-210, -110});
+        MenuIconButton(card, "BtnSound", "RoundButtonGreen", "IconSoundOn", "Sound", {-240, -110});
     menu->m_SoundOnSprite = vt::Sprites::Get("IconSoundOn");
     menu->m_SoundOffSprite = vt::Sprites::Get("IconSoundOff");
-    MenuIconButton(card, "BtnSettings", "RoundButtonBlue", "IconGear", "Settings", {-70, -110});
-    MenuIconButton(card, "BtnStore", "RoundButtonOrange", "IconSkins", "Skins", {70, -110});
-    MenuIconButton(card, "BtnExit", "RoundButtonRed", "IconExit", "Exit", {210, -110});
+    MenuIconButton(card, "BtnSettings", "RoundButtonBlue", "IconGear", "Settings", {-120, -110});
+    MenuIconButton(card, "BtnStore", "RoundButtonOrange", "IconSkins", "Skins", {0, -110});
+    MenuIconButton(card, "BtnLeaderboard", "RoundButtonGreen", "Star", "Scores", {120, -110});
+    MenuIconButton(card, "BtnExit", "RoundButtonRed", "IconExit", "Exit", {240, -110});
     BuildForceUpdatePopup(menu->transform(), *menu);
     return menu;
 }

@@ -1,6 +1,9 @@
 #include "startup.h"
 
+#include <cstdlib>
+
 #include "game_content.h"
+#include "game_wiring.h"
 #include "gameplay_scene.h"
 #include "platform/audio/audio_module.h"
 #include "platform/data_dir.h"
@@ -9,6 +12,8 @@
 #include "platform/physics/physics_module.h"
 #include "platform/physics/pointer_collider_module.h"
 #include "platform/prefs.h"
+#include "platform/services/http.h"
+#include "platform/services/remote_config_service.h"
 #include "platform/time.h"
 #include "platform/tween/tween_module.h"
 #include "platform/ui/ui_event_system.h"
@@ -34,7 +39,23 @@ bool StartServices(const CommandLine& cl) {
         return false;
     }
     RegisterScenes();
+    StartOutsideServices(cl);
     return true;
+}
+
+void StartOutsideServices(const CommandLine& cl) {
+    std::string url = cl.configUrl;
+    if (url.empty())
+        if (const char* env = std::getenv("VANTREL_CONFIG_URL")) url = env;
+    if (!url.empty()) {
+        std::string origin, path, error;
+        if (vt::Http::SplitUrl(url, origin, path, error)) {
+            vt::RemoteConfigService::SetAddress(url);
+        } else {
+            vt::Log::Error("The remote configuration address is ignored: " + error);
+        }
+    }
+    InstallPermissionDialog();
 }
 
 bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {

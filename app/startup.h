@@ -18,6 +18,11 @@ void AddGameModules(vt::Engine& engine, bool soundDevice);
 // (naming the file and what was wrong) and returns false: the game never starts half-loaded.
 bool StartServices(const CommandLine& cl);
 
+// The outside services' settings (StartServices calls it): the remote configuration's address from
+// --config-url or $VANTREL_CONFIG_URL (an address that is not http:// or https:// is logged and ignored),
+// and the game's own dialog as the question of runtime permissions.
+void StartOutsideServices(const CommandLine& cl);
+
 // Loads the run's first scene (--scene, else the first scene), starts the level --level names and opens
 // the screen --show names. A --level that is not a level of the table, or a scene without levels, is
 // logged with the reason and returns false. Call it after StartServices.

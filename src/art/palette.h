@@ -43,6 +43,7 @@ inline constexpr Color kWarning = Color::Hex(0xB03A2E);  // "no video is ready"
 inline constexpr Color kRewardGreen = Color::Hex(0x3CB371);
 inline constexpr Color kAmber = Color::Hex(0xE39A12);  // gold text, the coin's and the lock's lower half
 inline constexpr Color kGlow = Color::Hex(0xFFD23F);   // an armed booster
+inline constexpr Color kReminderIcon = Color::Hex(0xFFEB04);  // the daily reminder's heart
 
 // The world: sky, grass and the festive burst of a won level.
 inline constexpr Color kSkyBackdrop = Color::Hex(0xBFE3F8);

@@ -9,6 +9,8 @@
 #include "platform/internal/reset_parts.h"
 #include "platform/log.h"
 #include "platform/process_state.h"
+#include "platform/services/local_notifications.h"
+#include "platform/services/main_thread.h"
 
 extern char** environ;
 
@@ -88,6 +90,8 @@ void Engine::Step(float realSeconds) {
     for (auto& m : mModules) m->AfterFixedSteps();
 
     scene.RunUpdate();
+    MainThread::RunPending();
+    LocalNotifications::PostDue();
     scene.RunRoutinesAndInvokes();
     for (auto& m : mModules) m->AfterUpdate();
     scene.RunLateUpdate();

@@ -23,6 +23,9 @@ void AddResetHook(ResetHook hook) {
 }
 
 void ResetProcessState() {
+    // The outside services' workers finish first: what they post must not reach the fresh state.
+    detail::ResetHttp();
+    detail::ResetMainThread();
     // A hook may add another (a pool made while resetting); index, so the list may grow meanwhile.
     for (size_t i = 0; i < Hooks().size(); ++i) Hooks()[i]();
 
@@ -42,6 +45,7 @@ void ResetProcessState() {
     detail::ResetScreen();
     detail::ResetListenerVolume();
     detail::ResetPhysicsWarnings();
+    detail::ResetOutsideServices();
 }
 
 }  // namespace vt

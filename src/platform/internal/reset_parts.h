@@ -14,5 +14,8 @@ void ResetBoxColliderList();    // box_collider.cpp
 void ResetListenerVolume();     // audio_module.cpp
 void ResetPhysicsWarnings();    // world2d.cpp
 void ResetRandom();             // time.cpp
+void ResetHttp();               // services/http.cpp: waits for the requests still running
+void ResetMainThread();         // services/main_thread.cpp: drops the calls waiting
+void ResetOutsideServices();    // services/*.cpp: remote configuration, permissions, push, reminders, profile
 
 }  // namespace vt::detail

@@ -12,6 +12,7 @@
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
+#include "services/leaderboard_manager.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_options_v2.h"
@@ -66,6 +67,8 @@ void UIMainMenu::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         m_UIStore->SetVisibility(true);
         m_UIStore->OnSkinSelectionCompleteCallback.Add(this, &UIMainMenu::OnExitFromStore);
         SetVisibility(false);
+    } else if (name == "BtnLeaderboard") {
+        LeaderboardManager::ShowLeaderboard();
     } else if (name == "BtnExit") {
         if (!m_UIConfirmDB) return;
         m_UIConfirmDB->SetDescription(kQuitQuestion);

@@ -41,7 +41,7 @@ public:
     // Showing it follows the stored sound choice (anything but full sound is off) and puts the menu's
     // backdrop behind it; the HUD goes, as no level is in play behind the menu.
     void SetVisibility(bool isVisible) override;
-    // "BtnPlay", "BtnSound", "BtnSettings", "BtnStore" and "BtnExit".
+    // "BtnPlay", "BtnSound", "BtnSettings", "BtnStore", "BtnLeaderboard" and "BtnExit".
     void OnClick(UIItem* item, const vt::PointerEventData* eventData) override;
     // Play: hides the menu and starts the level the player has reached.
     void Play();
