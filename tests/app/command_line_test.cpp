@@ -42,6 +42,8 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_EQ(cl->show, "GameOver:Bird");
     EXPECT_TRUE(cl->timeMode);
     EXPECT_FALSE(vantrel::ParseCommandLine({}, err)->timeMode);
+    EXPECT_EQ(vantrel::ParseCommandLine({"--config-url", "http://127.0.0.1:8787/c.json"}, err)->configUrl,
+              "http://127.0.0.1:8787/c.json");
 
     struct Bad {
         std::vector<std::string> args;
@@ -58,6 +60,7 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
         {{"--size", "wide"}, "wide"},
         {{"--show", "Nothing"}, "GameOver:Bird"},
         {{"--level"}, "--level"},
+        {{"--config-url"}, "--config-url"},
     };
     for (const Bad& b : bad) {
         err.clear();
@@ -112,7 +115,7 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     RunResult help = RunVantrel("--help");
     EXPECT_EQ(help.status, 0);
     for (const char* flag :
-         {"--headless", "--frames", "--data-dir", "--screenshot", "--level", "--time-mode"})
+         {"--headless", "--frames", "--data-dir", "--screenshot", "--level", "--time-mode", "--config-url"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_EQ(RunVantrel("--nope").status, 2);
     RunResult beyond = RunVantrel("--headless --frames 1 --level 1000");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/services/remote_config_service.h"
 #include "platform/ui/text.h"
 #include "support/temp_prefs.h"
 #include "ui/screens/ui_game_play.h"
@@ -93,4 +95,36 @@ TEST(Startup, TimeModePlaysEveryLevelAgainstItsTimeLimitOnTheHud) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "Time Left: %02d:%02d", left / 60, left % 60);
     EXPECT_EQ(hud.m_TxtTimeLeft->text, shown);
+}
+
+TEST(Startup, TheConfigurationAddressComesFromTheFlagElseTheEnvironmentAndIsHttpOnly) {
+    vt::Engine engine;
+    struct Case {
+        const char* flag;
+        const char* env;
+        const char* address;
+    };
+    const Case cases[] = {
+        {"", nullptr, ""},
+        {"http://127.0.0.1:1/flag.json", "http://127.0.0.1:1/env.json", "http://127.0.0.1:1/flag.json"},
+        {"", "https://config.example/env.json", "https://config.example/env.json"},
+        {"file:///etc/passwd", nullptr, ""},
+        {"", "ftp://config.example/c.json", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flag) + " / " + (c.env ? c.env : "(unset)"));
+        vt::RemoteConfigService::SetAddress("");
+        if (c.env)
+            setenv("VANTREL_CONFIG_URL", c.env, 1);
+        else
+            unsetenv("VANTREL_CONFIG_URL");
+        CommandLine cl;
+        cl.configUrl = c.flag;
+        vt::LogCapture log;
+        StartOutsideServices(cl);
+        EXPECT_EQ(vt::RemoteConfigService::address(), c.address);
+        EXPECT_EQ(log.Contains(vt::LogLevel::Error, "address is ignored"),
+                  std::string(c.address).empty() && (*c.flag || c.env));
+    }
+    unsetenv("VANTREL_CONFIG_URL");
 }

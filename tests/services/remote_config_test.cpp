@@ -12,10 +12,10 @@
 #include "platform/log.h"
 #include "platform/services/http.h"
 #include "platform/services/remote_config_service.h"
+#include "scenes.h"
 #include "services/force_update_check.h"
 #include "services/remote_config_manager.h"
 #include "support/gameplay_fixture.h"
-#include "scenes.h"
 #include "support/loopback_server.h"
 
 using namespace vantrel;
@@ -29,15 +29,30 @@ TEST(VersionComparison, ComparesTheNumbersOfEachPart) {
         std::optional<int> order;
     };
     const std::vector<Case> cases = {
-        {"1.2", "1.3", -1},      {"1.3", "1.2", 1},        {"1.10", "1.9", 1},     {"1.9", "1.10", -1},
-        {"2.0", "10.0", -1},     {"1.2", "1.2", 0},        {"1.2", "1.2.0", 0},    {"1.2.0.0", "1.2", 0},
-        {"1.2.1", "1.2", 1},     {" 1.4 ", "1.4", 0},      {"0.1.0", "1", -1},     {"007", "7", 0},
-        {"", "1.0", std::nullopt},       {"abc", "1.0", std::nullopt},  {"1.0", "1.2-beta", std::nullopt},
-        {"1..2", "1.2", std::nullopt},   {"1.", "1", std::nullopt},     {"v1.2", "1.2", std::nullopt},
-        {"-1", "1", std::nullopt},       {"1.99999999999", "1", std::nullopt},
+        {"1.2", "1.3", -1},
+        {"1.3", "1.2", 1},
+        {"1.10", "1.9", 1},
+        {"1.9", "1.10", -1},
+        {"2.0", "10.0", -1},
+        {"1.2", "1.2", 0},
+        {"1.2", "1.2.0", 0},
+        {"1.2.0.0", "1.2", 0},
+        {"1.2.1", "1.2", 1},
+        {" 1.4 ", "1.4", 0},
+        {"0.1.0", "1", -1},
+        {"007", "7", 0},
+        {"", "1.0", std::nullopt},
+        {"abc", "1.0", std::nullopt},
+        {"1.0", "1.2-beta", std::nullopt},
+        {"1..2", "1.2", std::nullopt},
+        {"1.", "1", std::nullopt},
+        {"v1.2", "1.2", std::nullopt},
+        {"-1", "1", std::nullopt},
+        {"1.99999999999", "1", std::nullopt},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ForceUpdateCheck::CompareVersions(c.a, c.b), c.order) << '"' << c.a << "\" vs \"" << c.b << '"';
+        EXPECT_EQ(ForceUpdateCheck::CompareVersions(c.a, c.b), c.order)
+            << '"' << c.a << "\" vs \"" << c.b << '"';
 }
 
 TEST(VersionComparison, AnUpdateIsRequiredOnlyForAnOlderRunningVersionAndIsLogged) {
@@ -105,7 +120,8 @@ TEST_F(RemoteConfigStart, ANewerRequiredVersionShowsThePopupWhoseOkOpensTheStore
     vt::LogCapture log;
     OpenAt(server.Url("/config.json"));
     EXPECT_EQ(initialized, 1);
-    EXPECT_TRUE(log.Contains("Current Version:" + vt::Application::version() + " RequiredVersion:" + Newer()));
+    EXPECT_TRUE(
+        log.Contains("Current Version:" + vt::Application::version() + " RequiredVersion:" + Newer()));
     ASSERT_TRUE(PopupShown());
     EXPECT_TRUE(std::filesystem::exists(Cache())) << "the good document is kept for the next start";
 
@@ -128,7 +144,8 @@ TEST_F(RemoteConfigStart, TheSameVersionShowsNoPopup) {
 // Every fault leaves the local values (the running version): no popup, a warning naming the fault, and a
 // game that plays.
 TEST_F(RemoteConfigStart, AFaultyServerIsLoggedAndIgnored) {
-    std::string huge = R"({"APP_VERSION_KEY": ")" + Newer() + R"(", "PAD": ")" + std::string(70 * 1024, 'x') + "\"}";
+    std::string huge =
+        R"({"APP_VERSION_KEY": ")" + Newer() + R"(", "PAD": ")" + std::string(70 * 1024, 'x') + "\"}";
     server.Serve("/slow", Document(Newer()), 0.8);
     server.Serve("/garbage", "<html>not a configuration</html>");
     server.Serve("/huge", huge);
@@ -140,9 +157,9 @@ TEST_F(RemoteConfigStart, AFaultyServerIsLoggedAndIgnored) {
         std::string fault;
     };
     const std::vector<Case> cases = {
-        {"/slow", "no answer within"},     {"/garbage", "not JSON"},
-        {"/huge", "larger than 64 KiB"},   {"/number", "\"APP_VERSION_KEY\" is number, not text"},
-        {"/list", "not a JSON object"},    {"/error", "status 500"},
+        {"/slow", "no answer within"},   {"/garbage", "not JSON"},
+        {"/huge", "larger than 64 KiB"}, {"/number", "\"APP_VERSION_KEY\" is number, not text"},
+        {"/list", "not a JSON object"},  {"/error", "status 500"},
         {"/missing", "status 404"},
     };
     for (const Case& c : cases) {

@@ -25,7 +25,7 @@ public:
     // Answers GET path with body, after delaySeconds.
     void Serve(const std::string& path, std::string body, double delaySeconds = 0, int status = 200) {
         mServer.Get(path, [body = std::move(body), delaySeconds, status](const httplib::Request&,
-                                                                          httplib::Response& response) {
+                                                                         httplib::Response& response) {
             if (delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delaySeconds));
             response.status = status;
             response.set_content(body, "application/json");
