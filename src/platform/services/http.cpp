@@ -114,8 +114,10 @@ HttpResponse Fetch(const std::string& origin, const std::string& path, float tim
                 (result.error() == httplib::Error::Read || result.error() == httplib::Error::Write) &&
                 Clock::now() >= deadline - std::chrono::milliseconds(50))) {
         out.error = "no answer within " + std::to_string(timeoutSeconds).substr(0, 4) + " s";
+    } else if (!result && result.error() == httplib::Error::Connection) {
+        out.error = "the server could not be reached";
     } else if (!result) {
-        out.error = httplib::to_string(result.error());
+        out.error = "the request failed (" + httplib::to_string(result.error()) + ")";
     } else if (result->status != 200) {
         out.status = result->status;
         out.error = "the server answered with status " + std::to_string(result->status);
