@@ -27,6 +27,7 @@ std::string HelpText() {
            "  --time-mode         play every level against its time limit, with arrows not counted\n"
            "  --config-url URL    fetch the remote configuration from URL (else $VANTREL_CONFIG_URL; none: "
            "local values)\n"
+           "  --leaderboard-url URL  show the online leaderboard from URL (else $VANTREL_LEADERBOARD_URL)\n"
            "  --data-dir DIR      keep player data in DIR (else $VANTREL_DATA_DIR, else the XDG data dir)\n"
            "  --scene NAME        start in the named scene\n"
            "  --seed N            seed the game's random source\n"
@@ -70,6 +71,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("--config-url");
             if (!v) return std::nullopt;
             cl.configUrl = *v;
+        } else if (a == "--leaderboard-url") {
+            const std::string* v = value("--leaderboard-url");
+            if (!v) return std::nullopt;
+            cl.leaderboardUrl = *v;
         } else if (a == "--level") {
             const std::string* v = value("--level");
             if (!v) return std::nullopt;

@@ -18,8 +18,9 @@ struct CommandLine {
     std::string show;                  // --show: a screen to open over the first level
     std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
     bool timeMode = false;             // --time-mode: every level against its time limit, arrows uncounted
-    std::string configUrl;   // --config-url: the remote configuration's address (else $VANTREL_CONFIG_URL)
-    int windowWidth = 1280;  // --size WxH, in screen points
+    std::string configUrl;  // --config-url: the remote configuration's address (else $VANTREL_CONFIG_URL)
+    std::string leaderboardUrl;  // --leaderboard-url: the online board (else $VANTREL_LEADERBOARD_URL)
+    int windowWidth = 1280;      // --size WxH, in screen points
     int windowHeight = 720;
 };
 

@@ -45,6 +45,8 @@ void ResetGameState() {
     Constant::RemoteConfig = RemoteConfig{};
     LeaderboardManager::OnShowLeaderboard.Clear();
     LeaderboardManager::m_LeaderBoardId = LeaderboardIds::leaderboard_leaderboard;
+    LeaderboardManager::m_OnlineLeaderboardURL.clear();
+    LeaderboardManager::m_OnlineTimeoutSeconds = 3.0f;
 }
 
 void AddGameResetHook() { vt::AddResetHook(&ResetGameState); }

@@ -33,11 +33,12 @@ UILeaderboard* BuildLeaderboard(vt::Transform& canvas) {
                 BoldLabel(card, "TxtRowStars" + id, "", {30, 36}, {x + 126, y}, 22, kInk));
         }
     }
-    screen->m_TxtTotal = BoldLabel(card, "TxtTotal", "", {560, 40}, {0, -160}, 26, palette::kAmber);
+    screen->m_TxtTotal = BoldLabel(card, "TxtTotal", "", {560, 40}, {0, -150}, 26, palette::kAmber);
+    screen->m_TxtOnline = BoldLabel(card, "TxtOnline", "", {600, 32}, {0, -188}, 20, palette::kInkSoft);
 
-    UIButton* prev = SpriteButton(card, "BtnPrevPage", "<", "RoundButtonBlue", {64, 64}, {-120, -222}, 30);
-    screen->m_TxtPage = BoldLabel(card, "TxtPage", "", {140, 40}, {0, -222}, 24, kInk);
-    UIButton* next = SpriteButton(card, "BtnNextPage", ">", "RoundButtonBlue", {64, 64}, {120, -222}, 30);
+    UIButton* prev = SpriteButton(card, "BtnPrevPage", "<", "RoundButtonBlue", {64, 64}, {-120, -234}, 30);
+    screen->m_TxtPage = BoldLabel(card, "TxtPage", "", {140, 40}, {0, -234}, 24, kInk);
+    UIButton* next = SpriteButton(card, "BtnNextPage", ">", "RoundButtonBlue", {64, 64}, {120, -234}, 30);
     screen->m_BtnPrevPage = prev->gameObject();
     screen->m_BtnNextPage = next->gameObject();
     UIButton* back = SpriteButton(card, "BtnBack", "", "RoundButtonGreen", {92, 92}, {-300, 250});

@@ -19,6 +19,7 @@
 #include "platform/ui/ui_event_system.h"
 #include "scenes.h"
 #include "screen_preview.h"
+#include "services/leaderboard_manager.h"
 
 namespace vantrel {
 
@@ -43,18 +44,27 @@ bool StartServices(const CommandLine& cl) {
     return true;
 }
 
-void StartOutsideServices(const CommandLine& cl) {
-    std::string url = cl.configUrl;
+namespace {
+// The flag's address, else the variable's; one that is not http:// or https:// is logged and dropped.
+std::string ServiceAddress(const std::string& flag, const char* variable, const char* what) {
+    std::string url = flag;
     if (url.empty())
-        if (const char* env = std::getenv("VANTREL_CONFIG_URL")) url = env;
-    if (!url.empty()) {
-        std::string origin, path, error;
-        if (vt::Http::SplitUrl(url, origin, path, error)) {
-            vt::RemoteConfigService::SetAddress(url);
-        } else {
-            vt::Log::Error("The remote configuration address is ignored: " + error);
-        }
+        if (const char* env = std::getenv(variable)) url = env;
+    if (url.empty()) return url;
+    std::string origin, path, error;
+    if (!vt::Http::SplitUrl(url, origin, path, error)) {
+        vt::Log::Error(std::string("The ") + what + " address is ignored: " + error);
+        return {};
     }
+    return url;
+}
+}  // namespace
+
+void StartOutsideServices(const CommandLine& cl) {
+    vt::RemoteConfigService::SetAddress(
+        ServiceAddress(cl.configUrl, "VANTREL_CONFIG_URL", "remote configuration"));
+    LeaderboardManager::m_OnlineLeaderboardURL =
+        ServiceAddress(cl.leaderboardUrl, "VANTREL_LEADERBOARD_URL", "online leaderboard");
     InstallPermissionDialog();
 }
 

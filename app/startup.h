@@ -19,8 +19,9 @@ void AddGameModules(vt::Engine& engine, bool soundDevice);
 bool StartServices(const CommandLine& cl);
 
 // The outside services' settings (StartServices calls it): the remote configuration's address from
-// --config-url or $VANTREL_CONFIG_URL (an address that is not http:// or https:// is logged and ignored),
-// and the game's own dialog as the question of runtime permissions.
+// --config-url or $VANTREL_CONFIG_URL and the online leaderboard's from --leaderboard-url or
+// $VANTREL_LEADERBOARD_URL (an address that is not http:// or https:// is logged and ignored), and the
+// game's own dialog as the question of runtime permissions.
 void StartOutsideServices(const CommandLine& cl);
 
 // Loads the run's first scene (--scene, else the first scene), starts the level --level names and opens

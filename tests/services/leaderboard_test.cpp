@@ -7,10 +7,12 @@
 #include "platform/log.h"
 #include "platform/prefs.h"
 #include "platform/services/games_service.h"
+#include "platform/services/http.h"
 #include "platform/ui/text.h"
 #include "scenes.h"
 #include "services/leaderboard_manager.h"
 #include "support/gameplay_fixture.h"
+#include "support/loopback_server.h"
 #include "ui/screens/ui_leaderboard.h"
 
 using namespace vantrel;
@@ -82,6 +84,32 @@ TEST_F(Leaderboard, WithNothingWonItSaysSo) {
     engine.Step(kFrame);
     EXPECT_EQ(board().m_TxtTotal->text, UILeaderboard::kNoScores);
     EXPECT_EQ(Row(0), "");
+}
+
+TEST_F(Leaderboard, TheOnlineBoardShowsItsBestAndAFaultyAnswerIsLoggedAndIgnored) {
+    test::LoopbackServer server;
+    server.Serve("/board",
+                 R"({"entries": [{"name": "Ana", "score": 1200}, {"name": "A name far too long for the row",)"
+                 R"( "score": 900}, {"name": "Cy", "score": 10}, {"name": "Di", "score": 5}]})");
+    server.Serve("/garbage", "<html>");
+    server.Serve("/typed", R"({"entries": [{"name": "Ana", "score": "lots"}]})");
+    server.Serve("/slow", R"({"entries": []})", 0.6);
+    LeaderboardManager::m_OnlineTimeoutSeconds = 0.2f;
+    auto open = [&](const std::string& path) {
+        LeaderboardManager::m_OnlineLeaderboardURL = path.empty() ? "" : server.Url(path);
+        LeaderboardManager::ShowLeaderboard();
+        engine.Step(kFrame);
+        vt::Http::WaitForAll();
+        engine.Step(kFrame);
+        return board().m_TxtOnline->text;
+    };
+    EXPECT_EQ(open(""), "") << "no address: local scores only";
+    EXPECT_EQ(open("/board"), "Online best:  1. Ana 1200  2. A name far too long for  900  3. Cy 10");
+    for (const char* fault : {"/garbage", "/typed", "/slow", "/missing"}) {
+        vt::LogCapture log;
+        EXPECT_EQ(open(fault), UILeaderboard::kOnlineUnavailable) << fault;
+        EXPECT_TRUE(log.Contains(vt::LogLevel::Warning, "Online leaderboard from")) << fault;
+    }
 }
 
 }  // namespace

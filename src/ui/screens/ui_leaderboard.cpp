@@ -41,8 +41,28 @@ void UILeaderboard::SetVisibility(bool isVisible) {
                 mRows.push_back({info._LevelNumber, info._Score, info._Stars});
         mPage = 0;
         Refresh();
+        LoadOnline();
     }
     UIScreen::SetVisibility(isVisible);
+}
+
+void UILeaderboard::LoadOnline() {
+    if (LeaderboardManager::m_OnlineLeaderboardURL.empty()) {
+        SetText(m_TxtOnline, "");
+        return;
+    }
+    SetText(m_TxtOnline, kOnlineLoading);
+    const int request = ++mOnlineRequest;
+    vt::Ref<UILeaderboard> self(this);
+    LeaderboardManager::LoadOnlineScores(
+        [self, request](bool ok, const std::vector<LeaderboardManager::OnlineEntry>& entries) {
+            if (!self || self->mOnlineRequest != request) return;
+            std::string line = "Online best:";
+            for (size_t i = 0; i < entries.size() && i < 3; ++i)
+                line += "  " + std::to_string(i + 1) + ". " + entries[i].name + " " +
+                        std::to_string(entries[i].score);
+            SetText(self->m_TxtOnline, ok && !entries.empty() ? line : std::string(kOnlineUnavailable));
+        });
 }
 
 void UILeaderboard::Refresh() {

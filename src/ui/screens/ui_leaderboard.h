@@ -17,10 +17,13 @@ namespace vantrel {
 class UILeaderboard : public vt::Behaviour<UILeaderboard, UIScreen> {
 public:
     static constexpr const char* kNoScores = "No level won yet: your best scores show here.";
+    static constexpr const char* kOnlineLoading = "Online: loading...";
+    static constexpr const char* kOnlineUnavailable = "Online scores are not available";
 
     vt::Ref<vt::Text> m_TxtPlayer;
     vt::Ref<vt::Text> m_TxtTotal;
     vt::Ref<vt::Text> m_TxtPage;
+    vt::Ref<vt::Text> m_TxtOnline;  // the best of the online board, when an address is set
     // One text per row of a page: "Level 3", the score and the stars.
     std::vector<vt::Ref<vt::Text>> m_RowLevels;
     std::vector<vt::Ref<vt::Text>> m_RowScores;
@@ -53,8 +56,10 @@ private:
     };
     void Refresh();
     void Close();
+    void LoadOnline();
     std::vector<Row> mRows;
     int mPage = 0;
+    int mOnlineRequest = 0;  // only the answer to the latest opening is shown
 };
 
 }  // namespace vantrel
