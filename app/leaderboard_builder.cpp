@@ -28,7 +28,8 @@ UILeaderboard* BuildLeaderboard(vt::Transform& canvas) {
                                                        22, palette::kInkSoft, vt::TextAnchor::MiddleLeft));
             screen->m_RowScores.emplace_back(BoldLabel(card, "TxtRowScore" + id, "", {90, 36}, {x + 30, y},
                                                        22, kInk, vt::TextAnchor::MiddleRight));
-            Picture(card, "StarRow" + id, "Star", {26, 26}, {x + 98, y});
+            screen->m_RowStarIcons.emplace_back(
+                Picture(card, "StarRow" + id, "Star", {26, 26}, {x + 98, y})->gameObject());
             screen->m_RowStars.emplace_back(
                 BoldLabel(card, "TxtRowStars" + id, "", {30, 36}, {x + 126, y}, 22, kInk));
         }

@@ -61,7 +61,9 @@ TEST_F(Leaderboard, TheMainMenuOpensTheBestScoresOfTheLevelsWonPageByPage) {
     EXPECT_EQ(Row(0), "Level 1");
     EXPECT_EQ(Score(0), "120");
     EXPECT_EQ(Row(1), "Level 3") << "only levels won are listed";
+    EXPECT_EQ(board().m_RowStars[0]->text, "3");
     EXPECT_EQ(Row(2), "");
+    EXPECT_FALSE(board().m_RowStarIcons[2]->activeSelf()) << "an empty row shows no star";
     EXPECT_EQ(board().m_TxtTotal->text, "Total 200");
     EXPECT_FALSE(board().m_BtnNextPage->activeSelf());
 

@@ -78,11 +78,8 @@ void UILeaderboard::Refresh() {
         const Row row = has ? mRows[first + i] : Row{};
         SetText(m_RowLevels[i], has ? "Level " + std::to_string(row.level) : "");
         if (i < m_RowScores.size()) SetText(m_RowScores[i], has ? std::to_string(row.score) : "");
-        if (i < m_RowStars.size()) {
-            std::string stars;
-            for (int s = 0; s < 3 && has; ++s) stars += s < row.stars ? "\u2605" : "\u2606";
-            SetText(m_RowStars[i], stars);
-        }
+        if (i < m_RowStars.size()) SetText(m_RowStars[i], has ? std::to_string(row.stars) : "");
+        if (i < m_RowStarIcons.size() && m_RowStarIcons[i]) m_RowStarIcons[i]->SetActive(has);
     }
     SetText(m_TxtPage, std::to_string(mPage + 1) + " / " + std::to_string(pPageCount()));
     if (m_BtnPrevPage) m_BtnPrevPage->SetActive(mPage > 0);

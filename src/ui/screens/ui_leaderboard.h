@@ -24,10 +24,12 @@ public:
     vt::Ref<vt::Text> m_TxtTotal;
     vt::Ref<vt::Text> m_TxtPage;
     vt::Ref<vt::Text> m_TxtOnline;  // the best of the online board, when an address is set
-    // One text per row of a page: "Level 3", the score and the stars.
+    // One text per row of a page: "Level 3", the score and the number of stars, beside a star shown only
+    // on a row that holds a level.
     std::vector<vt::Ref<vt::Text>> m_RowLevels;
     std::vector<vt::Ref<vt::Text>> m_RowScores;
     std::vector<vt::Ref<vt::Text>> m_RowStars;
+    std::vector<vt::Ref<vt::GameObject>> m_RowStarIcons;
     vt::Ref<vt::GameObject> m_BtnPrevPage;
     vt::Ref<vt::GameObject> m_BtnNextPage;
 
