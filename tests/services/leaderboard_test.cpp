@@ -96,7 +96,6 @@ TEST_F(Leaderboard, TheOnlineBoardShowsItsBestAndAFaultyAnswerIsLoggedAndIgnored
     server.Serve("/garbage", "<html>");
     server.Serve("/typed", R"({"entries": [{"name": "Ana", "score": "lots"}]})");
     server.Serve("/slow", R"({"entries": []})", 0.6);
-    LeaderboardManager::m_OnlineTimeoutSeconds = 0.2f;
     auto open = [&](const std::string& path) {
         LeaderboardManager::m_OnlineLeaderboardURL = path.empty() ? "" : server.Url(path);
         LeaderboardManager::ShowLeaderboard();
@@ -107,6 +106,7 @@ TEST_F(Leaderboard, TheOnlineBoardShowsItsBestAndAFaultyAnswerIsLoggedAndIgnored
     };
     EXPECT_EQ(open(""), "") << "no address: local scores only";
     EXPECT_EQ(open("/board"), "Online best:  1. Ana 1200  2. A name far too long for  900  3. Cy 10");
+    LeaderboardManager::m_OnlineTimeoutSeconds = 0.2f;  // the slow server answers after 0.6 s
     for (const char* fault : {"/garbage", "/typed", "/slow", "/missing"}) {
         vt::LogCapture log;
         EXPECT_EQ(open(fault), UILeaderboard::kOnlineUnavailable) << fault;

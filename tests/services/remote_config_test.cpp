@@ -77,7 +77,6 @@ protected:
 
     void SetUp() override {
         vt::Application::SetUrlOpener([this](const std::string& url) { opened.push_back(url); });
-        vt::RemoteConfigService::SetTimeout(0.25f);
     }
     void TearDown() override { vt::Application::ClearQuitRequest(); }
 
@@ -146,7 +145,7 @@ TEST_F(RemoteConfigStart, TheSameVersionShowsNoPopup) {
 TEST_F(RemoteConfigStart, AFaultyServerIsLoggedAndIgnored) {
     std::string huge =
         R"({"APP_VERSION_KEY": ")" + Newer() + R"(", "PAD": ")" + std::string(70 * 1024, 'x') + "\"}";
-    server.Serve("/slow", Document(Newer()), 0.8);
+    server.Serve("/slow", Document(Newer()), 0.5);
     server.Serve("/garbage", "<html>not a configuration</html>");
     server.Serve("/huge", huge);
     server.Serve("/number", R"({"APP_VERSION_KEY": 999})");
@@ -165,6 +164,8 @@ TEST_F(RemoteConfigStart, AFaultyServerIsLoggedAndIgnored) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         vt::LogCapture log;
+        // The slow server answers after half a second: a short timeout is enough to see it given up.
+        vt::RemoteConfigService::SetTimeout(c.path == "/slow" ? 0.25f : 3.0f);
         OpenAt(server.Url(c.path));
         EXPECT_TRUE(log.Contains(vt::LogLevel::Warning, c.fault));
         EXPECT_FALSE(PopupShown());

@@ -86,6 +86,10 @@ HttpResponse Fetch(const std::string& origin, const std::string& path, float tim
     client.set_write_timeout(sec, usec);
     client.set_follow_location(false);
     client.set_keep_alive(false);
+#ifdef CPPHTTPLIB_OPENSSL_SUPPORT
+    // An https server must prove who it is against the system's certificate authorities.
+    client.enable_server_certificate_verification(true);
+#endif
 
     bool tooLarge = false;
     bool tooSlow = false;
