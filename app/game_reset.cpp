@@ -1,6 +1,7 @@
 #include "game_reset.h"
 
 #include "ads/ads_manager.h"
+#include "ads/full_screen_pause.h"
 #include "audio/sound_manager.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -35,6 +36,7 @@ void ResetGameState() {
     UIManager::Instance = nullptr;
     VfxManager::Instance = nullptr;
     AdsManager::instance = nullptr;
+    ResetFullScreenAd();
     SoundManager::mInstance = nullptr;
     SoundManager::SetSfxVolume(1.0f, false);
 }
