@@ -41,35 +41,41 @@ void Anchor(vt::RectTransform* rt, vt::Vector2 anchor, vt::Vector2 position) {
 
 vt::RectTransform* RectOf(vt::Component* c) { return c->GetComponent<vt::RectTransform>(); }
 
-// The picture of one house advertisement inside a card of this size.
-vt::GameObject* Creative(vt::Transform& parent, int index, vt::Vector2 size, bool small) {
+// The picture of one house advertisement on the full-screen card.
+vt::GameObject* Creative(vt::Transform& parent, int index, vt::Vector2 size) {
     vt::GameObject* root = vt::CreateRect(parent, "Creative" + std::to_string(index), size)->gameObject();
     vt::Transform& t = root->transform();
-    const float s = small ? 0.3f : 1.0f;
     if (index == 0) {
         const char* bows[] = {"BowIcon_Crimson", "BowIcon_Frost", "BowIcon_Ember"};
         for (int i = 0; i < 3; ++i)
-            Picture(t, "Bow" + std::to_string(i), bows[i], vt::Vector2{150, 150} * s,
-                    vt::Vector2{(i - 1) * 170.0f, small ? 0.0f : 40.0f} * s);
+            Picture(t, "Bow" + std::to_string(i), bows[i], {150, 150}, {(i - 1) * 170.0f, 40});
     } else if (index == 1) {
-        Picture(t, "Bow", "Bow", vt::Vector2{90, 180} * s, vt::Vector2{-200, small ? 0.0f : 30.0f} * s);
+        Picture(t, "Bow", "Bow", {90, 180}, {-200, 30});
         for (int i = 0; i < 3; ++i)
-            Picture(t, "Star" + std::to_string(i), "Star", vt::Vector2{110, 110} * s,
-                    vt::Vector2{-20.0f + i * 120.0f, small ? 0.0f : 50.0f} * s);
+            Picture(t, "Star" + std::to_string(i), "Star", {110, 110}, {-20.0f + i * 120.0f, 50});
     } else {
         for (int i = 0; i < 5; ++i)
-            Picture(t, "Coin" + std::to_string(i), "Coin", vt::Vector2{90, 90} * s,
-                    vt::Vector2{(i - 2) * 80.0f, (small ? 0.0f : 40.0f) + (i % 2) * 30.0f * s} * s);
+            Picture(t, "Coin" + std::to_string(i), "Coin", {90, 90},
+                    {(i - 2) * 80.0f, 40.0f + (i % 2) * 30.0f});
     }
-    if (!small) {
-        BoldLabel(t, "Headline", kHouseAds[index].headline, {640, 56}, {0, -100}, 40);
-        BoldLabel(t, "Line", kHouseAds[index].line, {640, 40}, {0, -150}, 22, palette::kInkSoft);
-    } else {
-        BoldLabel(t, "Headline", kHouseAds[index].headline, {200, 40}, {60, 0}, 18, palette::kInk,
-                  vt::TextAnchor::MiddleLeft);
-    }
-    for (vt::Image* image : root->GetComponentsInChildren<vt::Image>(true)) image->raycastTarget = false;
+    BoldLabel(t, "Headline", kHouseAds[index].headline, {640, 56}, {0, -100}, 40);
+    BoldLabel(t, "Line", kHouseAds[index].line, {640, 40}, {0, -150}, 22, palette::kInkSoft);
     for (vt::Text* text : root->GetComponentsInChildren<vt::Text>(true)) text->raycastTarget = false;
+    root->SetActive(false);
+    return root;
+}
+
+// The same advertisement on the banner strip: its first picture and its headline on one line.
+vt::GameObject* BannerCreative(vt::Transform& parent, int index) {
+    vt::GameObject* root = vt::CreateRect(parent, "BannerCreative" + std::to_string(index),
+                                          {vt::kBannerWidth, vt::kBannerHeight})
+                               ->gameObject();
+    vt::Transform& t = root->transform();
+    const char* icons[kCreatives] = {"BowIcon_Crimson", "Star", "Coin"};
+    Picture(t, "Icon", icons[index], {36, 36}, {-112, 0});
+    BoldLabel(t, "Headline", kHouseAds[index].headline, {230, 30}, {30, 0}, 15, palette::kInk,
+              vt::TextAnchor::MiddleLeft)
+        ->raycastTarget = false;
     root->SetActive(false);
     return root;
 }
@@ -85,11 +91,11 @@ LocalAdScreens* BuildAdScreens(vt::Scene& scene, vt::GameObject& networkHolder) 
 
     // The full-screen advertisement: a backdrop that takes every touch, the card, the close button.
     vt::RectTransform* full = vt::CreateStretched(canvas->transform(), "HouseAd");
-    Stretch(vt::CreateImage(full->transform(), "Backdrop", {}, {}, palette::kNight.WithAlpha(0.92f)));
+    Stretch(vt::CreateImage(full->transform(), "Backdrop", {}, {}, palette::kNight));
     vt::Transform& card = Sliced(full->transform(), "AdCard", "Panel", {900, 520}, {0, 0})->transform();
     auto* body = card.gameObject()->AddComponent<vt::Button>();
     body->onClick.Add(screens, &LocalAdScreens::OnClick);
-    for (int i = 0; i < kCreatives; ++i) screens->m_Creatives.push_back(Creative(card, i, {900, 520}, false));
+    for (int i = 0; i < kCreatives; ++i) screens->m_Creatives.push_back(Creative(card, i, {900, 520}));
     vt::Text* kind = BoldLabel(card, "TxtAdKind", "", {400, 32}, {0, 220}, 20, palette::kInkMuted);
     kind->raycastTarget = false;
     vt::Text* countdown = BoldLabel(full->transform(), "TxtAdCountdown", "", {420, 44}, {0, 0}, 26,
@@ -109,11 +115,10 @@ LocalAdScreens* BuildAdScreens(vt::Scene& scene, vt::GameObject& networkHolder) 
     vt::Image* banner =
         Sliced(canvas->transform(), "AdBanner", "Panel", {vt::kBannerWidth, vt::kBannerHeight}, {});
     banner->raycastTarget = true;
-    vt::Text* tag = BoldLabel(banner->transform(), "TxtAd", "Ad", {30, 20}, {-140, 10}, 14, palette::kAmber);
+    vt::Text* tag = BoldLabel(banner->transform(), "TxtAd", "Ad", {30, 16}, {-144, 14}, 12, palette::kAmber);
     tag->raycastTarget = false;
     for (int i = 0; i < kCreatives; ++i)
-        screens->m_BannerCreatives.push_back(
-            Creative(banner->transform(), i, {vt::kBannerWidth, vt::kBannerHeight}, true));
+        screens->m_BannerCreatives.push_back(BannerCreative(banner->transform(), i));
     banner->gameObject()->SetActive(false);
 
     screens->m_FullScreen = full->gameObject();
