@@ -137,6 +137,7 @@ TEST_F(Ads, ASecondRequestWhileAVideoShowsIsRefusedAndTheFirstStillPays) {
     ASSERT_TRUE(Request(first));
     EXPECT_FALSE(Request(second));
     EXPECT_TRUE(adNetwork().showingFullScreen());
+    EXPECT_EQ(adNetwork().pendingLoads(), 0) << "the video on the screen is not dropped for a new one";
     WatchVideo();
     EXPECT_EQ(first.rewards, 1);
     EXPECT_EQ(second.rewards + second.fails, 0);

@@ -191,7 +191,10 @@ TEST_F(Outcome, EveryTenthFailureShowsAnInterstitialPastTheFirstLevels) {
             if (adNetwork().shownCount(vt::LocalAdNetwork::Format::Interstitial) == before) continue;
             shownAt.push_back(failure);
             EXPECT_EQ(vt::Time::timeScale(), 0.0f) << "the game stands still under it";
+            engine.Step(kFrame);
             EXPECT_EQ(ShownItem("BtnCloseAd"), nullptr) << "not closable at once";
+            ASSERT_NE(ShownItem("TxtAdCountdown"), nullptr);
+            EXPECT_EQ(ShownItem("TxtAdCountdown")->GetComponent<vt::Text>()->text, "You can close this in 3");
             engine.StepFrames(static_cast<int>(adNetwork().m_InterstitialCloseDelay / kFrame) + 2, kFrame);
             Tap("BtnCloseAd");
             EXPECT_FALSE(adNetwork().showingFullScreen());
