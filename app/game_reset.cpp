@@ -14,6 +14,7 @@
 #include "game_content.h"
 #include "items/skins_manager.h"
 #include "items/unlock_item_refrence_manager.h"
+#include "platform/ads/ad_network.h"
 #include "platform/process_state.h"
 #include "powerups/booster_manager.h"
 #include "ui/ui_manager.h"
@@ -37,6 +38,7 @@ void ResetGameState() {
     VfxManager::Instance = nullptr;
     AdsManager::instance = nullptr;
     ResetFullScreenAd();
+    vt::AdNetwork::SetCurrent(nullptr);
     SoundManager::mInstance = nullptr;
     SoundManager::SetSfxVolume(1.0f, false);
 }
