@@ -1,6 +1,7 @@
 #include "game_reset.h"
 
 #include "ads/ads_manager.h"
+#include "ads/full_screen_pause.h"
 #include "audio/sound_manager.h"
 #include "bow/bow_manager.h"
 #include "core/currency_manager.h"
@@ -13,6 +14,7 @@
 #include "game_content.h"
 #include "items/skins_manager.h"
 #include "items/unlock_item_refrence_manager.h"
+#include "platform/ads/ad_network.h"
 #include "platform/process_state.h"
 #include "powerups/booster_manager.h"
 #include "services/leaderboard_ids.h"
@@ -39,6 +41,8 @@ void ResetGameState() {
     UIManager::Instance = nullptr;
     VfxManager::Instance = nullptr;
     AdsManager::instance = nullptr;
+    ResetFullScreenAd();
+    vt::AdNetwork::SetCurrent(nullptr);
     SoundManager::mInstance = nullptr;
     SoundManager::SetSfxVolume(1.0f, false);
     RemoteConfigManager::OnRemoteConfigInitialized.Clear();

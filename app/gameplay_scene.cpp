@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "ad_screens.h"
 #include "ads/ads_manager.h"
 #include "art/palette.h"
 #include "audio/sound_bank.h"
@@ -217,6 +218,11 @@ void BuildGamePlay(vt::Scene& scene) {
     if (!tutorials) tutorials = managers->AddComponent<TutorialManager>();
     managers->AddComponent<CurrencyManager>();
     managers->AddComponent<AdsManager>();
+    // The advertisements come from the local network, drawn over every screen; the HUD keeps clear of
+    // the banner.
+    LocalAdScreens* adScreens = BuildAdScreens(scene, *managers);
+    adScreens->m_ClearOfBanner = {hud->GetComponent<vt::RectTransform>(),
+                                  powerUps->GetComponent<vt::RectTransform>()};
     auto* levels = managers->AddComponent<LevelManager>();
     levels->m_LevelData = LevelTable();
     levels->m_BgRenderer = sky;

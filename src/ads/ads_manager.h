@@ -1,41 +1,32 @@
-// The advertisement manager: banner, interstitial and rewarded formats.
+// The advertisement bootstrap: starts the ad network for a child audience and holds the three formats.
 #pragma once
 
-#include "ads/banner_ad_position.h"
+#include "ads/ad_test_device_helper.h"
+#include "ads/banner_ad_manager.h"
+#include "ads/interstitial_ad_manager.h"
 #include "ads/rewarded_ad_manager.h"
 #include "platform/component.h"
 
 namespace vantrel {
 
-// The banner: shown at the top or bottom edge, or hidden.
-class BannerAdManager {
-public:
-    void Show(eBannerAdPosition position) { mPosition = position; }
-    void Hide() { mPosition = eBannerAdPosition::None; }
-    eBannerAdPosition position() const { return mPosition; }
-
-private:
-    eBannerAdPosition mPosition = eBannerAdPosition::None;
-};
-
-// Full-screen advertisements between levels; counts the requests until the ads network comes.
-class InterstitialAdManager {
-public:
-    void ShowInterstitialAd() { ++mRequests; }
-    int requests() const { return mRequests; }
-
-private:
-    int mRequests = 0;
-};
-
 class AdsManager : public vt::Behaviour<AdsManager> {
 public:
     static inline vt::Ref<AdsManager> instance;
-    BannerAdManager m_BannerAdManager;
-    InterstitialAdManager m_InterstitialAdManager;
     RewardedAdManager m_RewardedAdManager;
+    InterstitialAdManager m_InterstitialAdManager;
+    BannerAdManager m_BannerAdManager;
+    std::string m_ApplicationId = kAdApplicationId;
+
+    RewardedAdManager& GetRewardedAdManager() { return m_RewardedAdManager; }
+    InterstitialAdManager& GetInterstitialAdManager() { return m_InterstitialAdManager; }
+    BannerAdManager& GetBannerAdManager() { return m_BannerAdManager; }
 
     void Awake() override { instance = this; }
+    void Start() override;
+    void OnDestroy() override;
+
+    // Sets the child-safe request configuration and initialises the network with it.
+    void ConfigureForChildren();
 };
 
 }  // namespace vantrel

@@ -319,8 +319,12 @@ void GameManager::LevelFailed() {
     mFailedThisAttempt = true;
     // Counted before the event: the game-over screen offers a skip from the second failure in a row.
     ++mLevelFailCount;
+    // Every tenth failure earns an interstitial, except on the first levels, which a new player should
+    // learn without interruptions. It shows with the game-over screen; the retry that follows does not.
     ++mFullScreenAdCounter;
-    if (mFullScreenAdCounter % 10 == 0)
+    const bool pastFirstLevels =
+        m_LevelManager && m_LevelManager->pCurrentLevel() >= kLevelsWithoutInterstitial;
+    if (mFullScreenAdCounter % 10 == 0 && pastFirstLevels)
         if (AdsManager* ads = AdsManager::instance.get()) ads->m_InterstitialAdManager.ShowInterstitialAd();
     OnLevelFailed.Invoke();
     ShowButtons(false);

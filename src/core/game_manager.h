@@ -57,6 +57,8 @@ public:
     int mNumDestroyedTargets = 0;
     float mRewardProgress = 0.0f;
     int mFullScreenAdCounter = 0;
+    // Levels (from the first) on which no interstitial is shown.
+    static constexpr int kLevelsWithoutInterstitial = 3;
     int mLevelFailCount = 0;
     bool mIsNonShootingItemShooted = false;
     int mLevelFail = -1;  // index of the recorded entry in m_LevelFailReasonList; -1: none

@@ -70,10 +70,18 @@ void LevelManager::SetLevel() {
     }
     Invoke("SetLevelReady", vt::Time::deltaTime(), [this] { SetLevelReady(); });
     if (AdsManager* ads = AdsManager::instance.get()) {
-        if (mLevelData._BannerAdPosition != eBannerAdPosition::None)
-            ads->m_BannerAdManager.Show(mLevelData._BannerAdPosition);
-        else
-            ads->m_BannerAdManager.Hide();
+        if (!ads->m_BannerAdManager.m_LevelManager)
+            ads->m_BannerAdManager.m_LevelManager = [this, alive = vt::Ref<LevelManager>(this)] {
+                return alive ? mLevelData._BannerAdPosition : eBannerAdPosition::None;
+            };
+        BannerAdManager& banner = ads->m_BannerAdManager;
+        const eBannerAdPosition wanted = mLevelData._BannerAdPosition;
+        // A view keeps the edge it was made for: a level that wants the other edge gets a new one.
+        const bool otherEdge =
+            banner._bannerView &&
+            (banner._bannerView->position() == vt::AdPosition::Top) != (wanted == eBannerAdPosition::Top);
+        if (wanted == eBannerAdPosition::None || otherEdge) banner.Hide();
+        if (wanted != eBannerAdPosition::None) banner.Show();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ui/watch_video.h"
 
 #include "ads/ads_manager.h"
+#include "platform/log.h"
 #include "ui/ui_notice.h"
 
 namespace vantrel {

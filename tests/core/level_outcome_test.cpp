@@ -175,16 +175,34 @@ TEST_F(Outcome, AnArrowInTheAirWhenThePlayerRestartsBurstsNothingOfTheFreshAttem
     EXPECT_EQ(LevelTargets().size(), static_cast<size_t>(game().mTargetsToDestroy));
 }
 
-TEST_F(Outcome, EveryTenthFailureAsksForAnInterstitial) {
-    PlayLevel(0);
-    InterstitialAdManager& ads = AdsManager::instance->m_InterstitialAdManager;
-    std::vector<int> askedAt;
-    for (int failure = 1; failure <= 20; ++failure) {
-        const int before = ads.requests();
-        game().LevelFailed();
-        if (ads.requests() != before) askedAt.push_back(failure);
+// The interstitial comes with every tenth failure, shown by the ad network over the game-over screen, but
+// never on the first levels.
+TEST_F(Outcome, EveryTenthFailureShowsAnInterstitialPastTheFirstLevels) {
+    for (const auto& [level, expected] : {std::pair{0, std::vector<int>{}}, std::pair{2, std::vector<int>{}},
+                                          std::pair{3, std::vector<int>{10, 20}}}) {
+        SCOPED_TRACE(level);
+        game().mFullScreenAdCounter = 0;
+        PlayLevel(level);
+        FinishAdLoads();
+        std::vector<int> shownAt;
+        for (int failure = 1; failure <= 20; ++failure) {
+            const int before = adNetwork().shownCount(vt::LocalAdNetwork::Format::Interstitial);
+            game().LevelFailed();
+            if (adNetwork().shownCount(vt::LocalAdNetwork::Format::Interstitial) == before) continue;
+            shownAt.push_back(failure);
+            EXPECT_EQ(vt::Time::timeScale(), 0.0f) << "the game stands still under it";
+            engine.Step(kFrame);
+            EXPECT_EQ(ShownItem("BtnCloseAd"), nullptr) << "not closable at once";
+            ASSERT_NE(ShownItem("TxtAdCountdown"), nullptr);
+            EXPECT_EQ(ShownItem("TxtAdCountdown")->GetComponent<vt::Text>()->text, "You can close this in 3");
+            engine.StepFrames(static_cast<int>(adNetwork().m_InterstitialCloseDelay / kFrame) + 2, kFrame);
+            Tap("BtnCloseAd");
+            EXPECT_FALSE(adNetwork().showingFullScreen());
+            EXPECT_EQ(vt::Time::timeScale(), 1.0f);
+            FinishAdLoads();  // the next one loads as this one closes
+        }
+        EXPECT_EQ(shownAt, expected);
     }
-    EXPECT_EQ(askedAt, (std::vector<int>{10, 20}));
 }
 
 TEST_F(Outcome, TheTenthTenthFillsTheRewardBarAndStoresZero) {

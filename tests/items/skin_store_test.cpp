@@ -42,7 +42,6 @@ protected:
     std::string NormalId(int i) {
         return skins().m_ItemsConfig->m_NormalItems[static_cast<size_t>(i)].m_ItemId;
     }
-    RewardedAdManager& rewardedAds() { return AdsManager::instance->m_RewardedAdManager; }
 
     // The level on, then the store opened from the HUD.
     void OpenStore() {
@@ -212,15 +211,9 @@ TEST_F(SkinStore, AClaimPendingSkinIsUnlockedByAWatchedVideoAndNotByAFailedOne) 
     EXPECT_FALSE(NormalBox(-1)->m_WatchAdButton->activeSelf()) << "only the declined skin";
     const std::string lockData = vt::Prefs::GetString(skins().m_LockDataKey);
 
-    int failed = 0;
-    rewardedAds().mNetwork = [&](const RewardedAdManager::RewardCallback&,
-                                 const RewardedAdManager::FailCallback& fail) {
-        ++failed;
-        if (fail) fail();
-        return true;
-    };
     TapObject(video);
-    EXPECT_EQ(failed, 1);
+    CloseVideoEarly();
+    EXPECT_FALSE(adNetwork().showingFullScreen());
     EXPECT_FALSE(skins().IsItemUnlocked(NormalId(1)));
     EXPECT_TRUE(skins().GetNormalItemsLockData()[1]._IsClaimPending);
     EXPECT_EQ(skins().pSelectedItemId, NormalId(0));
@@ -228,23 +221,20 @@ TEST_F(SkinStore, AClaimPendingSkinIsUnlockedByAWatchedVideoAndNotByAFailedOne) 
     EXPECT_TRUE(video.activeSelf());
     EXPECT_TRUE(NormalBox()->isMarked());
 
-    rewardedAds().mNetwork = nullptr;  // the local answer: no video ready
+    NoVideoReady();
     UINotice& notice = *normalList().GetComponent<SkinsCircularMenu>()->m_NoVideoNotice;
     TapObject(video);
     EXPECT_TRUE(notice.IsShown());
     EXPECT_EQ(notice.line(), kNoVideoReadyLine);
     EXPECT_FALSE(skins().IsItemUnlocked(NormalId(1)));
 
-    RewardedAdManager::RewardCallback earned;
-    rewardedAds().mNetwork = [&](const RewardedAdManager::RewardCallback& onReward,
-                                 const RewardedAdManager::FailCallback&) {
-        earned = onReward;
-        return true;
-    };
+    adNetwork().m_FailLoads = false;
+    rewardedAds().LoadRewardedAd();
+    FinishAdLoads();
     TapObject(video);
-    ASSERT_TRUE(earned);
+    ASSERT_TRUE(adNetwork().showingFullScreen());
     EXPECT_FALSE(skins().IsItemUnlocked(NormalId(1))) << "not before the reward";
-    earned(Reward{"skin", 1});
+    WatchVideo();
     EXPECT_TRUE(skins().IsItemUnlocked(NormalId(1)));
     EXPECT_FALSE(skins().GetNormalItemsLockData()[1]._IsClaimPending);
     EXPECT_EQ(skins().pSelectedItemId, NormalId(1));

@@ -28,7 +28,6 @@ protected:
     SkinsManager& skins() { return *SkinsManager::Instance; }
     UILevelCompleteV2& levelComplete() { return *UIManager::Instance->_UILevelCompleteV2; }
     UISkinUnlock& dialog() { return *levelComplete().m_UISkinUnlock; }
-    RewardedAdManager& rewardedAds() { return AdsManager::instance->m_RewardedAdManager; }
     std::string NormalId(size_t i) { return skins().m_ItemsConfig->m_NormalItems.at(i).m_ItemId; }
 
     UIButton* Button(UIScreen& screen, const std::string& name) {
@@ -65,18 +64,14 @@ TEST_F(SkinUnlock, OpeningOffersTheNextSkinWithItsIcon) {
 }
 
 TEST_F(SkinUnlock, AWatchedVideoUnlocksAndSelectsTheSkinAndTheNextLevelUsesIt) {
-    RewardedAdManager::RewardCallback earned;
-    rewardedAds().mNetwork = [&](const RewardedAdManager::RewardCallback& onReward,
-                                 const RewardedAdManager::FailCallback&) {
-        earned = onReward;
-        return true;
-    };
+    FinishAdLoads();
     Open();
     vt::GameObject* level = levels().levelObject();
     Tap(dialog(), "BtnUnlock");
-    ASSERT_TRUE(earned);
+    ASSERT_TRUE(adNetwork().showingFullScreen());
     EXPECT_TRUE(dialog()._Visible) << "open while the video runs";
-    earned(Reward{"skin", 1});
+    EXPECT_FALSE(skins().IsItemUnlocked(NormalId(1))) << "not before the reward";
+    WatchVideo();
 
     const std::string offered = NormalId(1);
     EXPECT_TRUE(skins().IsItemUnlocked(offered));
@@ -89,23 +84,14 @@ TEST_F(SkinUnlock, AWatchedVideoUnlocksAndSelectsTheSkinAndTheNextLevelUsesIt) {
                                ->GetComponent<vt::SpriteRenderer>()
                                ->sprite->name);
     EXPECT_NE(levels().levelObject(), level);
-
-    // A second word from the network changes nothing more.
-    level = levels().levelObject();
-    earned(Reward{"skin", 1});
-    engine.StepFrames(2, kFrame);
-    EXPECT_EQ(levels().levelObject(), level);
 }
 
-TEST_F(SkinUnlock, AVideoWithoutARewardCountsAsDeclining) {
-    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&,
-                                const RewardedAdManager::FailCallback& fail) {
-        fail();
-        return true;
-    };
+TEST_F(SkinUnlock, AVideoClosedBeforeItsRewardCountsAsDeclining) {
+    FinishAdLoads();
     Open();
     vt::GameObject* level = levels().levelObject();
     Tap(dialog(), "BtnUnlock");
+    CloseVideoEarly();
     engine.StepFrames(2, kFrame);
     EXPECT_FALSE(dialog()._Visible);
     EXPECT_TRUE(skins().GetNormalItemsLockData()[1]._IsClaimPending);
@@ -115,10 +101,12 @@ TEST_F(SkinUnlock, AVideoWithoutARewardCountsAsDeclining) {
 }
 
 TEST_F(SkinUnlock, WithNoVideoReadyTheDialogStaysAndNoThanksStillDeclines) {
+    NoVideoReady();
     Open();
     vt::GameObject* level = levels().levelObject();
     Tap(dialog(), "BtnUnlock");
     EXPECT_EQ(rewardedAds().requests(), 1);
+    EXPECT_FALSE(adNetwork().showingFullScreen());
     EXPECT_TRUE(dialog()._Visible);
     ASSERT_TRUE(dialog().m_NoVideoNotice);
     EXPECT_TRUE(dialog().m_NoVideoNotice->IsShown());
@@ -182,18 +170,6 @@ TEST_F(SkinUnlock, FourWinsOfferTheNextSkinAndDecliningMovesTheBarOnToTheOneAfte
     win();
     EXPECT_EQ(levelComplete().m_ProgressBarIcon->sprite, skins().GetNormalItemIcon(NormalId(2)));
     EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("Progress"), 0.25f) << "a fresh bar for the next skin";
-}
-
-// The video setting of the rewarded-ad manager stands for a watched video: "Unlock" pressed through the
-// pointer unlocks and selects the skin, and the next level is played with it.
-TEST_F(SkinUnlock, UnlockWithAVideoWatchedToItsRewardUnlocksTheSkinThroughThePointer) {
-    rewardedAds().m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
-    Open();
-    Tap(dialog(), "BtnUnlock");
-    EXPECT_FALSE(dialog()._Visible);
-    EXPECT_TRUE(skins().IsItemUnlocked(NormalId(1)));
-    EXPECT_EQ(skins().pSelectedItemId, NormalId(1));
-    EXPECT_NE(BowSprite(), "Bow");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST_F(PlayThrough, WinGoOnLoseRestartMeetTheSkipOfferAndComeBackFromTheMenus) {
     engine.Advance(3.5f, kFrame);
     ASSERT_TRUE(gameOver._Visible);
     ASSERT_NE(ShownItem("BtnSkipLevel"), nullptr) << "the second failure in a row offers a skip";
+    NoVideoReady();
     Tap("BtnSkipLevel");
     EXPECT_TRUE(gameOver._Visible) << "no video is ready: the screen stays and says so";
     EXPECT_TRUE(gameOver.m_NoVideoNotice->IsShown());

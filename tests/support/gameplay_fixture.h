@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_manager.h"
 #include "bow/arrow.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
@@ -18,6 +19,7 @@
 #include "gameplay_scene.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/target.h"
+#include "platform/ads/local_ad_network.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -294,6 +296,37 @@ protected:
         vt::RectTransform* item = ShownItem(name);
         ASSERT_NE(item, nullptr) << "nothing named " << name << " is shown";
         TapOn(*item);
+    }
+
+    // The local ad network the scene shows advertisements from.
+    vt::LocalAdNetwork& adNetwork() { return *vt::LocalAdNetwork::Current(); }
+    vantrel::RewardedAdManager& rewardedAds() { return vantrel::AdsManager::instance->m_RewardedAdManager; }
+    // Every advertisement load in flight completes now (as a failure while loads are told to fail).
+    void FinishAdLoads() {
+        adNetwork().CompleteLoads();
+        engine.Step(kFrame);
+    }
+    // From now on no video is ready: loads fail, and the video held is dropped.
+    void NoVideoReady() {
+        adNetwork().m_FailLoads = true;
+        rewardedAds().LoadRewardedAd();
+        FinishAdLoads();
+    }
+    // The rewarded video on the screen plays to its end (the game stands still meanwhile).
+    void PlayVideoToEnd() {
+        engine.StepFrames(static_cast<int>(std::ceil(adNetwork().m_RewardedLength / kFrame)) + 2, kFrame);
+    }
+    // The video on the screen plays to its end and the player closes it.
+    void WatchVideo() {
+        ASSERT_TRUE(adNetwork().showingFullScreen()) << "no video is showing";
+        PlayVideoToEnd();
+        Tap("BtnCloseAd");
+    }
+    // The player closes the video on the screen before its end.
+    void CloseVideoEarly() {
+        ASSERT_TRUE(adNetwork().showingFullScreen()) << "no video is showing";
+        engine.Step(kFrame);  // the advertisement's screen takes its first frame
+        Tap("BtnCloseAd");
     }
 
     // The screens, the bow and the arrows that gameplay tests look at.

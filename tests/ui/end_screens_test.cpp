@@ -32,7 +32,6 @@ class EndScreens : public test::GameplayFixture {
 protected:
     UIGameOver& gameOver() { return *UIManager::Instance->_UIGameOver; }
     UILevelCompleteV2& levelComplete() { return *UIManager::Instance->_UILevelCompleteV2; }
-    RewardedAdManager& rewardedAds() { return AdsManager::instance->m_RewardedAdManager; }
     bool SkipOffered() { return gameOver().m_BtnSkipLevel->gameObject()->activeSelf(); }
 
     void Fail(eLevelFailReason reason) {
@@ -150,6 +149,7 @@ TEST_F(EndScreens, WithNoVideoReadyTheSkipSaysSoAndRestartAndMenuStillWork) {
         const char* skip;
         const char* then;
     } cases[] = {{"BtnSkipLevel", "BtnRestart"}, {"BtnWatchVideo", "BtnQuit"}};
+    NoVideoReady();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.skip);
         PlayLevel(1);
@@ -184,11 +184,13 @@ TEST_F(EndScreens, WithNoVideoReadyTheSkipSaysSoAndRestartAndMenuStillWork) {
 }
 
 TEST_F(EndScreens, AVideoWatchedToItsRewardSkipsTheLevelThroughThePointer) {
-    rewardedAds().m_LocalVideo = RewardedAdManager::eLocalVideo::Rewarded;
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
     Tap("BtnSkipLevel");
+    EXPECT_EQ(vt::Time::timeScale(), 0.0f) << "the game stands still under the video";
+    WatchVideo();
+    EXPECT_EQ(vt::Time::timeScale(), 1.0f);
     engine.StepFrames(3, kFrame);
     EXPECT_FALSE(gameOver()._Visible);
     EXPECT_EQ(levels().pCurrentLevel(), 2);
@@ -217,17 +219,11 @@ TEST_F(EndScreens, AnEarnedSkipWaitsOutThePauseThenLoadsTheNextLevelOnce) {
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    RewardedAdManager::RewardCallback earned;
-    rewardedAds().mNetwork = [&](const RewardedAdManager::RewardCallback& onReward,
-                                 const RewardedAdManager::FailCallback&) {
-        earned = onReward;
-        return true;
-    };
     vt::LogCapture log;
     Click(gameOver(), "BtnSkipLevel");
-    ASSERT_TRUE(earned);
+    ASSERT_TRUE(adNetwork().showingFullScreen());
     game().OnApplicationPause(true);  // the reward arrives while the advertisement still holds the app
-    earned(Reward{"skip", 1});
+    WatchVideo();
     engine.Advance(0.35f, kFrame);
     EXPECT_TRUE(log.Contains("Checking for graphics device..."));
     EXPECT_TRUE(log.Contains("Graphics device is null, waiting..."));
@@ -243,13 +239,9 @@ TEST_F(EndScreens, AFailedSkipVideoRestartsTheLevel) {
     PlayLevel(1);
     Fail(eLevelFailReason::OutOfArrow);
     Fail(eLevelFailReason::OutOfArrow);
-    rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&,
-                                const RewardedAdManager::FailCallback& fail) {
-        fail();
-        return true;
-    };
     vt::GameObject* before = levels().levelObject();
     Click(gameOver(), "BtnWatchVideo");
+    CloseVideoEarly();
     engine.StepFrames(2, kFrame);
     EXPECT_NE(levels().levelObject(), before);
     EXPECT_EQ(levels().pCurrentLevel(), 1);

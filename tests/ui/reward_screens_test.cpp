@@ -37,23 +37,18 @@ protected:
     UILevelComplete& scored() { return *UIManager::Instance->_UILevelComplete; }
     UIRewardProgress& bar() { return *UIManager::Instance->_UIRewardProgress; }
     UIPowerupRewardClaimDb& claim() { return *UIManager::Instance->_UIPowerupClaimDb; }
-    RewardedAdManager& rewardedAds() { return AdsManager::instance->m_RewardedAdManager; }
 
-    // The next rewarded advertisement is watched to its reward.
-    void AdsPay(Reward reward) {
-        rewardedAds().mNetwork = [reward](const RewardedAdManager::RewardCallback& onReward,
-                                          const RewardedAdManager::FailCallback&) {
-            onReward(reward);
-            return true;
-        };
+    // A video is loaded and ready for the next request.
+    void VideoReady() {
+        adNetwork().m_FailLoads = false;
+        if (rewardedAds()._rewardedAd && rewardedAds()._rewardedAd->CanShowAd()) return;
+        rewardedAds().LoadRewardedAd();
+        FinishAdLoads();
     }
-    // The next rewarded advertisement is closed before its reward.
-    void AdsClosedEarly() {
-        rewardedAds().mNetwork = [](const RewardedAdManager::RewardCallback&,
-                                    const RewardedAdManager::FailCallback& fail) {
-            if (fail) fail();
-            return true;
-        };
+    // The video on the screen plays to its end, paying this reward, and the player closes it.
+    void WatchPaying(Reward reward) {
+        adNetwork().m_Reward = {reward.Type, reward.Amount};
+        WatchVideo();
     }
 
     UIButton* Button(UIScreen& screen, const std::string& name) {
@@ -206,15 +201,18 @@ TEST_F(RewardScreens, AWatchedVideoAddsItsWholeCoinsToTheBalanceAndTheScreenStay
     Show(scored());
     scored().SetCoinsEarned(3, 40);
 
+    NoVideoReady();
     Click(scored(), "BtnWatchVideo");  // no advertisement ready: nothing happens
     EXPECT_EQ(CurrencyManager::pInstance->pTotalCoins(), 40);
-    AdsClosedEarly();
+    VideoReady();
     Click(scored(), "BtnWatchVideo");
+    CloseVideoEarly();
     EXPECT_EQ(CurrencyManager::pInstance->pTotalCoins(), 40);
 
     vt::LogCapture log;
-    AdsPay(Reward{"coins", 25.9});
+    VideoReady();
     Click(scored(), "BtnWatchVideo");
+    WatchPaying(Reward{"coins", 25.9});
     EXPECT_EQ(CurrencyManager::pInstance->pTotalCoins(), 65);
     EXPECT_EQ(vt::Prefs::GetInt("TotalCoins"), 65);
     EXPECT_EQ(scored().m_TxtTotalCoins->text, "65");
@@ -277,14 +275,18 @@ TEST_F(RewardScreens, BothBarButtonsAskForAVideoThatAddsATenth) {
     game().mRewardProgress = 0.3f;
     bar().SetSavedAmount(0.3f);
     Show(bar());
+    NoVideoReady();
     Click(bar(), "BtnWatchVideo");  // no advertisement ready
     EXPECT_EQ(rewardedAds().requests(), 1);
     EXPECT_FLOAT_EQ(game().mRewardProgress, 0.3f);
 
-    AdsPay(Reward{"progress", 1});
+    VideoReady();
     Click(bar(), "BtnBoostProgress");
+    WatchPaying(Reward{"progress", 1});
     EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("RewardProgress"), 0.4f);
+    VideoReady();
     Click(bar(), "BtnWatchVideo");
+    WatchPaying(Reward{"progress", 1});
     EXPECT_FLOAT_EQ(vt::Prefs::GetFloat("RewardProgress"), 0.5f);
     engine.Advance(1.6f, kFrame);
     EXPECT_EQ(bar().m_RewardProgress->pText(), "50%");
@@ -317,12 +319,14 @@ TEST_F(RewardScreens, TheClaimDialogShowsThePowerUpAndGivesOneOrTwoAfterAVideo) 
 
     claim().Show(RewardInfo{"LongArrow", nullptr});
     engine.Step(kFrame);
-    AdsClosedEarly();
+    VideoReady();
     Click(claim(), "BtnClaimX");
+    CloseVideoEarly();
     EXPECT_TRUE(claim()._Visible) << "a video closed early gives nothing and the offer stays";
     vt::LogCapture log;
-    AdsPay(Reward{"claim", 1});
+    VideoReady();
     Click(claim(), "BtnClaimX");
+    WatchPaying(Reward{"claim", 1});
     EXPECT_EQ(claims, (std::vector<std::string>{"single Hammer 1", "multiple LongArrow 2"}));
     EXPECT_TRUE(log.Contains("Rewarded ad rewarded the user. Type: claim, amount: 1."));
     EXPECT_FALSE(claim()._Visible);
@@ -356,6 +360,7 @@ TEST(RewardAmount, WholeAmountsLoseTheirDecimalsOthersKeepTheirShortestForm) {
 // takes nothing; the claim dialog's plain claim still works.
 TEST_F(RewardScreens, WithNoVideoReadyEachVideoButtonSaysSoAndNothingChanges) {
     if (dialog()->_Visible) dialog()->PressOk();
+    NoVideoReady();
     int claims = 0;
     claim().OnSingleClaimSelected.Add([&](const std::string&, int32_t) { ++claims; });
     claim().OnMultipleClaimSelected.Add([&](const std::string&, int32_t) { claims += 100; });

@@ -13,6 +13,10 @@ public:
     static float volume();
     // Clamped to 0..1; applies at once to everything playing.
     static void SetVolume(float volume);
+    // A factor on top of the volume, for a while (a full-screen advertisement ducks the game's sound);
+    // the player's volume setting is left as it is. 1 is no ducking.
+    static float duck();
+    static void SetDuck(float factor);
 };
 
 }  // namespace vt

@@ -13,6 +13,7 @@
 namespace vt {
 namespace {
 float gListenerVolume = 1.0f;
+float gDuck = 1.0f;
 VoiceId gLastVoice = 0;
 }  // namespace
 
@@ -22,10 +23,20 @@ float AudioListener::volume() { return gListenerVolume; }
 
 void AudioListener::SetVolume(float volume) {
     gListenerVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (AudioModule* m = AudioModule::Current()) m->backend().SetListenerVolume(gListenerVolume);
+    if (AudioModule* m = AudioModule::Current()) m->backend().SetListenerVolume(gListenerVolume * gDuck);
 }
 
-void detail::ResetListenerVolume() { AudioListener::SetVolume(1.0f); }
+float AudioListener::duck() { return gDuck; }
+
+void AudioListener::SetDuck(float factor) {
+    gDuck = std::clamp(factor, 0.0f, 1.0f);
+    SetVolume(gListenerVolume);
+}
+
+void detail::ResetListenerVolume() {
+    gDuck = 1.0f;
+    AudioListener::SetVolume(1.0f);
+}
 
 // ---- AudioModule ----
 
@@ -37,12 +48,12 @@ AudioModule::AudioModule(AudioDevice device) {
             Log::Warning("The audio device could not be opened (" + error + "); the game runs without sound");
     }
     if (!mBackend) mBackend = std::make_unique<SilentAudioBackend>();
-    mBackend->SetListenerVolume(gListenerVolume);
+    mBackend->SetListenerVolume(gListenerVolume * gDuck);
 }
 
 AudioModule::AudioModule(std::unique_ptr<AudioBackend> backend) : mBackend(std::move(backend)) {
     if (!mBackend) mBackend = std::make_unique<SilentAudioBackend>();
-    mBackend->SetListenerVolume(gListenerVolume);
+    mBackend->SetListenerVolume(gListenerVolume * gDuck);
 }
 
 AudioModule::~AudioModule() { mBackend->StopAll(); }
