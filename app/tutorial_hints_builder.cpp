@@ -3,6 +3,9 @@
 #include <string>
 
 #include "art/palette.h"
+#include "bow/bow_arrow_controller.h"
+#include "core/game_manager.h"
+#include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprites.h"
@@ -19,74 +22,87 @@ namespace vantrel {
 namespace {
 
 const vt::Color kDim = palette::kNight.WithAlpha(0.62f);
+constexpr float kFar = 6000;  // past every edge of any screen, in canvas units
 
-// Where a control sits on the canvas: a corner (or edge) of the screen it is anchored to, and its
-// centre's offset from there, in canvas units.
-struct Spot {
-    vt::Vector2 anchor;
-    vt::Vector2 centre;
+// Keeps a hint's focus on its control wherever that is drawn (any window shape, any zoom): on a UI
+// control's centre, or on the bow's place on the screen. The dim, the ring and the hand are its children.
+class HintFocus : public vt::Behaviour<HintFocus> {
+public:
+    vt::Ref<vt::RectTransform> m_Control;  // none: the bow
+
+    void LateUpdate() override {
+        vt::RectTransform* self = GetComponent<vt::RectTransform>();
+        vt::Transform* parent = transform().parent();
+        vt::RectTransform* area = parent ? parent->gameObject()->GetComponent<vt::RectTransform>() : nullptr;
+        if (!self || !area) return;
+        vt::Vector2 screen;
+        if (vt::RectTransform* control = m_Control.get()) {
+            screen = control->screenRect().center();
+        } else {
+            GameManager* game = GameManager::pInstance.get();
+            BowArrowController* bow = game ? game->m_BowArrowController.get() : nullptr;
+            vt::Camera* camera = vt::Camera::main();
+            if (!bow || !camera) return;
+            const vt::Vector3 at = camera->WorldToScreenPoint(bow->transform().position());
+            screen = {at.x, at.y};
+        }
+        vt::Vector2 local;
+        if (area->ScreenPointToLocal(screen, local)) self->SetAnchoredPosition(local + m_Offset);
+    }
+
+    vt::Vector2 m_Offset;  // from the control's centre to the bright window's
 };
 
-// The controls the hints point at, placed as the HUD places them.
-constexpr Spot kBow{{0, 0}, {150, 300}};
-constexpr Spot kHammerButton{{1, 0}, {-154, 66}};
-constexpr Spot kLongTrajectoryButton{{1, 0}, {-256, 66}};
-constexpr Spot kBowRepositionButton{{0, 1}, {60, -186}};
-
-vt::Image* DimPart(vt::Transform& parent, const char* name, vt::Vector2 anchorMin, vt::Vector2 anchorMax,
-                   vt::Vector2 offsetMin, vt::Vector2 offsetMax, bool blocking) {
-    vt::Image* image = vt::CreateImage(parent, name, {0, 0}, {}, kDim);
+vt::Image* DimPart(vt::Transform& focus, const char* name, vt::Vector2 min, vt::Vector2 max, bool blocking) {
+    vt::Image* image = vt::CreateImage(focus, name, max - min, (min + max) * 0.5f, kDim);
     image->sprite = vt::Sprites::Get("Pixel");
-    vt::RectTransform* rt = image->GetComponent<vt::RectTransform>();
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetOffsetMin(offsetMin);
-    rt->SetOffsetMax(offsetMax);
     // A blocking dim catches the pointer: while the hint shows, only the bright control takes a press.
     image->raycastTarget = blocking;
     return image;
 }
 
-// The screen dimmed all round a bright window over one control, with a glowing ring around it. A tap
-// hint's dim blocks every other control; the bow's drag hint only shades them (the player may still
-// open the settings or leave before the first shot).
-void Spotlight(vt::Transform& parent, Spot spot, vt::Vector2 half, bool ring, bool blocking) {
-    const vt::Vector2 a = spot.anchor, c = spot.centre;
-    DimPart(parent, "DimBelow", {0, 0}, {1, a.y}, {0, 0}, {0, c.y - half.y}, blocking);
-    DimPart(parent, "DimAbove", {0, a.y}, {1, 1}, {0, c.y + half.y}, {0, 0}, blocking);
-    DimPart(parent, "DimLeft", {0, a.y}, {a.x, a.y}, {0, c.y - half.y}, {c.x - half.x, c.y + half.y},
-            blocking);
-    DimPart(parent, "DimRight", {a.x, a.y}, {1, a.y}, {c.x + half.x, c.y - half.y}, {0, c.y + half.y},
-            blocking);
-    if (!ring) return;
-    vt::Image* glow = Picture(parent, "Ring", "TutorialRing", half * 2.6f, {});
-    vt::RectTransform* rt = glow->GetComponent<vt::RectTransform>();
-    rt->SetAnchors(a, a);
-    rt->SetAnchoredPosition(c);
+// The screen dimmed all round a bright window on the focus, with a glowing ring around it when `ring`.
+// A tap hint's dim blocks every other control; the bow's drag hint only shades them (the player may
+// still open the settings or leave before the first shot).
+void Spotlight(vt::Transform& focus, vt::Vector2 half, bool ring, bool blocking) {
+    DimPart(focus, "DimBelow", {-kFar, -kFar}, {kFar, -half.y}, blocking);
+    DimPart(focus, "DimAbove", {-kFar, half.y}, {kFar, kFar}, blocking);
+    DimPart(focus, "DimLeft", {-kFar, -half.y}, {-half.x, half.y}, blocking);
+    DimPart(focus, "DimRight", {half.x, -half.y}, {kFar, half.y}, blocking);
+    if (ring) Picture(focus, "Ring", "TutorialRing", half * 2.6f, {});
 }
 
-// The hand, its fingertip gliding between two points near `spot`, turned by `degrees` (0 points up).
-void Hand(vt::Transform& parent, Spot spot, vt::Vector2 from, vt::Vector2 to, float degrees, float speed) {
-    vt::Image* hand = Picture(parent, "Hand", "TutorialHand", {110, 110}, {});
+// The focus of a hint: a point that follows `control` (or the bow, when none) on the screen.
+vt::Transform& Focus(vt::Transform& content, vt::RectTransform* control, vt::Vector2 offset = {}) {
+    vt::RectTransform* focus = vt::CreateRect(content, "Focus", {0, 0});
+    auto* follow = focus->gameObject()->AddComponent<HintFocus>();
+    follow->m_Control = control;
+    follow->m_Offset = offset;
+    return focus->transform();
+}
+
+// The hand, its fingertip gliding between two points near the focus, turned by `degrees` (0 points up).
+void Hand(vt::Transform& focus, vt::Vector2 from, vt::Vector2 to, float degrees, float speed) {
+    vt::Image* hand = Picture(focus, "Hand", "TutorialHand", {110, 110}, {});
     vt::RectTransform* rt = hand->GetComponent<vt::RectTransform>();
-    rt->SetAnchors(spot.anchor, spot.anchor);
     rt->SetPivot({kHandTipX, kHandTipY});
-    rt->SetAnchoredPosition(spot.centre + from);
+    rt->SetAnchoredPosition(from);
     hand->transform().SetLocalEulerAngles({0, 0, degrees});
     auto* glide = hand->gameObject()->AddComponent<TutorialArrow>();
     glide->m_RectTransform = rt;
-    glide->m_Position1 = spot.centre + to;
-    glide->m_Position2 = spot.centre + from;
+    glide->m_Position1 = to;
+    glide->m_Position2 = from;
     glide->m_Speed = speed;
 }
 
 // A short line of text on a light pill, across the top of the play area.
 void Caption(vt::Transform& parent, const std::string& text, float y = -120) {
-    vt::Image* pill = Sliced(parent, "CaptionPill", "RoundedRect", {720, 76}, {}, palette::kPill);
+    vt::Image* pill = Sliced(parent, "CaptionPill", "RoundedRect", {840, 76}, {}, palette::kPill);
     pill->raycastTarget = false;
     vt::RectTransform* rt = pill->GetComponent<vt::RectTransform>();
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
     rt->SetAnchoredPosition({0, y});
-    vt::Text* label = BoldLabel(pill->transform(), "TxtHint", text, {690, 70}, {}, 30, kInk);
+    vt::Text* label = BoldLabel(pill->transform(), "TxtHint", text, {810, 70}, {}, 30, kInk);
     label->raycastTarget = false;
 }
 
@@ -96,22 +112,31 @@ UIScreen* HintScreen(vt::Transform& root, const std::string& name, vt::GameObjec
     return screen;
 }
 
-// Press near the bow, pull back and down-left, let go: the hand shows the drag, from the bow backwards.
+// Press by the bow, pull back and down, let go: the hand shows the drag, from the bow backwards. The
+// bright window takes in the bow and the room behind it for the pull.
 void DragHint(vt::Transform& root, const std::string& name, const std::string& text) {
     vt::GameObject* content = nullptr;
     HintScreen(root, name, content);
-    Spotlight(content->transform(), kBow, {230, 190}, false, false);
-    Hand(content->transform(), kBow, {-20, 0}, {-150, -80}, 20, 140);
+    vt::Transform& focus = Focus(content->transform(), nullptr, {-40, 0});
+    Spotlight(focus, {220, 190}, false, false);
+    Hand(focus, {20, -5}, {-110, -85}, 20, 140);
     Caption(content->transform(), text);
 }
 
 // Tap this button: the screen dims but for the button, and the hand taps down on it from above.
-void TapHint(vt::Transform& root, const std::string& name, Spot button, const std::string& text) {
+void TapHint(vt::Transform& root, const std::string& name, vt::RectTransform* button, vt::Vector2 hand,
+             float degrees, const std::string& text) {
     vt::GameObject* content = nullptr;
     HintScreen(root, name, content);
-    Spotlight(content->transform(), button, {52, 52}, true, true);
-    Hand(content->transform(), button, {-70, 120}, {-20, 40}, -145, 120);
+    vt::Transform& focus = Focus(content->transform(), button);
+    Spotlight(focus, {52, 52}, true, true);
+    Hand(focus, hand * 2.4f, hand, degrees, 120);
     Caption(content->transform(), text);
+}
+
+vt::RectTransform* Control(vt::Transform& canvas, const char* path) {
+    vt::Transform* t = canvas.Find(path);
+    return t ? t->gameObject()->GetComponent<vt::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -120,28 +145,32 @@ void BuildTutorialHints(vt::Transform& canvas) {
     RegisterTutorialArt();
     vt::Transform& root = vt::CreateStretched(canvas, kTutorialHintsRoot)->transform();
 
-    DragHint(root, "ControlsHint", "Pull back from the bow and let go to shoot!");
-    TapHint(root, "LongTrajectoryButtonHint", kLongTrajectoryButton,
-            "Tap here to see an arrow's whole flight");
-    TapHint(root, "HammerButtonHint", kHammerButton, "Tap the hammer!");
+    DragHint(root, "ControlsHint", "Pull back from the bow, then let go!");
+    // The power-up buttons sit at the bottom right: the hand comes down on them from the upper left.
+    TapHint(root, "LongTrajectoryButtonHint", Control(canvas, "PowerUpPanel/Content/BtnLongTrajectoryArrow"),
+            {-25, 45}, -145, "Tap here to see an arrow's whole flight");
+    TapHint(root, "HammerButtonHint", Control(canvas, "PowerUpPanel/Content/BtnHammer"), {-25, 45}, -145,
+            "Tap the hammer!");
     {
         // The dot to smash carries its own pulsing ring and hand in the level; this is only the words.
         vt::GameObject* content = nullptr;
         HintScreen(root, "HammerStrikeHint", content);
         Caption(content->transform(), "Now tap the glowing dot to smash it!");
     }
-    DragHint(root, "LongTrajectoryShotHint", "The dotted curve now shows the whole flight. Shoot!");
+    DragHint(root, "LongTrajectoryShotHint", "Now the curve shows the whole flight. Shoot!");
 
-    // The bow-spot lesson: first the reposition button, then the spots that it brings up.
+    // The bow-spot lesson: first the reposition button (top left: the hand comes from the lower right),
+    // then the spots that it brings up.
     vt::GameObject* content = nullptr;
     UIScreen* spots = HintScreen(root, "UIBowRepositionTutorial", content);
     vt::GameObject* pressButton =
         vt::CreateStretched(content->transform(), "PressRepositionButton")->gameObject();
-    Spotlight(pressButton->transform(), kBowRepositionButton, {46, 46}, true, true);
-    Hand(pressButton->transform(), kBowRepositionButton, {110, -90}, {40, -30}, 145, 120);
+    vt::Transform& focus = Focus(pressButton->transform(), Control(canvas, "HUD/BtnBowReposition"));
+    Spotlight(focus, {46, 46}, true, true);
+    Hand(focus, {110, -90}, {40, -30}, 145, 120);
     Caption(pressButton->transform(), "Tap this button to move your bow");
     vt::GameObject* pressArea = vt::CreateStretched(content->transform(), "PressBowArea")->gameObject();
-    Caption(pressArea->transform(), "Now tap a glowing spot: your bow jumps there");
+    Caption(pressArea->transform(), "Now tap a glowing spot to move your bow");
     pressArea->SetActive(false);
     auto* animator = spots->gameObject()->AddComponent<vt::Animator>();
     vt::Ref<vt::GameObject> first(pressButton), second(pressArea);

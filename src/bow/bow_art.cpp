@@ -61,11 +61,10 @@ void PaintArrow(vt::Bitmap& b) {
 void PaintBowSpot(vt::Bitmap& b) {
     using namespace palette;
     const vt::Vector2 c = art::Centre(b);
-    b.Fill(vt::Shape::Circle(c, 58),
-           vt::Paint::Radial(c, 58, kGlow.WithAlpha(0.45f), kGlow.WithAlpha(0.08f)));
+    b.Fill(vt::Shape::Circle(c, 58), vt::Paint::Radial(c, 58, kGlow.WithAlpha(0.75f), kGlow.WithAlpha(0.2f)));
     for (int i = 0; i < 12; ++i)
         b.Fill(vt::Shape::Arc(c, 52, 7, static_cast<float>(i) * 30.0f, 18.0f), vt::Paint::Solid(kPaper));
-    b.Stroke(vt::Shape::Circle(c, 56), 2, vt::Paint::Solid(kDeepYellow.WithAlpha(0.6f)));
+    b.Stroke(vt::Shape::Circle(c, 57), 3, vt::Paint::Solid(kDeepYellow));
     const vt::Shape chevron =
         vt::Shape::Capsule(c + vt::Vector2{-16, 10}, c + vt::Vector2{0, -8}, 6)
             .Union(vt::Shape::Capsule(c + vt::Vector2{0, -8}, c + vt::Vector2{16, 10}, 6));

@@ -16,30 +16,16 @@ void DivertArrowTutorial::Start() {
     mMoving = false;
     if (m_SpriteRenderer) m_SpriteRenderer->SetEnabled(false);
     if (TutorialManager::IsTutorialCompleted(kCompletedKey)) return;
-    // A level opens behind its message: the wait counts from the start of play, so the run is not spent
-    // where the player cannot see it.
-    GameManager* game = GameManager::pInstance.get();
-    if (game && !game->ClockRunning()) {
-        game->OnGameStart.Add(this, &DivertArrowTutorial::OnGameStart);
-        mWaitingForGame = true;
-        return;
-    }
     StartCoroutine(WaitThenRun());
-}
-
-void DivertArrowTutorial::OnGameStart() {
-    StopWaitingForGame();
-    StartCoroutine(WaitThenRun());
-}
-
-void DivertArrowTutorial::StopWaitingForGame() {
-    if (mWaitingForGame)
-        if (GameManager* game = GameManager::pInstance.get())
-            game->OnGameStart.Remove(this, &DivertArrowTutorial::OnGameStart);
-    mWaitingForGame = false;
 }
 
 vt::Routine DivertArrowTutorial::WaitThenRun() {
+    // A level opens behind its message: the wait counts from the start of play, so the run is not spent
+    // where the player cannot see it.
+    while (GameManager* game = GameManager::pInstance.get()) {
+        if (game->ClockRunning()) break;
+        co_await vt::NextFrame();
+    }
     co_await vt::WaitForSeconds(1.0f);
     mMoving = true;
     mBowArrowController = vt::FindObjectOfType<BowArrowController>();
@@ -94,9 +80,6 @@ void DivertArrowTutorial::StopListening() {
     mListening = false;
 }
 
-void DivertArrowTutorial::OnDestroy() {
-    StopListening();
-    StopWaitingForGame();
-}
+void DivertArrowTutorial::OnDestroy() { StopListening(); }
 
 }  // namespace vantrel

@@ -45,13 +45,10 @@ public:
 private:
     vt::Routine WaitThenRun();
     void StopListening();
-    void OnGameStart();
-    void StopWaitingForGame();
 
     vt::Ref<BowArrowController> mBowArrowController;
     bool mMoving = false;  // the per-frame work
     bool mListening = false;
-    bool mWaitingForGame = false;
 };
 
 }  // namespace vantrel
