@@ -281,6 +281,12 @@ TEST_F(TutorialLevels, ALessonCutShortLeavesTheGamePlayable) {
     ExpectNoHint();
     EXPECT_FALSE(hud()._Visible) << "the level was left";
 
+    // Another level played mid-lesson takes the bow-spot screen away with its level.
+    PlayLevelNamed("Level_21");
+    ASSERT_TRUE(Hint("UIBowRepositionTutorial")._Visible);
+    PlayLevel(1);
+    ExpectNoHint();
+
     // The game closing mid-lesson: on the next start the lesson is offered again, whole.
     PlayLevelNamed("Level_21");
     ASSERT_TRUE(Hint("UIBowRepositionTutorial")._Visible);
