@@ -4,11 +4,13 @@
 
 #include "art/palette.h"
 #include "bow/bow_arrow_controller.h"
+#include "bow/bow_position_updater.h"
 #include "core/game_manager.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/render/animator.h"
 #include "platform/render/sprites.h"
+#include "platform/scene.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -28,7 +30,8 @@ constexpr float kFar = 6000;  // past every edge of any screen, in canvas units
 // control's centre, or on the bow's place on the screen. The dim, the ring and the hand are its children.
 class HintFocus : public vt::Behaviour<HintFocus> {
 public:
-    vt::Ref<vt::RectTransform> m_Control;  // none: the bow
+    vt::Ref<vt::RectTransform> m_Control;  // none: the bow, or with m_BowSpot the first spot shown
+    bool m_BowSpot = false;
 
     void LateUpdate() override {
         vt::RectTransform* self = GetComponent<vt::RectTransform>();
@@ -39,11 +42,10 @@ public:
         if (vt::RectTransform* control = m_Control.get()) {
             screen = control->screenRect().center();
         } else {
-            GameManager* game = GameManager::pInstance.get();
-            BowArrowController* bow = game ? game->m_BowArrowController.get() : nullptr;
             vt::Camera* camera = vt::Camera::main();
-            if (!bow || !camera) return;
-            const vt::Vector3 at = camera->WorldToScreenPoint(bow->transform().position());
+            const vt::Transform* target = m_BowSpot ? ShownSpot() : Bow();
+            if (!target || !camera) return;
+            const vt::Vector3 at = camera->WorldToScreenPoint(target->position());
             screen = {at.x, at.y};
         }
         vt::Vector2 local;
@@ -51,6 +53,18 @@ public:
     }
 
     vt::Vector2 m_Offset;  // from the control's centre to the bright window's
+
+private:
+    static const vt::Transform* Bow() {
+        GameManager* game = GameManager::pInstance.get();
+        BowArrowController* bow = game ? game->m_BowArrowController.get() : nullptr;
+        return bow ? &bow->transform() : nullptr;
+    }
+    static const vt::Transform* ShownSpot() {
+        for (BowPositionUpdater* spot : vt::FindObjectsOfType<BowPositionUpdater>())
+            if (spot->isShown()) return &spot->transform();
+        return nullptr;
+    }
 };
 
 vt::Image* DimPart(vt::Transform& focus, const char* name, vt::Vector2 min, vt::Vector2 max, bool blocking) {
@@ -97,12 +111,12 @@ void Hand(vt::Transform& focus, vt::Vector2 from, vt::Vector2 to, float degrees,
 
 // A short line of text on a light pill, across the top of the play area.
 void Caption(vt::Transform& parent, const std::string& text, float y = -120) {
-    vt::Image* pill = Sliced(parent, "CaptionPill", "RoundedRect", {840, 76}, {}, palette::kPill);
+    vt::Image* pill = Sliced(parent, "CaptionPill", "RoundedRect", {690, 72}, {}, palette::kPill);
     pill->raycastTarget = false;
     vt::RectTransform* rt = pill->GetComponent<vt::RectTransform>();
     rt->SetAnchors({0.5f, 1}, {0.5f, 1});
     rt->SetAnchoredPosition({0, y});
-    vt::Text* label = BoldLabel(pill->transform(), "TxtHint", text, {810, 70}, {}, 30, kInk);
+    vt::Text* label = BoldLabel(pill->transform(), "TxtHint", text, {670, 66}, {}, 27, kInk);
     label->raycastTarget = false;
 }
 
@@ -170,6 +184,9 @@ void BuildTutorialHints(vt::Transform& canvas) {
     Hand(focus, {110, -90}, {40, -30}, 145, 120);
     Caption(pressButton->transform(), "Tap this button to move your bow");
     vt::GameObject* pressArea = vt::CreateStretched(content->transform(), "PressBowArea")->gameObject();
+    vt::Transform& spot = Focus(pressArea->transform(), nullptr);
+    spot.gameObject()->GetComponent<HintFocus>()->m_BowSpot = true;
+    Hand(spot, {110, -110}, {30, -30}, 145, 140);
     Caption(pressArea->transform(), "Now tap a glowing spot to move your bow");
     pressArea->SetActive(false);
     auto* animator = spots->gameObject()->AddComponent<vt::Animator>();

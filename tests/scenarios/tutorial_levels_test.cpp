@@ -182,6 +182,11 @@ TEST_F(TutorialLevels, TheBowSpotLessonMovesTheBowPastTheWall) {
     EXPECT_FALSE(lesson.transform().Find("Content/PressRepositionButton")->gameObject()->activeSelf());
     EXPECT_TRUE(lesson.transform().Find("Content/PressBowArea")->gameObject()->activeSelf());
     EXPECT_TRUE(pit.isShown());
+    engine.Step(kFrame);
+    vt::Transform* pointed = lesson.transform().Find("Content/PressBowArea/Focus");
+    const vt::Vector2 at = pointed->gameObject()->GetComponent<vt::RectTransform>()->screenRect().center();
+    EXPECT_LT((at - Screen(pit.transform().position())).Magnitude(), 4.0f)
+        << "the hand points at the useful spot";
 
     // A press held on the spot, as a finger does: the bow lands under it and must not take it as a pull.
     Press(pit.transform().position());
