@@ -15,6 +15,7 @@
 #include "platform/content/content.h"
 #include "platform/content/engine_components.h"
 #include "powerups/powerups_content.h"
+#include "tutorial/scripted/scripted_tutorials_content.h"
 #include "tutorial/tutorial_content.h"
 #include "ui_art.h"
 
@@ -48,6 +49,7 @@ bool LoadGameContent(const std::filesystem::path& dir, std::string& error) {
     RegisterCoreComponents();
     RegisterPowerUpComponents();
     RegisterTutorialComponents();
+    RegisterScriptedTutorialComponents();
     RegisterSkinArt();
     RegisterUiArt();
     vt::TemplateLibrary& library = vt::TemplateLibrary::Main();

@@ -52,6 +52,7 @@ void ShowLevel(GameManager& game, UIPowerUp* panel) {
         ShowTimeLeftPill(*hud, game._GameMode == eGameMode::TimeMode);
         hud->SetNumOfArrows(game.m_LevelManager->pTotalArrows());
         hud->SetLevelNumber(game.m_LevelManager->pCurrentLevel() + 1);
+        hud->ShowBowRepositionButton(game.LevelHasBowSpots());
         if (CurrencyManager* coins = CurrencyManager::pInstance.get())
             hud->SetTotalCoins(coins->pTotalCoins());
     }

@@ -58,6 +58,7 @@
 #include "skin_screens_builder.h"
 #include "store_builder.h"
 #include "tutorial/tutorial_manager.h"
+#include "tutorial_hints_builder.h"
 #include "ui/screens/ui_confirm_db.h"
 #include "ui/screens/ui_game_over.h"
 #include "ui/screens/ui_game_play.h"
@@ -200,6 +201,9 @@ void BuildGamePlay(vt::Scene& scene) {
     UIPowerUp* powerUps = BuildPowerUpPanel(canvas->transform());
     // The screens a level brings (a level timer's) go here: over the HUD, under every other screen.
     vt::GameObject* levelScreens = vt::CreateStretched(canvas->transform(), "LevelScreens")->gameObject();
+    // The tutorial hints: over the HUD and the level's screens, under the end screens and the dialogs, so
+    // a question or a level's end always comes before a lesson.
+    BuildTutorialHints(canvas->transform());
     EndScreens endScreens = BuildEndScreens(canvas->transform(), *ui);
     BuildMenus(canvas->transform(), *ui, static_cast<int>(LevelTable().size()));
     auto* scoreBoard =
@@ -287,6 +291,9 @@ void BuildGamePlay(vt::Scene& scene) {
                                templates.Get("Arrow_LongTrajectory")}};
     rewards->m_UIPowerUp = powerUps;
     rewards->m_TutorialManager = tutorials;
+    // The hammer lesson's pulsing ring, one of the tutorial steps' own objects.
+    if (vt::Transform* hint = tutorials->transform().Find("HammerHint"))
+        rewards->m_HammerControl = hint->gameObject();
     rewards->m_UIStore = store;
     WireGame({game, bows, skins, rewards, powerUps, scoreBoard});
     auto* boosters = managers->AddComponent<BoosterManager>();

@@ -147,6 +147,12 @@ UIGamePlay* BuildHud(vt::Transform& canvas) {
         IconButton(root->transform(), "BtnStore", "IconSkins", "ButtonGreen", kSide, {1, 1}, slot(3))
             ->gameObject();
 
+    // Under the coins: moves the bow to another spot, in a level that has some.
+    hud->m_BtnBowReposition = IconButton(root->transform(), "BtnBowReposition", "IconBowSpot", "ButtonGreen",
+                                         72, {0, 1}, {24, -150})
+                                  ->gameObject();
+    hud->m_BtnBowReposition->SetActive(false);
+
     // The two boosters, bottom left.
     hud->m_BtnSplitShot = BoosterButton(root->transform(), "BtnSplitShot", "IconSplitShot", "ButtonGreen",
                                         {24, 24}, hud->m_TxtSplitShotCount, hud->m_SplitShotArmed);

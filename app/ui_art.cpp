@@ -301,6 +301,19 @@ vt::Shape Stopwatch() {
     return dial.Union(crown).Union(hands);
 }
 
+// A map pin with sideways arrows under it: move the bow to another spot.
+vt::Shape BowSpotPin() {
+    vt::Shape pin = vt::Shape::Circle({32, 22}, 14)
+                        .Union(vt::Shape::Polygon({{20, 29}, {44, 29}, {32, 46}}))
+                        .Subtract(vt::Shape::Circle({32, 22}, 6));
+    vt::Shape arrows = vt::Shape::Capsule({10, 54}, {54, 54}, 3)
+                           .Union(vt::Shape::Capsule({10, 54}, {17, 47}, 3))
+                           .Union(vt::Shape::Capsule({10, 54}, {17, 61}, 3))
+                           .Union(vt::Shape::Capsule({54, 54}, {47, 47}, 3))
+                           .Union(vt::Shape::Capsule({54, 54}, {47, 61}, 3));
+    return pin.Union(arrows);
+}
+
 vt::SpriteRecipe GlyphRecipe(const char* name, const std::function<vt::Shape()>& shape) {
     vt::SpriteRecipe r;
     r.name = name;
@@ -316,6 +329,7 @@ void AddHudArt(std::vector<vt::SpriteRecipe>& out) {
     out.push_back(GlyphRecipe("IconSplitShot", SplitShot));
     out.push_back(GlyphRecipe("IconSkins", DrawnBow));
     out.push_back(GlyphRecipe("IconClock", Stopwatch));
+    out.push_back(GlyphRecipe("IconBowSpot", BowSpotPin));
     // The timer's bar: a light grey pill (tinted where it is used) with a white gloss along its top and a
     // faint shade along its bottom.
     vt::SpriteRecipe bar;

@@ -34,6 +34,8 @@ vantrel_layer(tutorial USES ui)
 vantrel_layer(level_objects USES audio effects)
 vantrel_layer(bow USES level_objects audio tutorial)
 vantrel_layer(core USES bow level_objects audio camera tutorial effects ads)
+# The scripted hints watch the bow and the game controller.
+vantrel_layer(tutorial/scripted USES tutorial bow core ui)
 vantrel_layer(items USES core bow ads ui)
 vantrel_layer(powerups USES core bow ads ui)
 vantrel_layer(services USES items)

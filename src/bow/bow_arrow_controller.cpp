@@ -70,6 +70,11 @@ void BowArrowController::OnMouseDown() {
 }
 
 void BowArrowController::Update() {
+    if (mIgnorePress) {
+        if (vt::Input::GetMouseButton(0)) return;
+        mIgnorePress = false;
+        if (vt::Input::GetMouseButtonUp(0)) return;
+    }
     if (!GameRunning()) return;
     if (mArrow && vt::Input::GetMouseButton(0)) AimStep();
     if (mArrow && mPullingArrow && vt::Input::GetMouseButtonUp(0)) Shoot();

@@ -83,6 +83,9 @@ public:
     void SetLevelRules(bool showControlsTutorial, float parabolaTimeDiff);
     void SetTutorialManager(TutorialManager* tutorialManager);
     vt::SpritePtr GetArrowSprite() const;
+    // The press going on now is not a pull: it put the bow on a spot, under the pointer, and holding it
+    // there must not aim (nor shoot on release).
+    void IgnoreCurrentPress() { mIgnorePress = true; }
 
     // Read by tests and the HUD.
     vt::GameObject* loadedArrow() const { return mArrow.get(); }
@@ -112,6 +115,7 @@ private:
     bool mPullingArrow = false;
     bool mTornDown = false;  // once torn down the bow no longer follows the game's events
     bool mShowControlsTutorial = false;
+    bool mIgnorePress = false;
     std::optional<float> mParabolaTimeDiff;
     vt::Ref<TutorialManager> mTutorialManager;
     vt::Ref<vt::BoxCollider> mBoxCollider;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "art/art.h"
+#include "art/palette.h"
 
 namespace vantrel {
 
@@ -56,12 +57,27 @@ void PaintArrow(vt::Bitmap& b) {
     b.Fill(bottom, Paint::Linear({0, 22}, kFletchLow, {0, 36}, kDeepRed));
     b.Fill(Shape::RoundedRect({2, 16, 12, 8}, 3), Paint::Solid(kNock));
 }
+// A bow spot: a dashed ring of light on a soft disc, with a chevron pointing up, that reads as "stand here".
+void PaintBowSpot(vt::Bitmap& b) {
+    using namespace palette;
+    const vt::Vector2 c = art::Centre(b);
+    b.Fill(vt::Shape::Circle(c, 58), vt::Paint::Radial(c, 58, kGlow.WithAlpha(0.75f), kGlow.WithAlpha(0.2f)));
+    for (int i = 0; i < 12; ++i)
+        b.Fill(vt::Shape::Arc(c, 52, 7, static_cast<float>(i) * 30.0f, 18.0f), vt::Paint::Solid(kPaper));
+    b.Stroke(vt::Shape::Circle(c, 57), 3, vt::Paint::Solid(kDeepYellow));
+    const vt::Shape chevron =
+        vt::Shape::Capsule(c + vt::Vector2{-16, 10}, c + vt::Vector2{0, -8}, 6)
+            .Union(vt::Shape::Capsule(c + vt::Vector2{0, -8}, c + vt::Vector2{16, 10}, 6));
+    b.Fill(chevron, vt::Paint::Solid(kPaper));
+    b.Stroke(chevron, 2, vt::Paint::Solid(kDeepYellow));
+}
 }  // namespace
 
 void RegisterBowArt() {
     vt::SpriteRecipe bow = art::Recipe("Bow", {112, 256}, [](vt::Bitmap& b) { PaintBow(b, kWoodenBow); });
     bow.pivot = {87.0f / 112.0f, 0.5f};
-    art::Register({bow, art::Recipe("Arrow", {256, 40}, PaintArrow)});
+    art::Register(
+        {bow, art::Recipe("Arrow", {256, 40}, PaintArrow), art::Recipe("BowSpot", {128, 128}, PaintBowSpot)});
 }
 
 }  // namespace vantrel

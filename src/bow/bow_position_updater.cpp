@@ -56,7 +56,11 @@ void BowPositionUpdater::Init() {
 void BowPositionUpdater::OnMouseDown() {
     for (const auto& spot : mBowPositionUpdaters)
         if (spot) spot->Show();
-    if (vt::GameObject* bow = Bow()) bow->transform().SetPosition(transform().position());
+    if (vt::GameObject* bow = Bow()) {
+        bow->transform().SetPosition(transform().position());
+        // The bow now stands under the pointer: this press must not become a pull.
+        if (auto* controller = bow->GetComponent<BowArrowController>()) controller->IgnoreCurrentPress();
+    }
     if (mCollider2d) mCollider2d->SetEnabled(false);
     if (mSpriteRenderer) mSpriteRenderer->SetEnabled(false);
     OnBowAreaSelected.Invoke();

@@ -9,6 +9,7 @@
 #include "bow/arrow.h"
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_manager.h"
+#include "bow/bow_position_updater.h"
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "level_objects/non_shooting_item.h"
@@ -23,6 +24,7 @@
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/required.h"
+#include "platform/scene.h"
 #include "platform/time.h"
 #include "tutorial/tutorial_manager.h"
 
@@ -261,6 +263,21 @@ void GameManager::RestartLevel() {
     m_LevelManager->SetLevel();
     OnRestartLevel.Invoke();
 }
+
+namespace {
+// The spots of the level in play (a level just left may still be in the scene until the frame ends).
+std::vector<BowPositionUpdater*> LevelSpots(const LevelManager* levels) {
+    vt::GameObject* level = levels ? levels->levelObject() : nullptr;
+    return level ? level->GetComponentsInChildren<BowPositionUpdater>() : std::vector<BowPositionUpdater*>{};
+}
+}  // namespace
+
+void GameManager::OnBowRepositionButton() {
+    for (BowPositionUpdater* spot : LevelSpots(m_LevelManager.get())) spot->Init();
+    OnBowRepositionButtonEvent.Invoke();
+}
+
+bool GameManager::LevelHasBowSpots() const { return !LevelSpots(m_LevelManager.get()).empty(); }
 
 void GameManager::GoToMainMenu() {
     Reset();

@@ -136,6 +136,11 @@ public:
     void RestartLevel();
     void GoToMainMenu();
     void GoToLevelSelectionScreen();
+    // The bow-reposition button: reveals every bow spot of the level (but the one the bow stands on) and
+    // raises OnBowRepositionButtonEvent.
+    void OnBowRepositionButton();
+    // Whether the level in play has bow spots (the HUD shows the reposition button only then).
+    bool LevelHasBowSpots() const;
 
     // Outcome.
     void LevelFailDueTo(eLevelFailReason reason);

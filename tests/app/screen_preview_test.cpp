@@ -12,12 +12,14 @@ namespace {
 class ScreenPreviews : public test::GameplayFixture {
 protected:
     // Screens shown other than the HUD (the power-up panel and the score board count too). A screen
-    // inside a shown screen (a tab of the store) is part of it.
+    // inside a shown screen (a tab of the store) is part of it. The first level's lesson hint comes and
+    // goes with the level, whatever screen opens over it: it is not counted.
     int ShownScreens() {
         int n = 0;
         for (vantrel::UIScreen* screen : vt::FindObjectsOfType<vantrel::UIScreen>())
             if (screen->_Visible && !dynamic_cast<vantrel::UIGamePlay*>(screen) &&
-                !screen->m_ParentUIScreen && !InShownScreen(*screen))
+                !screen->m_ParentUIScreen && !InShownScreen(*screen) &&
+                screen->transform().parent()->gameObject()->name != "TutorialHints")
                 ++n;
         return n;
     }

@@ -112,6 +112,33 @@ TEST_F(Tutorials, ANeverStartedStepCompletesAndAnyStoredValueButMinusOneCounts) 
     tutorials().CompleteTutorial(-1);
 }
 
+// Objects and components a step names may be gone by the time it plays (a level object destroyed with
+// its level): they are passed over, the rest of the step applies, and completing twice is harmless.
+TEST_F(Tutorials, AStepWithItsObjectsGoneStillPlaysAndCompletingTwiceIsHarmless) {
+    Rig rig = UseTwoSteps();
+    vt::GameObject* gone = vt::Scene::Active()->CreateGameObject("Gone");
+    vt::Component* goneScript = gone->AddComponent<Probe>();
+    TutorialStep& a = tutorials().m_TutorialSteps[0];
+    a._OnStartActivate.insert(a._OnStartActivate.begin(), gone);
+    a._OnStartDisableScripts.insert(a._OnStartDisableScripts.begin(), goneScript);
+    a._OnCompleteDeActivate.insert(a._OnCompleteDeActivate.begin(), gone);
+    vt::Destroy(gone);
+    engine.Step(kFrame);
+    tutorials().StartTutorial(0);
+    EXPECT_TRUE(rig.hint->activeSelf());
+    EXPECT_FALSE(rig.script->enabled());
+    tutorials().CompleteTutorial(0);
+    EXPECT_FALSE(rig.hint->activeSelf());
+    EXPECT_TRUE(rig.script->enabled());
+
+    // Again: the same changes, still stored once, still nothing playing.
+    rig.done->SetActive(false);
+    tutorials().CompleteTutorial(0);
+    EXPECT_TRUE(rig.done->activeSelf());
+    EXPECT_EQ(vt::Prefs::GetInt("StepA", -1), 1);
+    EXPECT_FALSE(tutorials().IsPlayingTutorial(0));
+}
+
 // The first press on the bow in the first level completes the controls; the power-up panel shows from the
 // next level on, and stays after the game restarts.
 TEST_F(Tutorials, TheFirstPressOnTheBowUnlocksThePowerUpPanel) {

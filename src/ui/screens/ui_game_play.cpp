@@ -106,6 +106,10 @@ void UIGamePlay::ShowButtons(bool show) {
     if (m_BlockingCollider) m_BlockingCollider->SetActive(show);
 }
 
+void UIGamePlay::ShowBowRepositionButton(bool show) {
+    if (m_BtnBowReposition) m_BtnBowReposition->SetActive(show);
+}
+
 void UIGamePlay::SetVisibility(bool isVisible) {
     UIScreen::SetVisibility(isVisible);
     if (!isVisible) return;
@@ -157,6 +161,8 @@ void UIGamePlay::OnClick(UIItem* item, const vt::PointerEventData* eventData) {
         SetGameState(GameState::Paused);
     } else if (name == "BtnStore") {
         OpenStore();
+    } else if (name == "BtnBowReposition") {
+        if (GameManager* gm = GameManager::pInstance.get()) gm->OnBowRepositionButton();
     } else if (name == "BtnSplitShot") {
         BoosterManager* boosters = BoosterManager::pInstance.get();
         if (!boosters || !CanArm(GameSettings::SplitShotCountKey)) return;

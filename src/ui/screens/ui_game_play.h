@@ -46,6 +46,7 @@ public:
     vt::Ref<vt::Button> m_BtnZoomIn;
     vt::Ref<vt::Button> m_BtnZoomOut;
     vt::Ref<vt::GameObject> m_BlockingCollider;  // shown and hidden with the buttons
+    vt::Ref<vt::GameObject> m_BtnBowReposition;  // shown only in a level with bow spots
     float mMinSize = 7.5f;
     float mMaxSize = 14.5f;
 
@@ -58,6 +59,7 @@ public:
     void SetTotalCoins(int totalCoins);
     void SetTimeLeft(int minutes, int seconds);
     void ShowButtons(bool show);
+    void ShowBowRepositionButton(bool show);
     // The stored stock on the booster's label; its button takes clicks only while the stock is above 0, no
     // booster is armed and an arrow of this attempt can still carry it.
     void ShowSplitShotCount();
