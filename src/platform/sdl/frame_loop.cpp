@@ -61,6 +61,7 @@ int RunFrameLoop(Engine& engine, SdlWindow& window, RenderModule& render, const 
         const bool lastFrame = scripted && frame == o.frames - 1;
         if (f12Pending || (lastFrame && !o.screenshotPath.empty())) render.RequestCapture();
         engine.Step(dt);
+        if (frame == 0) Log::Info("First frame shown");
         if (f12Pending && render.hasCapture()) {
             f12Pending = false;
             std::error_code ec;
