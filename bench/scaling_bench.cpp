@@ -105,7 +105,13 @@ BENCHMARK(BM_BundleOpen)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
 
-// The text of a level placing N instances of a small template, each moved and with one override.
+// A level-wide list of objects, as a level's rules keep of its targets.
+struct Roster : vt::Behaviour<Roster> {
+    std::vector<vt::Ref<vt::GameObject>> m_Members;
+};
+
+// The text of a level placing N instances of a small template, each moved and with one override, and
+// naming every one of them in a list on the level itself.
 std::string LevelText(int n) {
     std::string text = R"({"templates": [
       {"name": "Peg", "components": [
@@ -119,11 +125,15 @@ std::string LevelText(int n) {
                 std::to_string(i % 100) + ", " + std::to_string(i / 100) +
                 R"(], "overrides": [{"path": "Cap", "type": "SpriteRenderer", "sortingOrder": 2}]})";
     }
-    text += "]}]}";
+    text += R"(], "components": [{"type": "Roster", "m_Members": [)";
+    for (int i = 0; i < n; ++i)
+        text += std::string(i > 0 ? "," : "") + R"({"object": "Peg_)" + std::to_string(i) + "\"}";
+    text += "]}]}]}";
     return text;
 }
 
-// Building a level of N instances: parsing, building its template, and placing it in a scene.
+// Building a level of N instances: parsing, building its template (its references resolved), and placing
+// it in a scene.
 void BM_LevelBuild(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     const int n = static_cast<int>(state.range(0));
@@ -132,6 +142,8 @@ void BM_LevelBuild(benchmark::State& state) {
         // A new engine starts the process's registries afresh, so the components are registered after it.
         vt::Engine engine;
         vt::RegisterEngineComponents();
+        vt::ComponentRegistry::Register<Roster>(
+            "Roster", [](auto& f, Roster& r) { f.ObjectList("m_Members", r.m_Members); });
         vt::TemplateLibrary library;
         std::string error;
         if (!library.LoadText(text, "level", error) || !library.Link(error)) {
