@@ -15,7 +15,10 @@ int RunHeadless(const CommandLine& cl) {
     if (!StartServices(cl)) return 1;
     if (!LoadFirstScene(engine, cl)) return 1;
     const int frames = cl.frames < 0 ? 600 : cl.frames;
-    for (int i = 0; i < frames && !vt::Application::quitRequested(); ++i) engine.Step(1.0f / 60.0f);
+    for (int i = 0; i < frames && !vt::Application::quitRequested(); ++i) {
+        engine.Step(1.0f / 60.0f);
+        if (i == 0) vt::Log::Info("First frame run");
+    }
     vt::Log::Info("Headless run finished after " + std::to_string(vt::Time::frameCount()) + " frames");
     return 0;
 }

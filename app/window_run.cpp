@@ -2,7 +2,11 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <thread>
 
+#include "audio/sound_bank.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
@@ -43,7 +47,14 @@ int RunWindow(const CommandLine& cl) {
     // F12 pictures go beside the player's data; without a data directory, into the working directory.
     const std::filesystem::path prefs = vt::Prefs::FilePath();
     if (!prefs.empty()) loop.screenshotDir = (prefs.parent_path() / "screenshots").string();
-    return vt::RunFrameLoop(engine, window, render, loop);
+    // The sounds are synthesised off the main thread while the first screens show, so no first play
+    // waits for its sound to be made (the music takes longest).
+    std::thread makeSounds([] {
+        for (const std::string& name : SoundBank::Names()) SoundBank::Find(name)->samples();
+    });
+    const int result = vt::RunFrameLoop(engine, window, render, loop);
+    makeSounds.join();
+    return result;
 }
 
 }  // namespace vantrel

@@ -38,7 +38,7 @@ float Midi(int note) { return 440.0f * std::pow(2.0f, static_cast<float>(note - 
 
 // Every clip ends here: cut or padded to its length, with no DC, faded ends and the agreed peak. Done in
 // place on one copy, as the tune is long.
-AudioClipRef Finish(const AudioClip& clip, const char* name, float seconds, float peak) {
+AudioClip Finish(const AudioClip& clip, const char* name, float seconds, float peak) {
     std::vector<float> s = clip.samples();
     s.resize(Frames(seconds), 0.0f);
     // A high-pass far below anything audible takes out any offset.
@@ -53,7 +53,7 @@ AudioClipRef Finish(const AudioClip& clip, const char* name, float seconds, floa
     for (float v : s) top = std::max(top, std::abs(v));
     if (top > 0.0f)
         for (float& v : s) v *= peak / top;
-    return AudioClip::Share(AudioClip(name, 1, std::move(s)));
+    return AudioClip(name, 1, std::move(s));
 }
 
 // ---- The sounds ----
@@ -63,8 +63,23 @@ AudioClipRef Finish(const AudioClip& clip, const char* name, float seconds, floa
 constexpr float kEffectPeak = 0.8f;
 constexpr float kMusicPeak = 0.5f;
 
-AudioClipRef BowPull() {
-    constexpr float len = 0.35f;
+// Each sound's length, known before it is made.
+constexpr float kBowPullSeconds = 0.35f;
+constexpr float kBowReleaseSeconds = 0.4f;
+constexpr float kArrowHitWoodSeconds = 0.25f;
+constexpr float kTargetBurstSeconds = 0.3f;
+constexpr float kLevelCompleteSeconds = 1.2f;
+constexpr float kLevelFailedSeconds = 0.9f;
+constexpr float kBirdHitSeconds = 0.35f;
+constexpr float kButtonClickSeconds = 0.06f;
+constexpr float kCoinCountSeconds = 0.14f;
+// Four bars at 80 beats a minute.
+constexpr float kMusicBeat = 0.75f;
+constexpr int kMusicBars = 4;
+constexpr float kMusicLoopSeconds = kMusicBars * 4 * kMusicBeat;
+
+AudioClip BowPull() {
+    constexpr float len = kBowPullSeconds;
     // Stick-slip of the string on the nock: clicks coming faster as the string tightens, each ringing the
     // bow's limb for a few milliseconds.
     const AudioClip jitterClip = Synth::Noise(len, 1.0f, 11);
@@ -93,8 +108,8 @@ AudioClipRef BowPull() {
     return Finish(pull, "BowPull", len, kEffectPeak);
 }
 
-AudioClipRef BowRelease() {
-    constexpr float len = 0.4f;
+AudioClip BowRelease() {
+    constexpr float len = kBowReleaseSeconds;
     // The string's twang: a low pluck that dies fast, over a soft thump of the limbs springing back.
     AudioClip twang = Decay(Pluck(110.0f, len, 0.6f, 3000.0f, 21), 0.10f);
     AudioClip thump = Attack(Decay(Synth::Sweep(Wave::Sine, 130.0f, 65.0f, len), 0.045f), 0.002f);
@@ -109,8 +124,8 @@ AudioClipRef BowRelease() {
     return Finish(release, "BowRelease", len, kEffectPeak);
 }
 
-AudioClipRef ArrowHitWood() {
-    constexpr float len = 0.25f;
+AudioClip ArrowHitWood() {
+    constexpr float len = kArrowHitWoodSeconds;
     // The tip's click rings the wood's few low modes; the heavy thunk under them drops a little in pitch.
     AudioClip click = Decay(Synth::LowPass(Synth::Noise(len, 1.0f, 31), 3500.0f), 0.003f);
     AudioClip body =
@@ -122,8 +137,8 @@ AudioClipRef ArrowHitWood() {
     return Finish(Saturate(hit, 1.8f), "ArrowHitWood", len, kEffectPeak);
 }
 
-AudioClipRef TargetBurst() {
-    constexpr float len = 0.3f;
+AudioClip TargetBurst() {
+    constexpr float len = kTargetBurstSeconds;
     // The pop: a bright burst of noise gone almost at once.
     AudioClip pop = Decay(Synth::HighPass(Synth::Noise(len, 1.0f, 41), 900.0f), 0.022f);
     pop = Synth::LowPass(Synth::LowPass(std::move(pop), 8000.0f), 8000.0f);
@@ -161,8 +176,8 @@ AudioClip Bell(float hz, float seconds, float tau) {
     return Attack(Mono(std::move(out)), 0.005f);
 }
 
-AudioClipRef LevelComplete() {
-    constexpr float len = 1.2f;
+AudioClip LevelComplete() {
+    constexpr float len = kLevelCompleteSeconds;
     // C major climbing to the octave, which rings out over a soft chord.
     const std::pair<int, float> notes[] = {{72, 0.0f}, {76, 0.1f}, {79, 0.2f}, {84, 0.32f}};
     AudioClip jingle = Synth::Silence(len);
@@ -177,8 +192,8 @@ AudioClipRef LevelComplete() {
     return Finish(jingle, "LevelComplete", len, kEffectPeak);
 }
 
-AudioClipRef LevelFailed() {
-    constexpr float len = 0.9f;
+AudioClip LevelFailed() {
+    constexpr float len = kLevelFailedSeconds;
     // A soft, hollow voice stepping down A, F, D; the last note sags a little and trails away.
     static const Timbre soft{1.0f, 0.25f, 0.12f, 0.04f};
     const Synth::Adsr shape{.attack = 0.02f, .decay = 0.08f, .sustain = 0.75f, .release = 0.1f};
@@ -196,8 +211,8 @@ AudioClipRef LevelFailed() {
     return Finish(phrase, "LevelFailed", len, 0.65f);
 }
 
-AudioClipRef BirdHit() {
-    constexpr float len = 0.35f;
+AudioClip BirdHit() {
+    constexpr float len = kBirdHitSeconds;
     // A nasal voice: a short rising chirp, then the squawk, falling, fluttering and a little raspy.
     static const Timbre nasal{1.0f, 0.7f, 0.5f, 0.35f, 0.2f, 0.12f};
     AudioClip chirp = nasal.Play(0.09f, [](float t) { return 1300.0f + 800.0f * t / 0.09f; });
@@ -224,8 +239,8 @@ AudioClipRef BirdHit() {
     return Finish(bird, "BirdHit", len, 0.6f);
 }
 
-AudioClipRef ButtonClick() {
-    constexpr float len = 0.06f;
+AudioClip ButtonClick() {
+    constexpr float len = kButtonClickSeconds;
     // A tap on something small and hollow: a bright tick over a short, rounder knock.
     AudioClip tick = Attack(Decay(Synth::Tone(Wave::Sine, 1500.0f, len), 0.009f), 0.001f);
     AudioClip knock = Attack(Decay(Synth::Tone(Wave::Sine, 520.0f, len), 0.014f), 0.001f);
@@ -235,8 +250,8 @@ AudioClipRef ButtonClick() {
     return Finish(click, "ButtonClick", len, 0.6f);
 }
 
-AudioClipRef CoinCount() {
-    constexpr float len = 0.14f;
+AudioClip CoinCount() {
+    constexpr float len = kCoinCountSeconds;
     // A small coin landing on the pile: two quick bright bell strikes a fourth apart.
     AudioClip coin = Synth::Silence(len);
     coin = Synth::Overlay(std::move(coin), Bell(Midi(95), len, 0.03f), 0.0f, 0.7f);
@@ -283,12 +298,12 @@ private:
     std::vector<float> mSamples;
 };
 
-AudioClipRef MusicLoop() {
+AudioClip MusicLoop() {
     // Four bars at 80 beats a minute: C, A minor, F, G, with a plucked bass, a soft pad and a light bell
     // tune. The last bar lets everything fade, so the phrase breathes before it starts again and the
     // filtering after the mix meets silence at the loop point, leaving no seam there.
-    constexpr float beat = 0.75f;
-    constexpr int bars = 4;
+    constexpr float beat = kMusicBeat;
+    constexpr int bars = kMusicBars;
     constexpr float len = bars * 4 * beat;
     struct Bar {
         int pad[3];
@@ -341,13 +356,31 @@ struct Bank {
     std::map<std::string, AudioClipRef, std::less<>> clips;
 };
 
+// The clips are named and timed here; each is synthesised only when something first reads its samples
+// (the mixer, on its first play), so loading content and silent runs make none of them.
 const Bank& TheBank() {
     static const Bank bank = [] {
+        struct Recipe {
+            const char* name;
+            float seconds;
+            AudioClip (*make)();
+        };
+        static constexpr Recipe kRecipes[] = {
+            {"BowPull", kBowPullSeconds, BowPull},
+            {"BowRelease", kBowReleaseSeconds, BowRelease},
+            {"ArrowHitWood", kArrowHitWoodSeconds, ArrowHitWood},
+            {"TargetBurst", kTargetBurstSeconds, TargetBurst},
+            {"LevelComplete", kLevelCompleteSeconds, LevelComplete},
+            {"LevelFailed", kLevelFailedSeconds, LevelFailed},
+            {"BirdHit", kBirdHitSeconds, BirdHit},
+            {"ButtonClick", kButtonClickSeconds, ButtonClick},
+            {"CoinCount", kCoinCountSeconds, CoinCount},
+            {"MusicLoop", kMusicLoopSeconds, MusicLoop},
+        };
         Bank b;
-        for (AudioClipRef clip : {BowPull(), BowRelease(), ArrowHitWood(), TargetBurst(), LevelComplete(),
-                                  LevelFailed(), BirdHit(), ButtonClick(), CoinCount(), MusicLoop()}) {
-            b.names.push_back(clip->name());
-            b.clips.emplace(clip->name(), std::move(clip));
+        for (const Recipe& r : kRecipes) {
+            b.names.push_back(r.name);
+            b.clips.emplace(r.name, AudioClip::Deferred(r.name, 1, Frames(r.seconds), r.make));
         }
         return b;
     }();

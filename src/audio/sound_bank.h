@@ -1,5 +1,6 @@
-// The game's sounds, all made by code the first time one is asked for, looked up by name (content files
-// name them too, e.g. "m_DestroyClip": "TargetBurst").
+// The game's sounds, looked up by name (content files name them too, e.g. "m_DestroyClip": "TargetBurst").
+// Each is made by code the first time its samples are read, which is its first play on a sound device, so
+// loading content and silent runs synthesise nothing.
 #pragma once
 
 #include <string>

@@ -177,7 +177,8 @@ std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::vector<uint8_t> bytes, 
             error = where + " ('" + name + "') is cut short";
             return nullptr;
         }
-        if (bundle->FindEntry(name, static_cast<AssetKind>(kind))) {
+        if (!bundle->mIndex.try_emplace({name, static_cast<AssetKind>(kind)}, bundle->mEntries.size())
+                 .second) {
             error = "two " + std::string(ToString(static_cast<AssetKind>(kind))) + " entries are named '" +
                     name + "'";
             return nullptr;
@@ -205,9 +206,8 @@ std::unique_ptr<AssetBundle> AssetBundle::FromBytes(std::vector<uint8_t> bytes, 
 }
 
 const AssetBundle::Entry* AssetBundle::FindEntry(const std::string& name, AssetKind kind) const {
-    for (const Entry& e : mEntries)
-        if (e.kind == kind && e.name == name) return &e;
-    return nullptr;
+    const auto it = mIndex.find({name, kind});
+    return it == mIndex.end() ? nullptr : &mEntries[it->second];
 }
 
 const AssetBundle::Entry* AssetBundle::Require(const std::string& name, AssetKind kind,

@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/audio/audio_clip.h"
@@ -92,6 +93,7 @@ private:
     std::string mSource;
     std::vector<uint8_t> mBytes;
     std::vector<Entry> mEntries;
+    std::map<std::pair<std::string, AssetKind>, size_t> mIndex;  // entries by name and kind
     std::map<std::string, std::unique_ptr<vt::TemplateLibrary>> mObjects;
     std::map<std::string, vt::GameObject*> mObjectRoots;
     std::map<std::string, vt::TexturePtr> mTextures;

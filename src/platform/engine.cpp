@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 
 #include <cctype>
+#include <cerrno>
+#include <thread>
 
 #include "platform/input.h"
 #include "platform/internal/reset_parts.h"
@@ -43,9 +45,12 @@ void OpenWithXdg(const std::string& url) {
         Log::Error("Could not start xdg-open to open " + url);
         return;
     }
-    // xdg-open hands over to the browser and returns quickly; reap it so no zombie is left.
-    int status = 0;
-    waitpid(pid, &status, 0);
+    // xdg-open may wait for the browser to exit, so it is reaped off the main thread (no zombie is left,
+    // and the frame never waits for it).
+    std::thread([pid] {
+        int status = 0;
+        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    }).detach();
 }
 }  // namespace
 

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace vt {
 namespace json_detail {
@@ -58,15 +61,110 @@ bool FitsFloat(double v) {
 
 namespace Json {
 
-std::optional<OrderedJson> Parse(std::string_view text, std::string& error) {
-    try {
-        OrderedJson document = OrderedJson::parse(text);
-        error.clear();
-        return document;
-    } catch (const nlohmann::json::exception& e) {
-        error = json_detail::WithoutExceptionTag(e.what());
+namespace {
+
+// Builds an OrderedJson document from parser events. nlohmann's own builder finds each new member by a
+// linear search of the object so far, which makes an object of n members cost n * n; this one indexes
+// the members of a large object by name while it is open, so parsing stays linear. A repeated member
+// keeps its first place and takes the last value, as nlohmann's does.
+class OrderedBuilder {
+public:
+    using Object = OrderedJson::object_t;
+    using Members = Object::Container;
+
+    explicit OrderedBuilder(OrderedJson& root) : mRoot(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool v) { return Put(v); }
+    bool number_integer(OrderedJson::number_integer_t v) { return Put(v); }
+    bool number_unsigned(OrderedJson::number_unsigned_t v) { return Put(v); }
+    bool number_float(OrderedJson::number_float_t v, const std::string&) { return Put(v); }
+    bool string(std::string& v) { return Put(std::move(v)); }
+    bool binary(OrderedJson::binary_t& v) { return Put(OrderedJson::binary(std::move(v))); }
+    bool start_object(std::size_t) { return Open(OrderedJson::object()); }
+    bool start_array(std::size_t) { return Open(OrderedJson::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        OpenValue& top = mOpen.back();
+        Members& members = top.value->get_ref<Object&>();
+        std::size_t at = members.size();
+        if (top.index.empty() && members.size() < kIndexFrom) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                if (members[i].first == name) at = i;
+        } else {
+            if (top.index.empty())
+                for (std::size_t i = 0; i < members.size(); ++i) top.index.emplace(members[i].first, i);
+            at = top.index.try_emplace(name, members.size()).first->second;
+        }
+        if (at == members.size()) members.emplace_back(std::move(name), nullptr);
+        mSlot = &members[at].second;
+        return true;
     }
-    return std::nullopt;
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        mError = json_detail::WithoutExceptionTag(e.what());
+        return false;
+    }
+    const std::string& error() const { return mError; }
+
+private:
+    // Objects this small are searched member by member; an index pays off only past this.
+    static constexpr std::size_t kIndexFrom = 16;
+    struct OpenValue {
+        OrderedJson* value;
+        std::unordered_map<std::string, std::size_t> index;  // object members by name, once large
+    };
+
+    // Places a value where the document is at: the root, the next element, or the member just named.
+    // The pointer stays good while the value is open, as its container only grows after it is closed.
+    template <typename V>
+    OrderedJson* Place(V&& v) {
+        if (mOpen.empty()) {
+            mRoot = OrderedJson(std::forward<V>(v));
+            return &mRoot;
+        }
+        OrderedJson& top = *mOpen.back().value;
+        if (top.is_array()) {
+            auto& elements = top.get_ref<OrderedJson::array_t&>();
+            elements.emplace_back(std::forward<V>(v));
+            return &elements.back();
+        }
+        *mSlot = OrderedJson(std::forward<V>(v));
+        return mSlot;
+    }
+    template <typename V>
+    bool Put(V&& v) {
+        Place(std::forward<V>(v));
+        return true;
+    }
+    bool Open(OrderedJson empty) {
+        mOpen.push_back({Place(std::move(empty)), {}});
+        return true;
+    }
+    bool Close() {
+        mOpen.pop_back();
+        return true;
+    }
+
+    OrderedJson& mRoot;
+    std::vector<OpenValue> mOpen;
+    OrderedJson* mSlot = nullptr;
+    std::string mError;
+};
+
+}  // namespace
+
+std::optional<OrderedJson> Parse(std::string_view text, std::string& error) {
+    OrderedJson document;
+    OrderedBuilder builder(document);
+    if (!OrderedJson::sax_parse(text, &builder)) {
+        error = builder.error();
+        return std::nullopt;
+    }
+    error.clear();
+    return document;
 }
 
 }  // namespace Json

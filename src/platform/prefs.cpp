@@ -62,20 +62,26 @@ OrderedJson FloatToJson(float f) {
     return json_detail::FloatForJson(f);
 }
 
+// Written entry by entry: adding members to one ordered document would search it for each new key,
+// making a save cost the square of the store's size.
 std::string Serialize(const std::map<std::string, Value>& values) {
-    OrderedJson root = OrderedJson::object();
+    auto dump = [](const OrderedJson& j) {
+        return j.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    };
+    std::string out = "{";
     for (const auto& [key, value] : values) {
-        OrderedJson entry = OrderedJson::object();
+        if (out.size() > 1) out += ',';
+        out += dump(key) + ":";
         if (const int* i = std::get_if<int>(&value)) {
-            entry["int"] = *i;
+            out += "{\"int\":" + std::to_string(*i) + "}";
         } else if (const float* f = std::get_if<float>(&value)) {
-            entry["float"] = FloatToJson(*f);
+            out += "{\"float\":" + dump(FloatToJson(*f)) + "}";
         } else {
-            entry["string"] = std::get<std::string>(value);
+            out += "{\"string\":" + dump(std::get<std::string>(value)) + "}";
         }
-        root[key] = std::move(entry);
     }
-    return root.dump(-1, ' ', false, OrderedJson::error_handler_t::replace);
+    out += "}";
+    return out;
 }
 
 // Reads one tagged entry; on a fault returns nullopt and says what is wrong in why.

@@ -37,6 +37,7 @@ class SoundBankClip : public ::testing::TestWithParam<Expected> {};
 
 TEST_P(SoundBankClip, HasItsLengthAndLevelAndCleanEnds) {
     const Expected& e = GetParam();
+    vt::LogCapture log;  // a sound made at another length than the bank announces logs an error
     const AudioClipRef& clip = SoundBank::Get(e.name);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->name(), e.name);
@@ -56,6 +57,7 @@ TEST_P(SoundBankClip, HasItsLengthAndLevelAndCleanEnds) {
     double sum = 0.0;
     for (float v : s) sum += v;
     EXPECT_LT(std::abs(sum / static_cast<double>(s.size())), 0.005) << "DC offset";
+    EXPECT_FALSE(log.Contains(vt::LogLevel::Error, e.name));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundBankClip, ::testing::ValuesIn(kSounds),

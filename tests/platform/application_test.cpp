@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -130,4 +137,31 @@ TEST(Random, SameSeedSameSequenceAndRangesHoldTheirBounds) {
         EXPECT_GE(f, -1.5f);
         EXPECT_LE(f, 2.5f);
     }
+}
+
+TEST(Application, OpeningAnAddressDoesNotWaitForTheBrowser) {
+    // A stand-in xdg-open that notes the address, then stays open as a browser would.
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("vt-xdg-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    {
+        std::ofstream script(dir / "xdg-open");
+        script << "#!/bin/sh\necho \"$1\" > '" << (dir / "opened").string() << "'\nsleep 2\ntouch '"
+               << (dir / "closed").string() << "'\n";
+    }
+    fs::permissions(dir / "xdg-open", fs::perms::owner_all);
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+
+    EXPECT_TRUE(vt::Application::OpenURL("https://example.com/policy"));
+    EXPECT_FALSE(fs::exists(dir / "closed")) << "the caller waited for the browser to exit";
+    ::setenv("PATH", oldPath.c_str(), 1);
+    for (int i = 0; i < 500 && !fs::exists(dir / "opened"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    std::ifstream opened(dir / "opened");
+    std::string url;
+    std::getline(opened, url);
+    EXPECT_EQ(url, "https://example.com/policy");
+    std::error_code ec;
+    fs::remove_all(dir, ec);
 }

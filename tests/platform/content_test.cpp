@@ -360,3 +360,35 @@ TEST(Content, SettingsAreWrittenBackInTheFormTheyAreRead) {
         R"("m_Mode":"Fast","m_Steps":[1,2.5],"m_Pivot":{"object":"Hub/Axle"},"m_Partner":{"component":"Hub"},)"
         R"("m_Spawn":{"template":"Spark"},"m_Points":[{"object":""},{"object":"Hub"}]})");
 }
+
+TEST(Content, ReferencesAmongManyChildrenFindTheFirstOfANameAndReportAMissingOne) {
+    RegisterTestTypes();
+    // Twenty children, one name twice, one with a child of its own: enough that lookups are indexed.
+    auto level = [](const std::string& points) {
+        std::string text = R"({"name": "Row", "components": [{"type": "Spinner", "m_Points": [)" + points +
+                           R"(]}], "children": [)";
+        for (int i = 0; i < 20; ++i) {
+            text += std::string(i > 0 ? "," : "") + R"({"name": "C)" + std::to_string(i) + "\"";
+            if (i == 19) text += R"(, "children": [{"name": "Leaf"}])";
+            text += "}";
+        }
+        return text + R"(, {"name": "C3", "tag": "Second"}]})";
+    };
+    vt::TemplateLibrary lib;
+    std::string error;
+    ASSERT_TRUE(lib.LoadText(level(R"({"object": "C3"}, {"object": "C19//Leaf"}, {"object": "."})"),
+                             "row.json", error))
+        << error;
+    ASSERT_TRUE(lib.Link(error)) << error;
+    vt::GameObject* row = lib.Get("Row");
+    const auto& points = row->GetComponent<Spinner>()->m_Points;
+    ASSERT_EQ(points.size(), 3u);
+    EXPECT_EQ(points[0].get(), row->transform().Find("C3")->gameObject());
+    EXPECT_NE(points[0]->tag, "Second");
+    EXPECT_EQ(points[1]->name, "Leaf");
+    EXPECT_EQ(points[2].get(), row);
+
+    vt::TemplateLibrary bad;
+    EXPECT_FALSE(bad.LoadText(level(R"({"object": "C19/Twig"})"), "row.json", error) && bad.Link(error));
+    EXPECT_NE(error.find("no object at path 'C19/Twig'"), std::string::npos) << error;
+}

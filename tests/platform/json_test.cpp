@@ -124,3 +124,40 @@ TEST(Json, ReportsWhereAndWhatWentWrong) {
     EXPECT_FALSE(vt::Json::FromJson<Tuning>(R"({"gravity":1e39})", error));
     EXPECT_EQ(error, "at gravity: 1e+39 is out of range for float");
 }
+
+namespace {
+
+TEST(JsonParse, BuildsWhatNlohmannBuildsIncludingRepeatedMembersInSmallAndLargeObjects) {
+    // A large object (indexed by name while parsed) and a small one, each with a repeated member, in
+    // arrays and objects nested in each other.
+    std::string large = "{";
+    for (int i = 0; i < 40; ++i) large += "\"k" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+    large += "\"k7\":\"again\",\"k39\":[1,{\"a\":1,\"b\":2,\"a\":3}]}";
+    const std::string text = "[null,true,-3,18446744073709551615,2.5,\"s\\u00e9\"," + large +
+                             ",{\"x\":{\"y\":[[],{}]},\"x\":{\"z\":0}}]";
+    std::string error = "stale";
+    const auto parsed = vt::Json::Parse(text, error);
+    ASSERT_TRUE(parsed) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(parsed->dump(), vt::OrderedJson::parse(text).dump());
+    EXPECT_EQ((*parsed)[6]["k7"], "again");
+    EXPECT_EQ((*parsed)[6].begin().key(), "k0");
+    EXPECT_EQ((*parsed)[6].size(), 40u);
+}
+
+TEST(JsonParse, AFaultSaysWhereAndLeavesNoDocument) {
+    for (const char* bad : {"", "{\"a\":1,}", "[1,2", "{\"a\" 1}", "[1] 2"}) {
+        std::string error;
+        EXPECT_FALSE(vt::Json::Parse(bad, error)) << bad;
+        std::string expected;
+        try {
+            const vt::OrderedJson ignored = vt::OrderedJson::parse(bad);
+        } catch (const nlohmann::json::exception& e) {
+            expected = vt::json_detail::WithoutExceptionTag(e.what());
+        }
+        EXPECT_EQ(error, expected) << bad;
+        EXPECT_NE(error.find("at line 1"), std::string::npos) << error;
+    }
+}
+
+}  // namespace

@@ -118,6 +118,7 @@ TEST_F(PrefsTest, ValuesSurviveReopenBitForBit) {
     const std::string tricky = "quote \" slash \\ newline \n tab \t nul \0 end \xc3\xa9"s;
     Prefs::SetString("text", tricky);
     Prefs::SetString("", "empty key");
+    Prefs::SetInt("key \" with \\ quote", 7);
 
     vt::LogCapture capture;
     Prefs::Open(mDir);
@@ -130,6 +131,7 @@ TEST_F(PrefsTest, ValuesSurviveReopenBitForBit) {
     EXPECT_EQ(Prefs::GetInt("max"), std::numeric_limits<int>::max());
     EXPECT_EQ(Prefs::GetString("text"), tricky);
     EXPECT_EQ(Prefs::GetString(""), "empty key");
+    EXPECT_EQ(Prefs::GetInt("key \" with \\ quote"), 7);
 }
 
 TEST_F(PrefsTest, DeletionsPersistAndMemoryOnlyModeTouchesNoFile) {

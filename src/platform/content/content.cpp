@@ -4,6 +4,8 @@
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <unordered_map>
 
 #include "platform/internal/reset_parts.h"
 #include "platform/scene.h"
@@ -394,6 +396,43 @@ GameObject* FindInTemplate(GameObject* root, const std::string& path) {
     return t ? t->gameObject() : nullptr;
 }
 
+// FindInTemplate for many references into one finished tree: a parent with many children has them
+// indexed by name on first use, so resolving a reference to each of a level's n objects costs n, not n * n.
+// The tree must not change while it is used.
+class PathFinder {
+public:
+    GameObject* Find(GameObject* root, const std::string& path) {
+        if (path.empty() || path == ".") return root;
+        GameObject* at = root;
+        std::string_view rest = path;
+        while (!rest.empty() && at) {
+            const size_t slash = rest.find('/');
+            const std::string_view part = rest.substr(0, slash);
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+            if (!part.empty()) at = Child(*at, part);
+        }
+        return at;
+    }
+
+private:
+    static constexpr size_t kIndexFrom = 16;
+    // The first child of that name, as Transform::Find takes.
+    GameObject* Child(const GameObject& parent, std::string_view name) {
+        const auto& children = parent.children();
+        if (children.size() < kIndexFrom) {
+            for (const auto& c : children)
+                if (c->name == name) return c.get();
+            return nullptr;
+        }
+        auto [it, added] = mIndex.try_emplace(&parent);
+        if (added)
+            for (const auto& c : children) it->second.try_emplace(c->name, c.get());
+        const auto found = it->second.find(name);
+        return found == it->second.end() ? nullptr : found->second;
+    }
+    std::unordered_map<const GameObject*, std::unordered_map<std::string_view, GameObject*>> mIndex;
+};
+
 std::string ChildLabel(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
@@ -516,9 +555,10 @@ void TemplateLibrary::Batch::Build(Item& item) {
         LoadState state;
         BuildObject(*item.json, item.path, root, state, &root, "");
         // Object references first: the template must be whole before anything copies it.
+        PathFinder finder;
         for (Fixup& f : state.fixups) {
             if (f.isTemplate) continue;
-            GameObject* target = FindInTemplate(f.templateRoot, f.path);
+            GameObject* target = finder.Find(f.templateRoot, f.path);
             if (!target)
                 throw ContentError{content_detail::Where(f.label, f.jsonPath) + ": no object at path '" +
                                    f.path + "' in '" + f.templateRoot->name + "'"};

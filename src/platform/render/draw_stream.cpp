@@ -1,6 +1,17 @@
 #include "platform/render/draw_stream.h"
 
+#include <cstring>
+
 namespace vt {
+
+bool DrawStream::SameGeometry(const DrawStream& other) const {
+    // Vertices are plain bytes without padding, so a byte compare is exact and fast.
+    static_assert(sizeof(DrawVertex) == 4 * sizeof(float) + 4);
+    return mBatches == other.mBatches && mIndices == other.mIndices &&
+           mVertices.size() == other.mVertices.size() &&
+           (mVertices.empty() || std::memcmp(mVertices.data(), other.mVertices.data(),
+                                             mVertices.size() * sizeof(DrawVertex)) == 0);
+}
 
 void DrawStream::Clear() {
     mVertices.clear();

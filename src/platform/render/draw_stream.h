@@ -31,6 +31,7 @@ struct DrawBatch {
     ClipRect clip;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    bool operator==(const DrawBatch&) const = default;
 };
 
 // Counts of one rendered frame, for tests and benchmarks.
@@ -40,6 +41,7 @@ struct RenderStats {
     int culledItems = 0;  // renderers outside the camera's view
     int uiCommands = 0;   // images and text runs drawn through the UI context
     int triangles = 0;
+    bool unchanged = false;  // the same as the frame on screen, so it was not drawn again
 };
 
 inline uint8_t ToByte(float v) { return static_cast<uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
@@ -65,6 +67,8 @@ public:
     const std::vector<int>& indices() const { return mIndices; }
     const std::vector<DrawBatch>& batches() const { return mBatches; }
     uint32_t vertexCount() const { return static_cast<uint32_t>(mVertices.size()); }
+    // Same triangles, vertices and batches (textures compared by address).
+    bool SameGeometry(const DrawStream& other) const;
 
 private:
     std::vector<DrawVertex> mVertices;

@@ -19,6 +19,12 @@ public:
     virtual int pixelWidth() const = 0;
     virtual int pixelHeight() const = 0;
 
+    // Called at the start of every frame, drawn or not, before it is built: picks up a new drawable size.
+    virtual void StartFrame() {}
+    // True when the target goes on showing the last presented frame until the next one (a window), so a
+    // frame identical to it need not be drawn again.
+    virtual bool keepsLastFrame() const { return false; }
+
     virtual void BeginFrame(Color clear) = 0;
     // Draws every batch of the stream in order; returns the number of draw calls made.
     virtual int Draw(const DrawStream& stream) = 0;

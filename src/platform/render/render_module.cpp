@@ -84,12 +84,37 @@ void RenderModule::BuildWorld(const Camera* camera) {
     mStats.worldItems = static_cast<int>(mItems.size());
 }
 
+bool RenderModule::SameAsLastDrawn(Color clear) const {
+    if (!mLastValid || clear != mLastClear || mBackend->pixelWidth() != mLastWidth ||
+        mBackend->pixelHeight() != mLastHeight || !mStream.SameGeometry(mLast))
+        return false;
+    // The same texture addresses; each must still be the same texture with the same pixels.
+    for (size_t i = 0; i < mStream.batches().size(); ++i) {
+        const Texture* t = mStream.batches()[i].texture;
+        if (t && (!t->painted() || mLastTextures[i] != std::pair(t->id.value, t->version))) return false;
+    }
+    return true;
+}
+
+void RenderModule::RememberDrawn(Color clear) {
+    mLastValid = true;
+    mLastClear = clear;
+    mLastWidth = mBackend->pixelWidth();
+    mLastHeight = mBackend->pixelHeight();
+    mLastTextures.clear();
+    for (const DrawBatch& b : mStream.batches())
+        mLastTextures.emplace_back(b.texture ? b.texture->id.value : 0, b.texture ? b.texture->version : 0);
+}
+
 void RenderModule::RenderFrame() {
     mStats = RenderStats{};
+    // The last frame's stream is kept to compare against; this frame is built into the other buffer.
+    std::swap(mStream, mLast);
     mStream.Clear();
     Camera* camera = Camera::main();
+    mBackend->StartFrame();
     if (mArtFollowsScreen) Sprites::SetScale(SpriteFactory::ScaleForScreen(mBackend->pixelHeight()));
-    mBackend->BeginFrame(camera ? camera->backgroundColor : Color::black());
+    const Color clear = camera ? camera->backgroundColor : Color::black();
     BuildWorld(camera);
 
     StreamUIContext ui(mStream, mBackend->pixelHeight(), mText.get());
@@ -98,12 +123,18 @@ void RenderModule::RenderFrame() {
     mStats.uiCommands = ui.commandCount();
 
     mStats.triangles = static_cast<int>(mStream.indices().size() / 3);
+    if (mBackend->keepsLastFrame() && !mCaptureRequested && SameAsLastDrawn(clear)) {
+        mStats.unchanged = true;
+        return;
+    }
+    mBackend->BeginFrame(clear);
     mStats.drawCalls = mBackend->Draw(mStream);
     if (mCaptureRequested) {
         mCaptureRequested = false;
         mHasCapture = mBackend->ReadPixels(mCapture);
     }
     mBackend->Present();
+    RememberDrawn(clear);
 }
 
 }  // namespace vt

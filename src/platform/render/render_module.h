@@ -29,8 +29,12 @@ public:
     void Render() override;
     void EndFrame() override;
 
-    // Builds and draws one frame now (the window loop redraws this way while the game is paused).
+    // Builds and draws one frame now (the window loop redraws this way while the game is paused). On a
+    // back end that keeps its picture, a frame identical to the last one drawn is built but not drawn
+    // again, so a still screen costs little.
     void RenderFrame();
+    // The next frame is drawn even if nothing changed (the window was uncovered and lost its picture).
+    void Redraw() { mLastValid = false; }
 
     // When on, the sprite set is repainted at the drawable's scale as the window changes size, so the
     // art stays sharp (windowed runs); off by default so tests see the art at scale 1.
@@ -53,11 +57,19 @@ public:
 
 private:
     void BuildWorld(const Camera* camera);
+    bool SameAsLastDrawn(Color clear) const;
+    void RememberDrawn(Color clear);
 
     std::unique_ptr<RenderBackend> mBackend;
     std::unique_ptr<TextSystem> mText;
     DrawStream mStream;
     RenderStats mStats;
+    // What the back end shows now: the last frame drawn, its clear colour, size and texture versions.
+    DrawStream mLast;
+    Color mLastClear;
+    int mLastWidth = 0, mLastHeight = 0;
+    std::vector<std::pair<uint64_t, uint32_t>> mLastTextures;
+    bool mLastValid = false;
     struct Item {
         float depth;
         int order;

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <thread>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -28,6 +30,8 @@ int RunFrameLoop(Engine& engine, SdlWindow& window, RenderModule& render, const 
     const bool scripted = o.frames >= 0;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
+    const int refresh = window.refreshRate();
+    FramePacer pacer(refresh > 0 ? refresh : kDefaultRefreshRate);
     bool f12Pending = false;
     for (int frame = 0; !scripted || frame < o.frames; ++frame) {
         window.PumpEvents();
@@ -37,7 +41,10 @@ int RunFrameLoop(Engine& engine, SdlWindow& window, RenderModule& render, const 
         if (pause != Application::isPaused()) Application::NotifyPause(pause);
         if (pause) {
             // Game time stands still; the window is only redrawn when the system asks.
-            if (window.TakeExposed()) render.RenderFrame();
+            if (window.TakeExposed()) {
+                render.Redraw();
+                render.RenderFrame();
+            }
             window.WaitEvents(100);
             last = SDL_GetPerformanceCounter();
             --frame;
@@ -49,16 +56,23 @@ int RunFrameLoop(Engine& engine, SdlWindow& window, RenderModule& render, const 
         last = now;
         dt = scripted ? 1.0f / 60.0f : std::min(dt, kMaxFrameStep);
 
+        if (window.TakeExposed()) render.Redraw();
         if (window.TakeScreenshotRequest()) f12Pending = true;
         const bool lastFrame = scripted && frame == o.frames - 1;
         if (f12Pending || (lastFrame && !o.screenshotPath.empty())) render.RequestCapture();
         engine.Step(dt);
+        if (frame == 0) Log::Info("First frame shown");
         if (f12Pending && render.hasCapture()) {
             f12Pending = false;
             std::error_code ec;
             std::filesystem::create_directories(o.screenshotDir.empty() ? "." : o.screenshotDir, ec);
             std::string path = NextScreenshotPath(o.screenshotDir);
             if (SavePng(render.capture(), path)) Log::Info("Screenshot written to " + path);
+        }
+        if (!scripted) {
+            const double now = static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+            const double delay = pacer.Delay(now);
+            if (delay > 0) std::this_thread::sleep_for(std::chrono::duration<double>(delay));
         }
     }
     if (Application::isPaused()) Application::NotifyPause(false);

@@ -28,6 +28,9 @@ public:
     int pixelWidth() const override { return mWidth; }
     int pixelHeight() const override { return mHeight; }
 
+    void StartFrame() override { UpdateSize(); }
+    bool keepsLastFrame() const override { return true; }
+
     void BeginFrame(Color clear) override {
         UpdateSize();
         ++mFrame;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -174,6 +175,15 @@ std::unique_ptr<RenderBackend> SdlWindow::CreateBackend() {
     return MakeSdlRenderBackend(mImpl->renderer);
 }
 
+int SdlWindow::refreshRate() const {
+    if (!mImpl->window) return 0;
+    SDL_DisplayMode mode{};
+    if (SDL_GetWindowDisplayMode(mImpl->window, &mode) == 0 && mode.refresh_rate > 0)
+        return mode.refresh_rate;
+    const int display = SDL_GetWindowDisplayIndex(mImpl->window);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) return std::max(mode.refresh_rate, 0);
+    return 0;
+}
 int SdlWindow::pixelWidth() const { return mImpl->pixelW; }
 int SdlWindow::pixelHeight() const { return mImpl->pixelH; }
 bool SdlWindow::closeRequested() const { return mImpl->closeRequested; }

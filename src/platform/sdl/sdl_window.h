@@ -51,6 +51,8 @@ public:
     bool TakeScreenshotRequest();  // F12 was pressed since the last call
     bool TakeExposed();            // the window needs a redraw (while paused)
 
+    // The refresh rate of the display the window is on, in Hz; 0 when the display does not say.
+    int refreshRate() const;
     int pixelWidth() const;
     int pixelHeight() const;
 

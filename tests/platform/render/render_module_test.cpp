@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "platform/game_object.h"
@@ -185,4 +187,72 @@ TEST(UiGeometry, NineSliceKeepsBordersAndClipsBecomeBatches) {
     // Clip rectangles are in the stream's top-left pixels.
     EXPECT_EQ(stream.batches()[1].clip, (vt::ClipRect{0, 250, 50, 50}));
     EXPECT_FALSE(stream.batches()[2].clipped);
+}
+
+namespace {
+
+// A window-like back end: it keeps showing what it last presented, and counts presents.
+class KeepingBackend final : public vt::RenderBackend {
+public:
+    const char* name() const override { return "keeping"; }
+    int pixelWidth() const override { return 200; }
+    int pixelHeight() const override { return 100; }
+    bool keepsLastFrame() const override { return true; }
+    void BeginFrame(vt::Color) override {}
+    int Draw(const vt::DrawStream& stream) override { return static_cast<int>(stream.batches().size()); }
+    void Present() override { ++presents; }
+    bool ReadPixels(vt::Texture& out) override {
+        out.width = out.height = 1;
+        out.pixels = {0};
+        return true;
+    }
+    int presents = 0;
+};
+
+}  // namespace
+
+TEST(WindowRender, AStillFrameIsNotDrawnAgainButAnyChangeIsAndSoIsAnAskedRedraw) {
+    vt::Engine engine;
+    auto backend = std::make_unique<KeepingBackend>();
+    KeepingBackend& device = *backend;
+    auto& render = engine.AddModule<vt::RenderModule>(std::move(backend));
+    auto* cam = engine.scene().CreateGameObject("Main Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    auto* camera = cam->AddComponent<vt::Camera>();
+    camera->orthographicSize = 1;
+    auto* go = engine.scene().CreateGameObject("S");
+    auto* sprite = go->AddComponent<vt::SpriteRenderer>();
+    sprite->sprite = test::SolidSprite(vt::Color::red(), 0.2f);
+
+    auto presentsAfterFrame = [&] {
+        engine.Step(1.0f / 60.0f);
+        return device.presents;
+    };
+    EXPECT_EQ(presentsAfterFrame(), 1);
+    EXPECT_EQ(presentsAfterFrame(), 1);
+    EXPECT_TRUE(render.lastFrame().unchanged);
+
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"a moved sprite",
+         [&] {
+             go->transform().SetPosition({0.01f, 0, 0});
+         }},
+        {"repainted pixels", [&] { ++sprite->sprite->texture->version; }},
+        {"another texture at the same place",
+         [&] { sprite->sprite = test::SolidSprite(vt::Color::red(), 0.2f); }},
+        {"a new clear colour", [&] { camera->backgroundColor = vt::Color::blue(); }},
+        {"an asked redraw", [&] { render.Redraw(); }},
+        {"a capture", [&] { render.RequestCapture(); }},
+    };
+    for (const Change& c : changes) {
+        const int before = device.presents;
+        c.apply();
+        EXPECT_EQ(presentsAfterFrame(), before + 1) << c.what;
+        EXPECT_EQ(presentsAfterFrame(), before + 1) << c.what << ", the frame after";
+    }
+    EXPECT_TRUE(render.hasCapture());
 }
