@@ -55,7 +55,12 @@ struct BodyProxy {
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
     bool massDirty = false;  // the mass to settle again once the fixtures are rebuilt
-    bool sweeping = false;   // a fast body whose path through triggers is checked after the step
+    // A simulated dynamic body without shapes meets nothing, so the world moves it itself (as Box2D would)
+    // with its Box2D body left out of Box2D's step: no island to build and solve for it each step.
+    bool freeFlight = false;
+    Vector2 freeForce;  // forces added since the last step, while in free flight
+    float freeSleepTime = 0.0f;
+    bool sweeping = false;  // a fast body whose path through triggers is checked after the step
     Pose2 sweepFrom;
 };
 
@@ -145,6 +150,11 @@ public:
     void SyncBody(BodyProxy& bp);
     // Rebuilds dirty colliders.
     void Flush();
+    // Whether the body takes part in the simulation: in Box2D's step, or in free flight.
+    static bool Simulating(const BodyProxy& bp);
+    // Puts a body in free flight back into Box2D's step (it gained a shape, changed type, stopped being
+    // simulated or is asked to carry a force).
+    void Land(BodyProxy& bp);
     // Drops every body and collider (scene unload); no events are delivered for them.
     void Clear();
 
@@ -194,6 +204,10 @@ private:
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
     void WriteBack();
+    // Takes shape-less simulated dynamic bodies out of Box2D's step, and back when they no longer are.
+    void SortFreeFlight();
+    // Moves the bodies in free flight through one step exactly as Box2D moves a body alone in its island.
+    void FlyFree(float dt);
     void Place(BodyProxy& bp, Pose2 pose);
     void NoteGameMove(BodyProxy& bp, const Pose2& now);
     // Puts what game code changed into the body and the true pose into the transform.
