@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/internal/reset_parts.h"
@@ -667,7 +668,7 @@ void World2D::SyncTransforms() {
     }
 }
 
-void World2D::Step(float dt, int velocityIterations, int positionIterations) {
+void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {
     if (mStepping || mDispatching) {
         Log::Error("The physics world cannot step from inside a contact callback");
         return;
@@ -704,16 +705,28 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
         bp->moveQueued = bp->rotateQueued = false;
     }
 
-    WriteBack();
+    WriteBack(showNext);
     // Kinematic and static bodies hung below a body that just moved (a stuck arrow) follow it now, so
     // queries and getters between steps see them where they are drawn.
     SyncBodies(true);
     CollectContacts();
     SweepTriggers();
+    // Contact callbacks see every transform at its body's true pose.
+    if (!mEvents.empty()) WriteUnwritten();
     Dispatch();
 }
 
-void World2D::WriteBack() {
+void World2D::WriteUnwritten() {
+    if (!mAnyUnwritten) return;
+    mAnyUnwritten = false;
+    for (BodyProxy* bp : mBodies)
+        if (bp->unwritten) {
+            bp->unwritten = false;
+            Place(*bp, bp->synced);
+        }
+}
+
+void World2D::WriteBack(bool showNext) {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
@@ -722,6 +735,12 @@ void World2D::WriteBack() {
         if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
         bp.stale = false;
         bp.synced = now;
+        // What ShowInterpolated writes next replaces this; nothing hangs below it to be carried now.
+        if (showNext && bp.interpolate && Simulating(bp) && bp.transform->childCount() == 0) {
+            bp.unwritten = true;
+            mAnyUnwritten = true;
+            continue;
+        }
         Place(bp, now);
     }
 }
@@ -785,21 +804,32 @@ void World2D::ShowTruePose(BodyProxy& bp) {
 
 void World2D::ShowInterpolated(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
+    mAnyUnwritten = false;
     for (BodyProxy* bp : mBodies) {
         if (!bp->interpolate) continue;
         const b2Body& b = *bp->body;
-        if (!Simulating(*bp) || b.GetType() == b2_staticBody) continue;
+        const bool unwritten = std::exchange(bp->unwritten, false);
+        if (!Simulating(*bp) || b.GetType() == b2_staticBody) {
+            if (unwritten) Place(*bp, bp->synced);
+            continue;
+        }
         Pose2 now = bp->shown;
         if (bp->transform->version() != mBodyScan[bp->index].version) {
             // Moved by game code from its true pose: shown there until the next step teleports it.
-            if (!bp->showing) continue;
+            if (!bp->showing) {
+                if (unwritten) Place(*bp, bp->synced);
+                continue;
+            }
             now = PoseOf(*bp->transform);
             NoteGameMove(*bp, now);
         }
         const Pose2& from = bp->previous;
         const Pose2& to = bp->synced;
         const bool moving = !(from.position == to.position && from.angle == to.angle);
-        if (!bp->showing && !moving) continue;
+        if (!bp->showing && !moving) {
+            if (unwritten) Place(*bp, bp->synced);
+            continue;
+        }
         Pose2 show{bp->gamePosition ? now.position : from.position + (to.position - from.position) * alpha,
                    bp->gameAngle ? now.angle : from.angle + WrapPi(to.angle - from.angle) * alpha};
         Place(*bp, show);

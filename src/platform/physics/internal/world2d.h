@@ -44,6 +44,9 @@ struct BodyProxy {
     bool gamePosition = false;
     bool gameAngle = false;
     bool stale = false;  // the transform awaits the true pose from the write-back after this step
+    // The true pose after the last step is not in the transform yet: what is shown between steps is
+    // written instead, once (ShowInterpolated), unless contact callbacks need the true pose first.
+    bool unwritten = false;
     Pose2 previous;
     Pose2 shown;
     std::vector<ColliderProxy*> colliders;
@@ -139,8 +142,11 @@ public:
     void ShowTruePose(BodyProxy& bp);
 
     // The step, in order: true poses back into transforms, sync, flush, step, write back, collect,
-    // dispatch.
-    void Step(float dt, int velocityIterations, int positionIterations);
+    // dispatch. With showNext, ShowInterpolated follows before any game code but contact callbacks, so
+    // an interpolated body with nothing below it is written once, with what is shown, not twice.
+    void Step(float dt, int velocityIterations, int positionIterations, bool showNext = false);
+    // Puts the true pose of bodies whose write-back was left to ShowInterpolated into their transforms.
+    void WriteUnwritten();
     // Transforms moved by others -> bodies and colliders.
     void SyncTransforms();
     // Teleports bodies whose transforms were moved (only kinematic and static ones if carriedOnly).
@@ -203,7 +209,7 @@ private:
     Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
-    void WriteBack();
+    void WriteBack(bool showNext);
     // Takes shape-less simulated dynamic bodies out of Box2D's step, and back when they no longer are.
     void SortFreeFlight();
     // Moves the bodies in free flight through one step exactly as Box2D moves a body alone in its island.
@@ -235,6 +241,7 @@ private:
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
+    bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
     bool mAbortDispatch = false;
