@@ -747,10 +747,12 @@ void World2D::WriteBack(bool showNext) {
 
 void World2D::Place(BodyProxy& bp, Pose2 pose) {
     Transform& t = *bp.transform;
-    const float z = t.position().z;
-    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
+    if (!bp.placed || t.version() != bp.placedVersion) bp.placedZ = t.position().z;
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, bp.placedZ},
                              Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
     RecordVersion(mBodyScan, bp.index, t);
+    bp.placed = true;
+    bp.placedVersion = t.version();
     // Colliders on the body's own object moved with it; nothing to rebuild.
     uint32_t v = t.version();
     for (ColliderProxy* cp : bp.colliders)

@@ -58,6 +58,11 @@ struct BodyProxy {
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
     bool massDirty = false;  // the mass to settle again once the fixtures are rebuilt
+    // The world z the body's transform was last placed at, and the transform's version then: placing it
+    // again, unmoved since, keeps that z without building the transform's matrix to read it.
+    float placedZ = 0.0f;
+    uint32_t placedVersion = 0;
+    bool placed = false;
     // A simulated dynamic body without shapes meets nothing, so the world moves it itself (as Box2D would)
     // with its Box2D body left out of Box2D's step: no island to build and solve for it each step.
     bool freeFlight = false;
