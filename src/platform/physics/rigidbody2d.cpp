@@ -200,13 +200,16 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     BodyProxy* bp = mProxy.p;
     if (!bp || !Finite(force)) return;
-    if (mode == ForceMode2D::Force && bp->freeFlight) {
-        bp->body->SetAwake(true);
+    if (mode == ForceMode2D::Force) {
+        // Kept for a body that flies free at the next step too (Box2D's own sum cannot be read back).
         bp->freeForce = bp->freeForce + force;
-    } else if (mode == ForceMode2D::Force)
-        bp->body->ApplyForceToCenter(B(force), true);
-    else
+        if (bp->freeFlight)
+            bp->body->SetAwake(true);
+        else
+            bp->body->ApplyForceToCenter(B(force), true);
+    } else {
         bp->body->ApplyLinearImpulseToCenter(B(force), true);
+    }
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {

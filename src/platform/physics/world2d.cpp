@@ -332,8 +332,8 @@ void World2D::Land(BodyProxy& bp) {
     if (!bp.freeFlight) return;
     bp.freeFlight = false;
     b2Body* b = bp.body;
+    // Forces added while in free flight go to Box2D for the coming step.
     if (bp.freeForce != Vector2{}) b->ApplyForceToCenter(B(bp.freeForce), false);
-    bp.freeForce = {};
     if (bp.rb->mSimulated) b->SetEnabled(true);
 }
 
@@ -699,6 +699,7 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations, boo
     mStepping = false;
 
     for (BodyProxy* bp : mBodies) {
+        bp->freeForce = {};  // Box2D has cleared its forces too
         if (!bp->moveQueued && !bp->rotateQueued) continue;
         bp->body->SetLinearVelocity(B(bp->savedVelocity));
         bp->body->SetAngularVelocity(bp->savedAngularVelocity);
