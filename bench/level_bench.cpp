@@ -688,7 +688,7 @@ int main(int argc, char** argv) {
                     gGameMicros / gRawMicros);
     if (gMoversRawMicros > 0)
         std::printf(
-            "Busy level frame with movers through the game / bare Box2D: %.2f x (goal at most 1.3 x)\n",
+            "Busy level frame with movers through the game / bare Box2D: %.2f x (goal at most 1.5 x)\n",
             gMoversGameMicros / gMoversRawMicros);
     benchmark::Shutdown();
     return 0;

@@ -675,7 +675,8 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations, boo
     }
     if (!(dt > 0.0f)) return;
     // Interpolated bodies step from their true poses, and whatever hangs below them is carried from there.
-    for (BodyProxy* bp : mBodies) Resolve(*bp, true);
+    for (BodyProxy* bp : mBodies)
+        if (bp->showing) Resolve(*bp, true);
     SyncTransforms();
     Flush();
     SortFreeFlight();
