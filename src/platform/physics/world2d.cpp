@@ -674,6 +674,7 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations, boo
         return;
     }
     if (!(dt > 0.0f)) return;
+    WriteUnwritten();  // in case nothing showed the last step's poses
     // Interpolated bodies step from their true poses, and whatever hangs below them is carried from there.
     for (BodyProxy* bp : mBodies)
         if (bp->showing) Resolve(*bp, true);

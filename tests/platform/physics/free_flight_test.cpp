@@ -124,4 +124,29 @@ TEST_F(PhysicsTest, ContactCallbacksSeeInterpolatedBodiesAtTheirTruePose) {
     EXPECT_LT(p.x, piece->position().x);
 }
 
+// Reads where a body's object stands at each fixed update.
+struct FixedWatcher : vt::Behaviour<FixedWatcher> {
+    vt::Rigidbody2D* watched = nullptr;
+    std::vector<std::pair<Vector2, Vector2>> seen;  // shown, true
+    void FixedUpdate() override {
+        const vt::Vector3 p = watched->transform().position();
+        seen.push_back({{p.x, p.y}, watched->position()});
+    }
+};
+
+// In a frame of several steps, game code between them finds interpolated bodies at their true poses:
+// only the frame's last step leaves the writing to what is shown after it.
+TEST_F(PhysicsTest, FixedUpdatesBetweenStepsSeeInterpolatedBodiesAtTheirTruePose) {
+    auto* piece = Object("Piece", {0, 5})->AddComponent<vt::Rigidbody2D>();
+    piece->SetInterpolation(vt::RigidbodyInterpolation2D::Interpolate);
+    piece->SetVelocity({2, 0});
+    auto* watcher = Object("Watcher", {0, 0})->AddComponent<FixedWatcher>();
+    watcher->watched = piece;
+    Steps(3);
+    watcher->seen.clear();
+    engine.Step(3 * kStep);  // three steps in one frame
+    ASSERT_EQ(watcher->seen.size(), 3u);
+    for (size_t i = 1; i < 3; ++i) EXPECT_EQ(watcher->seen[i].first, watcher->seen[i].second) << "step " << i;
+}
+
 }  // namespace
