@@ -1,13 +1,18 @@
-// A busy level through the game: 200 targets, 20 arrows in flight and 10 bursts a second, against the bare
-// Box2D step of the same bodies; the same level with 50 moving blocks and targets besides, against bare
-// Box2D moving the same bodies the same way; and how many burst effects are spawned once the pool is warm.
+// A busy level through the game: 200 targets, 20 arrows in flight and 10 bursts a second, against bare
+// Box2D doing the same work (the same bodies, the same bursts of the targets the arrows fly through, the
+// same turning of each arrow to face its flight, the same frames); the same level with 50 moving blocks
+// and targets besides, against bare Box2D moving the same bodies the same way; and how many burst effects
+// are spawned once the pool is warm. Times wander with the machine's load: tools/bench-instructions.sh
+// gives the same ratios on instruction counts.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "alloc_counter.h"
@@ -22,8 +27,11 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/log.h"
+#include "platform/physics/box_collider2d.h"
+#include "platform/physics/circle_collider2d.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
 #include "startup.h"
 
@@ -366,11 +374,56 @@ private:
     bool mLastQuiet = false;
 };
 
-// The same bodies in bare Box2D: static sensor circles and fast bullet boxes re-launched off screen. An
-// arrow entering a target bursts it, as in the game: the target's sensor goes and its halves fall.
+// The sizes the bare Box2D side builds its bodies with, read from the game's own templates so that both
+// sides hold the same shapes.
+struct Shapes {
+    float sensorRadius = 0.5f;
+    vt::Vector2 pieceOffset[2];                  // each half's body from the target's centre
+    vt::Vector2 pieceArtMin[2], pieceArtMax[2];  // each half's art around its body, for leaving the view
+    vt::Vector2 arrowHalfSize{0.15f, 0.05f};
+    vt::Vector2 arrowCentre{0.33f, 0};
+    float destroyTime = 5.0f;  // an arrow's lifetime
+
+    static Shapes FromContent(BusyLevel& level) {
+        Shapes s;
+        vt::GameObject* target =
+            vt::Instantiate(*level.targetTemplate, {0, 0, 0}, vt::Quaternion::identity());
+        const vt::Vector3 centre = target->transform().position();
+        if (auto* c = target->GetComponent<vt::CircleCollider2D>())
+            s.sensorRadius = c->radius() * target->transform().lossyScale().x;
+        const auto& pieces = target->GetComponent<vantrel::Target>()->m_RigidBodies;
+        for (size_t k = 0; k < 2 && k < pieces.size(); ++k) {
+            const vt::Transform& t = pieces[k]->transform();
+            s.pieceOffset[k] = {t.position().x - centre.x, t.position().y - centre.y};
+            if (const auto* art = pieces[k]->GetComponent<vt::SpriteRenderer>(); art && art->sprite) {
+                const vt::Rect r = art->WorldBounds();
+                s.pieceArtMin[k] = {r.x - t.position().x, r.y - t.position().y};
+                s.pieceArtMax[k] = {r.x + r.width - t.position().x, r.y + r.height - t.position().y};
+            }
+        }
+        vt::Destroy(target);
+        vt::GameObject* arrow = vt::Instantiate(*level.arrowTemplate, {0, 0, 0}, vt::Quaternion::identity());
+        if (auto* box = arrow->GetComponent<vt::BoxCollider2D>()) {
+            const vt::Vector3 scale = arrow->transform().lossyScale();
+            s.arrowHalfSize = {box->size().x * scale.x * 0.5f, box->size().y * scale.y * 0.5f};
+            s.arrowCentre = {box->offset().x * scale.x, box->offset().y * scale.y};
+        }
+        s.destroyTime = arrow->GetComponent<vantrel::Arrow>()->m_DestroyTime;
+        vt::Destroy(arrow);
+        level.engine.Step(kStep);
+        return s;
+    }
+};
+
+// The same level in bare Box2D, doing what the game does frame by frame: each target a static sensor
+// circle with two shape-less kinematic halves out of the simulation; each arrow a new fast dynamic box,
+// turned to face its flight every frame, gone after its lifetime or once past the right edge; a target an
+// arrow enters loses its sensor and bursts; a burst target's halves join the simulation, fly apart and
+// fall, and each is removed once its art has left the view; a burst target the turn comes back to is
+// replaced by a new one.
 struct RawWorld {
     struct Hits : b2ContactListener {
-        std::vector<int> targets;  // hit in this step
+        std::vector<int> targets;  // entered in this step
         void BeginContact(b2Contact* contact) override {
             b2Fixture* a = contact->GetFixtureA();
             b2Fixture* b = contact->GetFixtureB();
@@ -379,121 +432,172 @@ struct RawWorld {
                 targets.push_back(static_cast<int>(a->GetUserData().pointer) - 1);
         }
     };
+    struct RawTarget {
+        b2Body* sensor = nullptr;
+        b2Body* pieces[2] = {nullptr, nullptr};
+        bool burst = false;
+    };
+    struct RawArrow {
+        b2Body* body = nullptr;
+        int age = 0;  // frames since launch
+    };
+    Shapes shapes;
     b2World world{b2Vec2(0.0f, -9.81f)};
     Hits hits;
-    std::vector<b2Body*> targetBodies;
-    std::vector<b2Body*> arrows;
-    std::vector<b2Body*> pieces;  // two per target
-    std::vector<bool> burst;
+    std::vector<RawTarget> targets;
+    std::vector<RawArrow> arrows;
     std::vector<RawExtra> extras;
     int frame = 0;
     int nextBurst = 0;
     int bursts = 0;
-    void Burst(int i) {
+
+    explicit RawWorld(const Shapes& s) : shapes(s) {
+        world.SetContactListener(&hits);
+        targets.resize(kTargets);
+        for (int i = 0; i < kTargets; ++i) Spawn(i);
+        arrows.resize(kArrows);
+        for (int i = 0; i < kArrows; ++i) Launch(i);
+        world.Step(kStep, 8, 3);
+    }
+    void Spawn(int i) {
+        RawTarget& t = targets[static_cast<size_t>(i)];
+        for (b2Body** b : {&t.sensor, &t.pieces[0], &t.pieces[1]})
+            if (*b) world.DestroyBody(std::exchange(*b, nullptr));
+        const vt::Vector3 p = TargetSpot(i);
+        b2BodyDef def;
+        def.position.Set(p.x, p.y);
+        t.sensor = world.CreateBody(&def);
+        b2CircleShape c;
+        c.m_radius = shapes.sensorRadius;
+        b2FixtureDef f;
+        f.shape = &c;
+        f.isSensor = true;
+        f.userData.pointer = static_cast<uintptr_t>(i + 1);
+        t.sensor->CreateFixture(&f);
         for (int k = 0; k < 2; ++k) {
-            b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
+            b2BodyDef piece;
+            piece.type = b2_kinematicBody;
+            piece.enabled = false;
+            piece.position.Set(p.x + shapes.pieceOffset[k].x, p.y + shapes.pieceOffset[k].y);
+            t.pieces[k] = world.CreateBody(&piece);
+        }
+        t.burst = false;
+    }
+    // As the game's burst: each half becomes dynamic, joins the simulation and flies away from the centre.
+    void Burst(int i) {
+        RawTarget& t = targets[static_cast<size_t>(i)];
+        for (int k = 0; k < 2; ++k) {
+            b2Body* piece = t.pieces[k];
+            if (!piece) continue;
             piece->SetType(b2_dynamicBody);
-            piece->SetLinearVelocity(b2Vec2(k == 0 ? -5.0f : 5.0f, 0));
+            piece->SetEnabled(true);
+            b2MassData md{1.0f, b2Vec2(0, 0), 0.0f};  // a shape-less body weighs 1, as in the game
+            piece->SetMassData(&md);
+            const vt::Vector2 d = shapes.pieceOffset[k];
+            const float length = d.Magnitude();
+            const vt::Vector2 v = length <= 1e-5f ? vt::Vector2{} : d / length * 5.0f;
+            piece->SetLinearVelocity(b2Vec2(v.x, v.y));
             piece->SetAngularVelocity(15.0f * b2_pi / 180.0f);
         }
-        burst[static_cast<size_t>(i)] = true;
+        t.burst = true;
         ++bursts;
     }
-    void Restore(int i) {
-        for (int k = 0; k < 2; ++k) {
-            b2Body* piece = pieces[static_cast<size_t>(2 * i + k)];
-            piece->SetType(b2_kinematicBody);
-            vt::Vector3 p = TargetSpot(i);
-            piece->SetTransform(b2Vec2(p.x + (k == 0 ? -0.04f : 0.04f), p.y), 0);
-            piece->SetLinearVelocity(b2Vec2(0, 0));
-            piece->SetAngularVelocity(0);
-        }
-        targetBodies[static_cast<size_t>(i)]->SetEnabled(true);
-        for (int k = 0; k < 2; ++k) pieces[static_cast<size_t>(2 * i + k)]->SetEnabled(true);
-        burst[static_cast<size_t>(i)] = false;
-    }
-    RawWorld() {
-        world.SetContactListener(&hits);
-        for (int i = 0; i < kTargets; ++i) {
-            b2BodyDef def;
-            vt::Vector3 p = TargetSpot(i);
-            def.position.Set(p.x, p.y);
-            b2Body* b = world.CreateBody(&def);
-            b2CircleShape c;
-            c.m_radius = 0.53f;
-            b2FixtureDef f;
-            f.shape = &c;
-            f.isSensor = true;
-            f.userData.pointer = static_cast<uintptr_t>(i + 1);
-            b->CreateFixture(&f);
-            targetBodies.push_back(b);
-            // Each target's two halves: kinematic bodies without shapes until they burst.
-            for (float dx : {-0.04f, 0.04f}) {
-                b2BodyDef piece;
-                piece.type = b2_kinematicBody;
-                piece.position.Set(p.x + dx, p.y);
-                pieces.push_back(world.CreateBody(&piece));
-            }
-        }
-        burst.assign(kTargets, false);
-        for (int i = 0; i < kArrows; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            def.bullet = true;
-            b2Body* b = world.CreateBody(&def);
-            b2PolygonShape box;
-            box.SetAsBox(0.15f, 0.05f, b2Vec2(0.33f, 0), 0);
-            b->CreateFixture(&box, 1.0f);
-            arrows.push_back(b);
-            Launch(i);
-        }
-    }
     void Launch(int i) {
-        b2Body* b = arrows[static_cast<size_t>(i)];
-        b->SetTransform(b2Vec2(-11.0f, -4.0f + 0.4f * static_cast<float>(i)), 0);
-        b->SetLinearVelocity(b2Vec2(9.6f, 7.2f));
+        RawArrow& a = arrows[static_cast<size_t>(i)];
+        if (a.body) world.DestroyBody(a.body);
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.bullet = true;
+        def.position.Set(-11.0f, -4.0f + 0.4f * static_cast<float>(i));
+        def.linearVelocity.Set(9.6f, 7.2f);
+        a.body = world.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(shapes.arrowHalfSize.x, shapes.arrowHalfSize.y,
+                     b2Vec2(shapes.arrowCentre.x, shapes.arrowCentre.y), 0);
+        a.body->CreateFixture(&box, 1.0f);
+        a.age = 0;
+    }
+    bool OutOfView(const b2Body& piece, int k) const {
+        const b2Vec2 p = piece.GetPosition();
+        return p.x + shapes.pieceArtMax[k].x < -kViewHalfWidth ||
+               p.x + shapes.pieceArtMin[k].x > kViewHalfWidth ||
+               p.y + shapes.pieceArtMax[k].y < -kViewHalfHeight ||
+               p.y + shapes.pieceArtMin[k].y > kViewHalfHeight;
     }
     void Frame() {
+        const int lifetime = static_cast<int>(std::lround(shapes.destroyTime / kStep));
         for (int i = 0; i < kArrows; ++i) {
-            b2Vec2 p = arrows[static_cast<size_t>(i)]->GetPosition();
-            if (p.x > 15.0f || p.y < -8.0f) Launch(i);
+            RawArrow& a = arrows[static_cast<size_t>(i)];
+            if (a.age >= lifetime || a.body->GetPosition().x > 15.0f) Launch(i);
         }
-        // The same bursts as the game: the halves fly apart and fall; a later turn puts the target back.
+        // The same bursts as the game: one every fifth frame; a burst target the turn comes back to is
+        // replaced.
         if (++frame % 5 == 0) {
             const int i = nextBurst++ % kTargets;
-            if (burst[static_cast<size_t>(i)])
-                Restore(i);
+            if (targets[static_cast<size_t>(i)].burst)
+                Spawn(i);
             else
                 Burst(i);
         }
         for (RawExtra& e : extras) e.Move(kStep);
-        // A falling piece out of the camera's view is gone, as the game removes it.
-        for (b2Body* piece : pieces) {
-            const b2Vec2 p = piece->GetPosition();
-            if (piece->IsEnabled() && piece->GetType() == b2_dynamicBody &&
-                (p.y < -kViewHalfHeight - 0.5f || std::fabs(p.x) > kViewHalfWidth + 0.5f))
-                piece->SetEnabled(false);
-        }
         hits.targets.clear();
         world.Step(kStep, 8, 3);
         for (int i : hits.targets) {
-            targetBodies[static_cast<size_t>(i)]->SetEnabled(false);
-            if (!burst[static_cast<size_t>(i)]) Burst(i);
+            RawTarget& t = targets[static_cast<size_t>(i)];
+            if (t.sensor) world.DestroyBody(std::exchange(t.sensor, nullptr));
+            if (!t.burst) Burst(i);
         }
+        // Each arrow faces its flight, as the game turns it after every step.
+        for (RawArrow& a : arrows) {
+            ++a.age;
+            const b2Vec2 v = a.body->GetLinearVelocity();
+            const float angle = v.LengthSquared() <= 1e-10f ? 0.0f : std::atan2(v.y, v.x);
+            a.body->SetTransform(a.body->GetPosition(), angle);
+        }
+        // A falling half whose art has left the view is removed, as the game removes it.
+        for (RawTarget& t : targets)
+            for (int k = 0; k < 2; ++k)
+                if (b2Body* piece = t.pieces[k];
+                    piece && piece->GetType() == b2_dynamicBody && OutOfView(*piece, k))
+                    world.DestroyBody(std::exchange(t.pieces[k], nullptr));
     }
 };
+
+// Every side runs the same frames: the same warm-up and then exactly kMeasuredFrames, so both see the
+// same arrows, hits and bursts. The measured frames run inside RunMeasuredFrames, which
+// tools/bench-instructions.sh has callgrind count alone.
+constexpr int kWarmFrames = 100;
+constexpr int kWarmFramesWithMovers = 1100;  // every target burst once and back
+constexpr int kMeasuredFrames = 500;
+
+template <class Side>
+[[gnu::noinline]] void RunMeasuredFrames(benchmark::State& state, Side& side) {
+    for (auto _ : state) side.Frame();
+}
+
+Shapes ShapesFromContent() {
+    BusyLevel level;
+    return Shapes::FromContent(level);
+}
 
 void BM_BusyLevelFrame(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     BusyLevel level;
-    for (int i = 0; i < 100; ++i) level.Frame();  // warm the pool
-    for (auto _ : state) level.Frame();
+    for (int i = 0; i < kWarmFrames; ++i) level.Frame();  // warm the pool
+    const int burstsBefore = level.bursts();
+    RunMeasuredFrames(state, level);
+    state.counters["bursts_per_frame"] =
+        static_cast<double>(level.bursts() - burstsBefore) / static_cast<double>(state.iterations());
 }
 
 void BM_RawBox2DFrame(benchmark::State& state) {
-    RawWorld raw;
-    for (int i = 0; i < 100; ++i) raw.Frame();
-    for (auto _ : state) raw.Frame();
+    vt::Log::SetEchoToStderr(false);
+    RawWorld raw(ShapesFromContent());
+    for (int i = 0; i < kWarmFrames; ++i) raw.Frame();
+    const int burstsBefore = raw.bursts;
+    RunMeasuredFrames(state, raw);
+    state.counters["bursts_per_frame"] =
+        static_cast<double>(raw.bursts - burstsBefore) / static_cast<double>(state.iterations());
 }
 
 // The busy level with 50 movers (and any newcomers the content has), with its heap allocations per frame
@@ -502,22 +606,15 @@ void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
     BusyLevel level;
     const int extras = level.PlaceExtras(kMovers) + level.PlaceExtras(kNewcomers);
-    for (int i = 0; i < 1100; ++i) level.Frame();  // every target burst once and back: warm
+    for (int i = 0; i < kWarmFramesWithMovers; ++i) level.Frame();
     level.allocations = level.quietAllocations = level.quietFrames = level.spawnAllocations = 0;
     const int burstsBefore = level.bursts();
-    long long frames = 0;
-
-    for (auto _ : state) {
-        level.Frame();
-        ++frames;
-    }
+    RunMeasuredFrames(state, level);
+    const double frames = static_cast<double>(state.iterations());
     state.counters["extras"] = extras;
-    state.counters["bursts_per_frame"] =
-        frames ? static_cast<double>(level.bursts() - burstsBefore) / static_cast<double>(frames) : 0.0;
-    state.counters["allocs_per_frame"] =
-        frames ? static_cast<double>(level.allocations) / static_cast<double>(frames) : 0.0;
-    state.counters["spawn_allocs_per_frame"] =
-        frames ? static_cast<double>(level.spawnAllocations) / static_cast<double>(frames) : 0.0;
+    state.counters["bursts_per_frame"] = static_cast<double>(level.bursts() - burstsBefore) / frames;
+    state.counters["allocs_per_frame"] = static_cast<double>(level.allocations) / frames;
+    state.counters["spawn_allocs_per_frame"] = static_cast<double>(level.spawnAllocations) / frames;
     state.counters["quiet_frames"] = static_cast<double>(level.quietFrames);
     state.counters["allocs_per_quiet_frame"] =
         level.quietFrames
@@ -528,24 +625,21 @@ void BM_BusyLevelFrameWithMovers(benchmark::State& state) {
 // The same in bare Box2D: the busy level's bodies and the extras' bodies, moved as their movers move them.
 void BM_RawBox2DFrameWithMovers(benchmark::State& state) {
     vt::Log::SetEchoToStderr(false);
-    RawWorld raw;
+    std::optional<RawWorld> raw;
     {
-        BusyLevel level;  // only to read the extras' bodies and shapes from the content
+        BusyLevel level;  // only to read the bodies and shapes from the content
+        raw.emplace(Shapes::FromContent(level));
         level.PlaceExtras(kMovers);
         level.PlaceExtras(kNewcomers);
         for (const Placed& p : level.extras)
-            raw.extras.push_back(Mirror(raw.world, *p.root, p.motion, p.slot));
+            raw->extras.push_back(Mirror(raw->world, *p.root, p.motion, p.slot));
     }
-    for (int i = 0; i < 1100; ++i) raw.Frame();
-    const int burstsBefore = raw.bursts;
-    long long frames = 0;
-    for (auto _ : state) {
-        raw.Frame();
-        ++frames;
-    }
-    state.counters["extras"] = static_cast<double>(raw.extras.size());
+    for (int i = 0; i < kWarmFramesWithMovers; ++i) raw->Frame();
+    const int burstsBefore = raw->bursts;
+    RunMeasuredFrames(state, *raw);
+    state.counters["extras"] = static_cast<double>(raw->extras.size());
     state.counters["bursts_per_frame"] =
-        frames ? static_cast<double>(raw.bursts - burstsBefore) / static_cast<double>(frames) : 0.0;
+        static_cast<double>(raw->bursts - burstsBefore) / static_cast<double>(state.iterations());
 }
 
 // Once the pool holds two seconds of bursts, bursting spawns no new effect.
@@ -566,10 +660,10 @@ void BM_SteadyBurstSpawns(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BusyLevelFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawBox2DFrame)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_BusyLevelFrameWithMovers)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_RawBox2DFrameWithMovers)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DFrame)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BusyLevelFrameWithMovers)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawBox2DFrameWithMovers)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SteadyBurstSpawns)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
@@ -579,17 +673,18 @@ int main(int argc, char** argv) {
         void ReportRuns(const std::vector<Run>& runs) override {
             for (const Run& r : runs) {
                 const double us = r.GetAdjustedRealTime();
-                if (r.benchmark_name() == "BM_BusyLevelFrame") gGameMicros = us;
-                if (r.benchmark_name() == "BM_RawBox2DFrame") gRawMicros = us;
-                if (r.benchmark_name() == "BM_BusyLevelFrameWithMovers") gMoversGameMicros = us;
-                if (r.benchmark_name() == "BM_RawBox2DFrameWithMovers") gMoversRawMicros = us;
+                const std::string& name = r.run_name.function_name;
+                if (name == "BM_BusyLevelFrame") gGameMicros = us;
+                if (name == "BM_RawBox2DFrame") gRawMicros = us;
+                if (name == "BM_BusyLevelFrameWithMovers") gMoversGameMicros = us;
+                if (name == "BM_RawBox2DFrameWithMovers") gMoversRawMicros = us;
             }
             ConsoleReporter::ReportRuns(runs);
         }
     } reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (gRawMicros > 0)
-        std::printf("Busy level frame through the game / bare Box2D step: %.2f x (goal at most 1.5 x)\n",
+        std::printf("Busy level frame through the game / bare Box2D: %.2f x (goal at most 1.3 x)\n",
                     gGameMicros / gRawMicros);
     if (gMoversRawMicros > 0)
         std::printf(

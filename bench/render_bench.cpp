@@ -1,8 +1,12 @@
 // Rendering one frame offscreen at 1280 x 720: 500 sprites from 10 textures, 60 trajectory dots, 2 line
 // renderers, 200 particles and 30 text labels, with the renderer SDL picks and with the software one.
+// The time columns are the main thread's (the submission); `process_cpu_ms` is the whole process's CPU
+// time per frame, the driver's rendering threads included. Mesa's software rasteriser is held to one
+// thread (LP_NUM_THREADS, unless already set), so the figure does not depend on the machine's cores.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +26,13 @@
 #include "platform/time.h"
 
 namespace {
+
+// CPU time of every thread of the process so far.
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 void BuildScene(vt::Scene& scene) {
     auto* cam = scene.CreateGameObject("Main Camera");
@@ -100,16 +111,19 @@ void BM_RenderFrame(benchmark::State& state, const char* renderer) {
     engine.StepFrames(3);  // uploads and caches settle
     const uint64_t before = bench::Allocations();
     int64_t frames = 0;
+    const double cpuBefore = ProcessCpuSeconds();
     for (auto _ : state) {
         render.RenderFrame();
         ++frames;
     }
+    const double cpuSeconds = ProcessCpuSeconds() - cpuBefore;
     const auto& f = render.lastFrame();
     state.counters["draw_calls"] = f.drawCalls;
     state.counters["world_items"] = f.worldItems;
     state.counters["triangles"] = f.triangles;
     state.counters["allocs_per_frame"] =
         frames ? static_cast<double>(bench::Allocations() - before) / static_cast<double>(frames) : 0;
+    state.counters["process_cpu_ms"] = frames ? cpuSeconds * 1e3 / static_cast<double>(frames) : 0;
     state.SetLabel(window.rendererName());
     vt::UIDrawLayers::Remove(layer);
 }
@@ -132,4 +146,10 @@ BENCHMARK(BM_PaintStarterSet)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("LP_NUM_THREADS", "1", 0);  // before the driver starts its threads
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

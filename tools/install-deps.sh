@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-gfx-dev
   libbox2d-dev nlohmann-json3-dev libtweeny-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-dejavu-core sox xvfb xauth clang-format
+  fonts-dejavu-core sox xvfb xauth clang-format valgrind
 )
 
 missing=()

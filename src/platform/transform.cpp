@@ -38,6 +38,8 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 }
 
 Vector3 Transform::position() const {
+    // A root's world position is its local one, as the matrix would give it, without building it.
+    if (!mOwner->mParent) return mLocalPosition;
     const Matrix4x4& m = localToWorldMatrix();
     return {m.m[3][0], m.m[3][1], m.m[3][2]};
 }

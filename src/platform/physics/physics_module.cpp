@@ -42,12 +42,19 @@ PhysicsModule* PhysicsModule::Current() {
 }
 
 void PhysicsModule::FixedStep(float fixedDelta) {
-    mWorld->Step(fixedDelta, kVelocityIterations, kPositionIterations);
+    // The frame's last step (what is left in the accumulator is well short of another) is followed by
+    // AfterFixedSteps, which shows the interpolated poses.
+    const Engine* e = Engine::Current();
+    const bool last = e && e->fixedAccumulator() < Time::kFixedDeltaTime - 1e-4f;
+    mWorld->Step(fixedDelta, kVelocityIterations, kPositionIterations, last);
 }
 
 void PhysicsModule::AfterFixedSteps() {
     Engine* e = Engine::Current();
-    if (!e) return;
+    if (!e) {
+        mWorld->WriteUnwritten();
+        return;
+    }
     mWorld->ShowInterpolated(e->fixedAccumulator() / Time::kFixedDeltaTime);
 }
 

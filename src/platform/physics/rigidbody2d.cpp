@@ -39,6 +39,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     BodyProxy* bp = mProxy.p;
     if (!bp || bp->body->GetType() == ToB2(type)) return;
     bp->world->ShowTruePose(*bp);
+    bp->world->Land(*bp);
     bp->body->SetType(ToB2(type));
     bp->world->ApplyMass(*bp);
 }
@@ -47,11 +48,13 @@ void Rigidbody2D::SetSimulated(bool on) {
     mSimulated = on;
     BodyProxy* bp = mProxy.p;
     if (!bp) return;
-    if (bp->body->IsEnabled() == on) return;
-    if (on)
+    if (World2D::Simulating(*bp) == on) return;
+    if (on) {
         bp->world->SyncBody(*bp);  // enters the simulation where its object is now
-    else
+    } else {
         bp->world->ShowTruePose(*bp);
+        bp->world->Land(*bp);
+    }
     bp->body->SetEnabled(on);
 }
 
@@ -152,7 +155,7 @@ void Rigidbody2D::SetCollisionDetectionMode(CollisionDetectionMode2D mode) {
 namespace {
 // A body out of the simulation catches up with its transform when its pose is used.
 BodyProxy* Synced(BodyProxy* bp) {
-    if (bp && !bp->body->IsEnabled()) bp->world->SyncBody(*bp);
+    if (bp && !World2D::Simulating(*bp)) bp->world->SyncBody(*bp);
     return bp;
 }
 }  // namespace
@@ -197,10 +200,16 @@ Vector2 Rigidbody2D::worldCenterOfMass() const {
 void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
     BodyProxy* bp = mProxy.p;
     if (!bp || !Finite(force)) return;
-    if (mode == ForceMode2D::Force)
-        bp->body->ApplyForceToCenter(B(force), true);
-    else
+    if (mode == ForceMode2D::Force) {
+        // Kept for a body that flies free at the next step too (Box2D's own sum cannot be read back).
+        bp->freeForce = bp->freeForce + force;
+        if (bp->freeFlight)
+            bp->body->SetAwake(true);
+        else
+            bp->body->ApplyForceToCenter(B(force), true);
+    } else {
         bp->body->ApplyLinearImpulseToCenter(B(force), true);
+    }
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {

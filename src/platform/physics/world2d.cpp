@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <typeinfo>
+#include <utility>
 
 #include "platform/game_object.h"
 #include "platform/internal/reset_parts.h"
@@ -167,9 +168,10 @@ Pose2 World2D::PoseOf(const Transform& t) {
 }
 
 void World2D::RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t) {
-    // Computing the matrix leaves the transform and its parents clean, so any later move of any of them
-    // bumps this transform's version again.
-    t.localToWorldMatrix();
+    // A move of the transform itself always bumps its version; a move of an ancestor does only while the
+    // ancestors are clean, so their matrices are computed (the transform's own is left for whoever needs
+    // it: a body written back twice a frame need not build it twice).
+    if (const Transform* parent = t.parent()) parent->localToWorldMatrix();
     scan[index] = {&t, t.version()};
 }
 
@@ -320,6 +322,77 @@ void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
     if (bp.showing) bp.shown = PoseOf(*bp.transform);
     for (ColliderProxy* cp : bp.colliders)
         if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, *bp.transform);
+}
+
+// ---- free flight ----
+
+bool World2D::Simulating(const BodyProxy& bp) { return bp.freeFlight || bp.body->IsEnabled(); }
+
+void World2D::Land(BodyProxy& bp) {
+    if (!bp.freeFlight) return;
+    bp.freeFlight = false;
+    b2Body* b = bp.body;
+    // Forces added while in free flight go to Box2D for the coming step.
+    if (bp.freeForce != Vector2{}) b->ApplyForceToCenter(B(bp.freeForce), false);
+    if (bp.rb->mSimulated) b->SetEnabled(true);
+}
+
+void World2D::SortFreeFlight() {
+    for (BodyProxy* bp : mBodies) {
+        b2Body* b = bp->body;
+        const bool free = bp->rb->mSimulated && b->GetType() == b2_dynamicBody && !b->GetFixtureList() &&
+                          b->GetLocalCenter() == b2Vec2(0.0f, 0.0f);
+        if (free == bp->freeFlight) continue;
+        if (free) {
+            if (!b->IsEnabled()) continue;  // switched on again at the next sync, then sorted
+            bp->freeFlight = true;
+            bp->freeSleepTime = 0.0f;
+            b->SetEnabled(false);
+        } else {
+            Land(*bp);
+        }
+    }
+}
+
+void World2D::FlyFree(float h) {
+    const b2Vec2 gravity = mWorld->GetGravity();
+    const bool allowSleep = mWorld->GetAllowSleeping();
+    for (BodyProxy* bp : mBodies) {
+        if (!bp->freeFlight) continue;
+        b2Body* b = bp->body;
+        const b2Vec2 force = B(bp->freeForce);
+        bp->freeForce = {};
+        if (!b->IsAwake()) continue;
+        // The same operations in the same order as Box2D's island solver, for a body with no contacts,
+        // no joints and no rotational inertia, so that the motion is the same to the last bit.
+        b2Vec2 c = b->GetWorldCenter();
+        float a = b->GetAngle();
+        b2Vec2 v = b->GetLinearVelocity();
+        float w = b->GetAngularVelocity();
+        const float mass = b->GetMass();
+        const float invMass = mass > 0.0f ? 1.0f / mass : 0.0f;
+        v += h * invMass * (b->GetGravityScale() * mass * gravity + force);
+        v *= 1.0f / (1.0f + h * b->GetLinearDamping());
+        w *= 1.0f / (1.0f + h * b->GetAngularDamping());
+        const b2Vec2 translation = h * v;
+        if (b2Dot(translation, translation) > b2_maxTranslationSquared)
+            v *= b2_maxTranslation / translation.Length();
+        const float rotation = h * w;
+        if (rotation * rotation > b2_maxRotationSquared) w *= b2_maxRotation / b2Abs(rotation);
+        c += h * v;
+        a += h * w;
+        b->SetTransform(c, a);
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(w);
+        if (!allowSleep) continue;
+        if (!b->IsSleepingAllowed() || w * w > b2_angularSleepTolerance * b2_angularSleepTolerance ||
+            b2Dot(v, v) > b2_linearSleepTolerance * b2_linearSleepTolerance) {
+            bp->freeSleepTime = 0.0f;
+        } else {
+            bp->freeSleepTime += h;
+            if (bp->freeSleepTime >= b2_timeToSleep) b->SetAwake(false);
+        }
+    }
 }
 
 // ---- colliders ----
@@ -488,6 +561,7 @@ void World2D::Rebuild(ColliderProxy& p) {
     }
 
     if (home) {
+        if (!p.fixtures.empty()) Land(*home);
         if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
         if (!home->massDirty) {
             home->massDirty = true;
@@ -561,7 +635,7 @@ void World2D::SyncBodies(bool carriedOnly) {
         // A body out of the simulation meets nothing, so it follows its transform only when asked for its
         // pose or put back into the simulation (SyncBody): a target's resting pieces, carried by art that
         // pulses every frame, cost nothing until they are thrown.
-        if (!bp.body->IsEnabled()) continue;
+        if (!Simulating(bp)) continue;
         if (bp.showing) {
             Resolve(bp);
             continue;
@@ -594,16 +668,19 @@ void World2D::SyncTransforms() {
     }
 }
 
-void World2D::Step(float dt, int velocityIterations, int positionIterations) {
+void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {
     if (mStepping || mDispatching) {
         Log::Error("The physics world cannot step from inside a contact callback");
         return;
     }
     if (!(dt > 0.0f)) return;
+    WriteUnwritten();  // in case nothing showed the last step's poses
     // Interpolated bodies step from their true poses, and whatever hangs below them is carried from there.
-    for (BodyProxy* bp : mBodies) Resolve(*bp, true);
+    for (BodyProxy* bp : mBodies)
+        if (bp->showing) Resolve(*bp, true);
     SyncTransforms();
     Flush();
+    SortFreeFlight();
 
     for (BodyProxy* bp : mBodies) {
         b2Body* b = bp->body;
@@ -619,26 +696,40 @@ void World2D::Step(float dt, int velocityIterations, int positionIterations) {
 
     mBegun.clear();
     mStepping = true;
+    FlyFree(dt);
     mWorld->Step(dt, velocityIterations, positionIterations);
     mStepping = false;
 
     for (BodyProxy* bp : mBodies) {
+        bp->freeForce = {};  // Box2D has cleared its forces too
         if (!bp->moveQueued && !bp->rotateQueued) continue;
         bp->body->SetLinearVelocity(B(bp->savedVelocity));
         bp->body->SetAngularVelocity(bp->savedAngularVelocity);
         bp->moveQueued = bp->rotateQueued = false;
     }
 
-    WriteBack();
+    WriteBack(showNext);
     // Kinematic and static bodies hung below a body that just moved (a stuck arrow) follow it now, so
     // queries and getters between steps see them where they are drawn.
     SyncBodies(true);
     CollectContacts();
     SweepTriggers();
+    // Contact callbacks see every transform at its body's true pose.
+    if (!mEvents.empty()) WriteUnwritten();
     Dispatch();
 }
 
-void World2D::WriteBack() {
+void World2D::WriteUnwritten() {
+    if (!mAnyUnwritten) return;
+    mAnyUnwritten = false;
+    for (BodyProxy* bp : mBodies)
+        if (bp->unwritten) {
+            bp->unwritten = false;
+            Place(*bp, bp->synced);
+        }
+}
+
+void World2D::WriteBack(bool showNext) {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
@@ -647,16 +738,24 @@ void World2D::WriteBack() {
         if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
         bp.stale = false;
         bp.synced = now;
+        // What ShowInterpolated writes next replaces this; nothing hangs below it to be carried now.
+        if (showNext && bp.interpolate && Simulating(bp) && bp.transform->childCount() == 0) {
+            bp.unwritten = true;
+            mAnyUnwritten = true;
+            continue;
+        }
         Place(bp, now);
     }
 }
 
 void World2D::Place(BodyProxy& bp, Pose2 pose) {
     Transform& t = *bp.transform;
-    float z = t.position().z;
-    t.SetPositionAndRotation({pose.position.x, pose.position.y, z},
+    if (!bp.placed || t.version() != bp.placedVersion) bp.placedZ = t.position().z;
+    t.SetPositionAndRotation({pose.position.x, pose.position.y, bp.placedZ},
                              Quaternion::Euler(0.0f, 0.0f, pose.angle * Mathf::Rad2Deg));
     RecordVersion(mBodyScan, bp.index, t);
+    bp.placed = true;
+    bp.placedVersion = t.version();
     // Colliders on the body's own object moved with it; nothing to rebuild.
     uint32_t v = t.version();
     for (ColliderProxy* cp : bp.colliders)
@@ -710,21 +809,32 @@ void World2D::ShowTruePose(BodyProxy& bp) {
 
 void World2D::ShowInterpolated(float alpha) {
     alpha = std::clamp(alpha, 0.0f, 1.0f);
+    mAnyUnwritten = false;
     for (BodyProxy* bp : mBodies) {
         if (!bp->interpolate) continue;
         const b2Body& b = *bp->body;
-        if (!b.IsEnabled() || b.GetType() == b2_staticBody) continue;
+        const bool unwritten = std::exchange(bp->unwritten, false);
+        if (!Simulating(*bp) || b.GetType() == b2_staticBody) {
+            if (unwritten) Place(*bp, bp->synced);
+            continue;
+        }
         Pose2 now = bp->shown;
         if (bp->transform->version() != mBodyScan[bp->index].version) {
             // Moved by game code from its true pose: shown there until the next step teleports it.
-            if (!bp->showing) continue;
+            if (!bp->showing) {
+                if (unwritten) Place(*bp, bp->synced);
+                continue;
+            }
             now = PoseOf(*bp->transform);
             NoteGameMove(*bp, now);
         }
         const Pose2& from = bp->previous;
         const Pose2& to = bp->synced;
         const bool moving = !(from.position == to.position && from.angle == to.angle);
-        if (!bp->showing && !moving) continue;
+        if (!bp->showing && !moving) {
+            if (unwritten) Place(*bp, bp->synced);
+            continue;
+        }
         Pose2 show{bp->gamePosition ? now.position : from.position + (to.position - from.position) * alpha,
                    bp->gameAngle ? now.angle : from.angle + WrapPi(to.angle - from.angle) * alpha};
         Place(*bp, show);

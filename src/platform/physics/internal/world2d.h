@@ -44,6 +44,9 @@ struct BodyProxy {
     bool gamePosition = false;
     bool gameAngle = false;
     bool stale = false;  // the transform awaits the true pose from the write-back after this step
+    // The true pose after the last step is not in the transform yet: what is shown between steps is
+    // written instead, once (ShowInterpolated), unless contact callbacks need the true pose first.
+    bool unwritten = false;
     Pose2 previous;
     Pose2 shown;
     std::vector<ColliderProxy*> colliders;
@@ -55,7 +58,17 @@ struct BodyProxy {
     Vector2 savedVelocity;
     float savedAngularVelocity = 0.0f;
     bool massDirty = false;  // the mass to settle again once the fixtures are rebuilt
-    bool sweeping = false;   // a fast body whose path through triggers is checked after the step
+    // The world z the body's transform was last placed at, and the transform's version then: placing it
+    // again, unmoved since, keeps that z without building the transform's matrix to read it.
+    float placedZ = 0.0f;
+    uint32_t placedVersion = 0;
+    bool placed = false;
+    // A simulated dynamic body without shapes meets nothing, so the world moves it itself (as Box2D would)
+    // with its Box2D body left out of Box2D's step: no island to build and solve for it each step.
+    bool freeFlight = false;
+    Vector2 freeForce;  // forces added since the last step, while in free flight
+    float freeSleepTime = 0.0f;
+    bool sweeping = false;  // a fast body whose path through triggers is checked after the step
     Pose2 sweepFrom;
 };
 
@@ -134,8 +147,11 @@ public:
     void ShowTruePose(BodyProxy& bp);
 
     // The step, in order: true poses back into transforms, sync, flush, step, write back, collect,
-    // dispatch.
-    void Step(float dt, int velocityIterations, int positionIterations);
+    // dispatch. With showNext, ShowInterpolated follows before any game code but contact callbacks, so
+    // an interpolated body with nothing below it is written once, with what is shown, not twice.
+    void Step(float dt, int velocityIterations, int positionIterations, bool showNext = false);
+    // Puts the true pose of bodies whose write-back was left to ShowInterpolated into their transforms.
+    void WriteUnwritten();
     // Transforms moved by others -> bodies and colliders.
     void SyncTransforms();
     // Teleports bodies whose transforms were moved (only kinematic and static ones if carriedOnly).
@@ -145,6 +161,11 @@ public:
     void SyncBody(BodyProxy& bp);
     // Rebuilds dirty colliders.
     void Flush();
+    // Whether the body takes part in the simulation: in Box2D's step, or in free flight.
+    static bool Simulating(const BodyProxy& bp);
+    // Puts a body in free flight back into Box2D's step (it gained a shape, changed type, stopped being
+    // simulated or is asked to carry a force).
+    void Land(BodyProxy& bp);
     // Drops every body and collider (scene unload); no events are delivered for them.
     void Clear();
 
@@ -193,7 +214,11 @@ private:
     Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
-    void WriteBack();
+    void WriteBack(bool showNext);
+    // Takes shape-less simulated dynamic bodies out of Box2D's step, and back when they no longer are.
+    void SortFreeFlight();
+    // Moves the bodies in free flight through one step exactly as Box2D moves a body alone in its island.
+    void FlyFree(float dt);
     void Place(BodyProxy& bp, Pose2 pose);
     void NoteGameMove(BodyProxy& bp, const Pose2& now);
     // Puts what game code changed into the body and the true pose into the transform.
@@ -221,6 +246,7 @@ private:
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
+    bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
     bool mAbortDispatch = false;
