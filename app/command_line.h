@@ -17,8 +17,9 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::string show;                  // --show: a screen to open over the first level
     std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
-    bool timeMode = false;             // --time-mode: every level against its time limit, arrows uncounted
-    int windowWidth = 1280;            // --size WxH, in screen points
+    std::optional<std::string> editLevel;  // --edit-level N as given: level N opened in the level editor
+    bool timeMode = false;   // --time-mode: every level against its time limit, arrows uncounted
+    int windowWidth = 1280;  // --size WxH, in screen points
     int windowHeight = 720;
 };
 
@@ -30,5 +31,7 @@ std::string HelpText();
 // 0 when the flag was not given. A value that is not a level of the table returns false with an error
 // naming the flag and the valid range.
 bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error);
+// The same for --edit-level.
+bool LevelToEdit(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error);
 
 }  // namespace vantrel

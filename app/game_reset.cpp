@@ -8,6 +8,7 @@
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "core/unlock_levels.h"
+#include "editor/edited_level.h"
 #include "effects/resource_load_manager.h"
 #include "effects/vfx_manager.h"
 #include "game_content.h"
@@ -37,6 +38,7 @@ void ResetGameState() {
     AdsManager::instance = nullptr;
     SoundManager::mInstance = nullptr;
     SoundManager::SetSfxVolume(1.0f, false);
+    ResetEditedLevel();
 }
 
 void AddGameResetHook() { vt::AddResetHook(&ResetGameState); }
