@@ -107,7 +107,7 @@ vt::InputField* Field(vt::Transform& parent, const std::string& name, vt::Vector
 
 vt::Text* Label(vt::Transform& parent, const std::string& text, vt::Vector2 size, vt::Vector2 position,
                 float fontSize = 18, vt::TextAnchor align = vt::TextAnchor::MiddleRight) {
-    vt::Text* t = BoldLabel(parent, "Txt" + text, text, size, position, fontSize, palette::kInk, align);
+    vt::Text* t = BoldLabel(parent, "Label" + text, text, size, position, fontSize, palette::kInk, align);
     t->raycastTarget = false;
     return t;
 }
