@@ -1,6 +1,7 @@
 #include "level_editor_builder.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "art/palette.h"
 #include "core/game_manager.h"
@@ -196,9 +197,14 @@ UIAdjustObject* BuildAdjustPanel(vt::Transform& canvas) {
         *position[i] = Field(card, std::string("TxtPos") + axes[i], {110, 40}, {x, 120});
         *scale[i] = Field(card, std::string("TxtScale") + axes[i], {110, 40}, {x, 60});
         const float y = 0.0f - 50.0f * static_cast<float>(i);
-        Label(card, std::string("Rotation ") + axes[i], {130, 40}, {-220, y});
+        Label(card, std::string("Rotation ") + axes[i], {150, 40}, {-210, y});
         vt::Slider* slider =
-            vt::CreateSlider(card, std::string("Rotation") + axes[i] + "Slider", {300, 24}, {0, y});
+            vt::CreateSlider(card, std::string("Rotation") + axes[i] + "Slider", {280, 20}, {20, y});
+        if (auto* track = slider->GetComponent<vt::Image>()) track->color = palette::kMist;
+        if (vt::RectTransform* fill = slider->fillRect.get())
+            if (auto* img = fill->gameObject()->GetComponent<vt::Image>()) img->color = palette::kBlue.base;
+        if (vt::RectTransform* handle = slider->handleRect.get())
+            if (auto* img = handle->gameObject()->GetComponent<vt::Image>()) img->color = palette::kInk;
         *sliders[i] = slider;
         *angles[i] = Label(card, "0", {90, 40}, {215, y}, 18, vt::TextAnchor::MiddleLeft);
     }
@@ -290,7 +296,7 @@ LevelEditor* BuildEditorPanel(vt::Transform& canvas) {
     editor->m_TxtStars2 = recordField("2 at", "TxtStars2", 42, 50, integer);
     editor->m_TxtStars1 = recordField("1 at", "TxtStars1", 42, 50, integer);
     editor->m_TxtMessage =
-        recordField("Message", "TxtMessage", 84, 620 - cursor - 84 - 8 - 6, vt::InputContentType::Standard);
+        recordField("Message", "TxtMessage", 98, 620 - cursor - 98 - 8 - 6, vt::InputContentType::Standard);
 
     vt::Transform& status = EdgeBar(root->transform(), "StatusBar", false, 36);
     editor->m_TxtStatus = Label(status, "", {1240, 32}, {}, 16, vt::TextAnchor::MiddleLeft);
@@ -346,10 +352,43 @@ void BuildLevelEditor(vt::Scene& scene) {
 }
 
 namespace {
+// The player's progress as a play-test finds it: a designer's test win must not move the player on to a
+// level the shipped table may not have, nor mark the last level reached.
+struct StoredProgress {
+    struct Key {
+        std::string name;
+        bool isString = false;
+        bool present = false;
+        int number = 0;
+        std::string text;
+    };
+    std::vector<Key> keys{{"LevelNumber"}, {"MaxLevelReached"}, {"LevelInfo", true}};
+
+    void Take() {
+        for (Key& k : keys) {
+            k.present = vt::Prefs::HasKey(k.name);
+            if (k.present && k.isString) k.text = vt::Prefs::GetString(k.name);
+            if (k.present && !k.isString) k.number = vt::Prefs::GetInt(k.name);
+        }
+    }
+    void Restore() const {
+        for (const Key& k : keys) {
+            if (!k.present)
+                vt::Prefs::DeleteKey(k.name);
+            else if (k.isString)
+                vt::Prefs::SetString(k.name, k.text);
+            else
+                vt::Prefs::SetInt(k.name, k.number);
+        }
+    }
+};
+
 // Back to the editor from a play-test: a while after the level is won or lost, or at once on the button.
+// The player's progress is put back as the play-test found it when the scene ends.
 class ReturnToEditor : public vt::Behaviour<ReturnToEditor> {
 public:
     float m_Delay = 2.5f;
+    StoredProgress m_Progress;
 
     void Start() override {
         if (GameManager* game = GameManager::pInstance.get()) {
@@ -358,6 +397,7 @@ public:
         }
     }
     void OnDestroy() override {
+        m_Progress.Restore();
         if (GameManager* game = GameManager::pInstance.get()) {
             game->OnShowLevelComplete.Remove(this, &ReturnToEditor::OnLevelOver);
             game->OnLevelFailed.Remove(this, &ReturnToEditor::OnLevelOver);
@@ -370,6 +410,8 @@ public:
 }  // namespace
 
 void BuildLevelEditorPlay(vt::Scene& scene) {
+    StoredProgress progress;
+    progress.Take();  // before the gameplay scene writes its progress list
     BuildGamePlay(scene);
     LevelData record;
     std::string error;
@@ -389,12 +431,12 @@ void BuildLevelEditorPlay(vt::Scene& scene) {
         table[static_cast<size_t>(index)] = record;
     }
     StartAtLevel(scene, index + 1);
-    scene.CreateGameObject("ReturnToEditor")->AddComponent<ReturnToEditor>();
+    scene.CreateGameObject("ReturnToEditor")->AddComponent<ReturnToEditor>()->m_Progress = progress;
 
     vt::Canvas* canvas = vt::CreateCanvas(scene, "EditorPlayCanvas", 50);
     vt::Button* back = EditorButton(canvas->transform(), "BtnBackToEditor", "Back to editor", {200, 48}, {});
-    RectOf(back).SetAnchors({0, 0}, {0, 0});
-    RectOf(back).SetAnchoredPosition({120, 40});
+    RectOf(back).SetAnchors({0.5f, 0}, {0.5f, 0});
+    RectOf(back).SetAnchoredPosition({0, 34});
     back->onClick.Add([] { vt::SceneManager::LoadScene(kLevelEditorScene); });
 }
 

@@ -27,6 +27,7 @@
 #include "platform/engine.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/transform.h"
 #include "platform/ui/button.h"
@@ -244,7 +245,7 @@ TEST_F(LevelEditorTest, ATapOnAnObjectOpensThePopupAndDeletingTheOnlyOneDisables
 
 TEST_F(LevelEditorTest, TheAdjustmentPanelAppliesNumbersSlidersAndDrags) {
     OpenEditor();
-    vt::GameObject* block = Place("Block", {0, 0, 0});
+    vt::GameObject* block = Place("Block", {3, 0, 0});
     ASSERT_NE(block, nullptr);
     TapWorld(block->transform().position());
     Tap("BtnEdit");
@@ -412,8 +413,14 @@ TEST_F(LevelEditorTest, PlayPlaysTheEditedLevelAndComesBackWithNothingLost) {
     EXPECT_NE(level->transform().Find(arrangement[0].first), nullptr);
     EXPECT_NE(level->transform().Find(arrangement[1].first), nullptr);
 
+    // A win there moves nobody's progress: the player's stays as the play-test found it.
+    const bool hadProgress = vt::Prefs::HasKey("LevelNumber");
+    levels->IncreaseLevelIndex();
     Tap("BtnBackToEditor");
     engine.StepFrames(3, kFrame);
+    EXPECT_EQ(vt::Prefs::HasKey("LevelNumber"), hadProgress);
+    EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), 0);
+    EXPECT_EQ(vt::Prefs::GetInt("MaxLevelReached"), 0) << "the edited level is the table's last";
     ASSERT_NE(vt::FindObjectOfType<LevelEditor>(true), nullptr);
     EXPECT_TRUE(SameArrangement(Arrangement(), arrangement));
     EXPECT_EQ(FieldNamed("TxtArrows").text(), "4");
