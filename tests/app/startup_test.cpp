@@ -6,10 +6,13 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "editor/edited_level.h"
+#include "editor/level_editor.h"
 #include "game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/ui/text.h"
 #include "support/temp_prefs.h"
 #include "ui/screens/ui_game_play.h"
@@ -93,4 +96,34 @@ TEST(Startup, TimeModePlaysEveryLevelAgainstItsTimeLimitOnTheHud) {
     char shown[32];
     std::snprintf(shown, sizeof shown, "Time Left: %02d:%02d", left / 60, left % 60);
     EXPECT_EQ(hud.m_TxtTimeLeft->text, shown);
+}
+
+TEST(Startup, EditLevelOpensThatLevelInTheEditorAndAWrongOneStopsTheStart) {
+    struct Case {
+        const char* level;
+        bool starts;
+    };
+    for (const Case c : {Case{"3", true}, Case{"0", false}, Case{"99", false}}) {
+        SCOPED_TRACE(c.level);
+        vt::Engine engine;
+        test::TempPrefs prefs;
+        vt::LogCapture log;
+        AddGameModules(engine, false);
+        CommandLine cl;
+        cl.dataDir = prefs.dir().string();
+        cl.editLevel = c.level;
+        ASSERT_TRUE(StartServices(cl));
+        ASSERT_EQ(LoadFirstScene(engine, cl), c.starts);
+        if (!c.starts) {
+            EXPECT_TRUE(log.Contains(vt::LogLevel::Error, "--edit-level needs a level number from 1 to"));
+            continue;
+        }
+        engine.StepFrames(3, 1.0f / 60.0f);
+        auto* editor = vt::FindObjectOfType<LevelEditor>(true);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(CurrentEditedLevel().m_LevelIndex, 2);
+        EXPECT_EQ(CurrentEditedLevel().m_FileName, "level_03");
+        EXPECT_EQ(editor->m_LevelObjects.size(), CurrentEditedLevel().m_Entries.size());
+        EXPECT_FALSE(editor->m_LevelObjects.empty());
+    }
 }

@@ -474,3 +474,27 @@ TEST_F(LevelEditorTest, ALevelWhoseReferencesBreakIsNotSaved) {
     EXPECT_NE(editor().m_TxtStatus->text.find("Saved level 6"), std::string::npos)
         << editor().m_TxtStatus->text;
 }
+
+TEST_F(LevelEditorTest, PlacedObjectsHoldStillWhileEdited) {
+    OpenEditor();
+    vt::GameObject* bird = Place("Bird", {0, 2, 0});
+    ASSERT_NE(bird, nullptr);
+    // Every part's place, the bird's flying loop included.
+    const auto places = [](vt::Transform& root) {
+        std::vector<vt::Vector3> out;
+        std::vector<vt::Transform*> todo{&root};
+        while (!todo.empty()) {
+            vt::Transform* t = todo.back();
+            todo.pop_back();
+            out.push_back(t->position());
+            for (int i = 0; i < t->childCount(); ++i) todo.push_back(t->GetChild(i));
+        }
+        return out;
+    };
+    const std::vector<vt::Vector3> before = places(bird->transform());
+    engine.Advance(2.0f, kFrame);
+    const std::vector<vt::Vector3> after = places(bird->transform());
+    ASSERT_EQ(before.size(), after.size());
+    for (size_t i = 0; i < before.size(); ++i)
+        EXPECT_TRUE(Near(before[i], after[i])) << "part " << i << " moved";
+}
