@@ -24,6 +24,7 @@ std::string HelpText() {
            "  --headless          run without a window or sound (tests, benchmarks)\n"
            "  --frames N          run N frames, then exit\n"
            "  --level N           start level N (1 = the first) once; the player's progress stays as it is\n"
+           "  --edit-level N      open level N in the level editor (--scene LevelEditor starts a new one)\n"
            "  --time-mode         play every level against its time limit, with arrows not counted\n"
            "  --config-url URL    fetch the remote configuration from URL (else $VANTREL_CONFIG_URL; none: "
            "local values)\n"
@@ -79,6 +80,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             const std::string* v = value("--level");
             if (!v) return std::nullopt;
             cl.level = *v;  // checked once the level table is loaded
+        } else if (a == "--edit-level") {
+            const std::string* v = value("--edit-level");
+            if (!v) return std::nullopt;
+            cl.editLevel = *v;  // checked once the level table is loaded
         } else if (a == "--screenshot") {
             const std::string* v = value("--screenshot");
             if (!v) return std::nullopt;
@@ -125,17 +130,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
     return cl;
 }
 
-bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error) {
+namespace {
+bool LevelNumberOf(const std::optional<std::string>& given, const char* flag, size_t levelCount,
+                   int& levelNumber, std::string& error) {
     levelNumber = 0;
-    if (!cl.level) return true;
+    if (!given) return true;
     long long n = 0;
-    if (!ParseInt(*cl.level, n) || n < 1 || static_cast<unsigned long long>(n) > levelCount) {
-        error = "--level needs a level number from 1 to " + std::to_string(levelCount) + ", not '" +
-                *cl.level + "'";
+    if (!ParseInt(*given, n) || n < 1 || static_cast<unsigned long long>(n) > levelCount) {
+        error = std::string(flag) + " needs a level number from 1 to " + std::to_string(levelCount) +
+                ", not '" + *given + "'";
         return false;
     }
     levelNumber = static_cast<int>(n);
     return true;
+}
+}  // namespace
+
+bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error) {
+    return LevelNumberOf(cl.level, "--level", levelCount, levelNumber, error);
+}
+
+bool LevelToEdit(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error) {
+    return LevelNumberOf(cl.editLevel, "--edit-level", levelCount, levelNumber, error);
 }
 
 }  // namespace vantrel

@@ -17,7 +17,8 @@ struct CommandLine {
     std::optional<unsigned> seed;
     std::string show;                  // --show: a screen to open over the first level
     std::optional<std::string> level;  // --level N as given; LevelToStart checks it against the level table
-    bool timeMode = false;             // --time-mode: every level against its time limit, arrows uncounted
+    std::optional<std::string> editLevel;  // --edit-level N as given: level N opened in the level editor
+    bool timeMode = false;  // --time-mode: every level against its time limit, arrows uncounted
     std::string configUrl;  // --config-url: the remote configuration's address (else $VANTREL_CONFIG_URL)
     std::string leaderboardUrl;  // --leaderboard-url: the online board (else $VANTREL_LEADERBOARD_URL)
     int windowWidth = 1280;      // --size WxH, in screen points
@@ -32,5 +33,7 @@ std::string HelpText();
 // 0 when the flag was not given. A value that is not a level of the table returns false with an error
 // naming the flag and the valid range.
 bool LevelToStart(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error);
+// The same for --edit-level.
+bool LevelToEdit(const CommandLine& cl, size_t levelCount, int& levelNumber, std::string& error);
 
 }  // namespace vantrel

@@ -9,6 +9,7 @@
 #include "core/level_info.h"
 #include "core/level_manager.h"
 #include "core/unlock_levels.h"
+#include "editor/edited_level.h"
 #include "effects/resource_load_manager.h"
 #include "effects/vfx_manager.h"
 #include "game_content.h"
@@ -51,6 +52,7 @@ void ResetGameState() {
     LeaderboardManager::m_LeaderBoardId = LeaderboardIds::leaderboard_leaderboard;
     LeaderboardManager::m_OnlineLeaderboardURL.clear();
     LeaderboardManager::m_OnlineTimeoutSeconds = 3.0f;
+    ResetEditedLevel();
 }
 
 void AddGameResetHook() { vt::AddResetHook(&ResetGameState); }

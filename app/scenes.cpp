@@ -1,6 +1,7 @@
 #include "scenes.h"
 
 #include "gameplay_scene.h"
+#include "level_editor_builder.h"
 #include "platform/camera.h"
 #include "platform/engine.h"
 #include "start_scene.h"
@@ -13,6 +14,8 @@ namespace vantrel {
 void RegisterScenes() {
     vt::SceneManager::Register(kStartScene, BuildStart);
     vt::SceneManager::Register(kGamePlayScene, BuildGamePlay);
+    vt::SceneManager::Register(kLevelEditorScene, BuildLevelEditor);
+    vt::SceneManager::Register(kLevelEditorPlayScene, BuildLevelEditorPlay);
     // An empty scene with only a camera, for tools and tests.
     vt::SceneManager::Register("Empty", [](vt::Scene& scene) {
         auto* cam = scene.CreateGameObject("Main Camera");

@@ -5,6 +5,7 @@
 #include "game_content.h"
 #include "game_wiring.h"
 #include "gameplay_scene.h"
+#include "level_editor_builder.h"
 #include "platform/audio/audio_module.h"
 #include "platform/data_dir.h"
 #include "platform/engine.h"
@@ -75,9 +76,19 @@ bool LoadFirstScene(vt::Engine& engine, const CommandLine& cl) {
         vt::Log::Error(error);
         return false;
     }
+    int editLevel = 0;
+    if (!LevelToEdit(cl, LevelTable().size(), editLevel, error)) {
+        vt::Log::Error(error);
+        return false;
+    }
+    if (editLevel > 0 && !OpenLevelForEditing(editLevel, error)) {
+        vt::Log::Error("--edit-level: " + error);
+        return false;
+    }
     // The flags that act on a level in play start straight in the gameplay scene, past the policy gate.
     const bool playNow = level > 0 || !cl.show.empty();
     const std::string scene = !cl.scene.empty()          ? cl.scene
+                              : editLevel > 0            ? std::string(kLevelEditorScene)
                               : (playNow || cl.timeMode) ? std::string(kGamePlayScene)
                                                          : kFirstScene;
     if (!engine.LoadSceneNow(scene)) return false;

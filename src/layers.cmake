@@ -40,6 +40,7 @@ vantrel_layer(items USES core bow ads ui)
 vantrel_layer(powerups USES core bow ads ui)
 vantrel_layer(services USES items)
 vantrel_layer(ui/screens USES ui core items powerups ads services bow audio)
+vantrel_layer(editor USES core level_objects)  # the level editor: places, adjusts and saves level objects
 
 # Everything a folder may include: what it uses, and what those use, transitively.
 function(vantrel_layer_reach folder out)

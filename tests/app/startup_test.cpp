@@ -7,10 +7,13 @@
 
 #include "core/game_manager.h"
 #include "core/level_manager.h"
+#include "editor/edited_level.h"
+#include "editor/level_editor.h"
 #include "game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/scene.h"
 #include "platform/services/remote_config_service.h"
 #include "platform/ui/text.h"
 #include "support/temp_prefs.h"
@@ -127,4 +130,34 @@ TEST(Startup, TheConfigurationAddressComesFromTheFlagElseTheEnvironmentAndIsHttp
                   std::string(c.address).empty() && (*c.flag || c.env));
     }
     unsetenv("VANTREL_CONFIG_URL");
+}
+
+TEST(Startup, EditLevelOpensThatLevelInTheEditorAndAWrongOneStopsTheStart) {
+    struct Case {
+        const char* level;
+        bool starts;
+    };
+    for (const Case c : {Case{"3", true}, Case{"0", false}, Case{"99", false}}) {
+        SCOPED_TRACE(c.level);
+        vt::Engine engine;
+        test::TempPrefs prefs;
+        vt::LogCapture log;
+        AddGameModules(engine, false);
+        CommandLine cl;
+        cl.dataDir = prefs.dir().string();
+        cl.editLevel = c.level;
+        ASSERT_TRUE(StartServices(cl));
+        ASSERT_EQ(LoadFirstScene(engine, cl), c.starts);
+        if (!c.starts) {
+            EXPECT_TRUE(log.Contains(vt::LogLevel::Error, "--edit-level needs a level number from 1 to"));
+            continue;
+        }
+        engine.StepFrames(3, 1.0f / 60.0f);
+        auto* editor = vt::FindObjectOfType<LevelEditor>(true);
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(CurrentEditedLevel().m_LevelIndex, 2);
+        EXPECT_EQ(CurrentEditedLevel().m_FileName, "level_03");
+        EXPECT_EQ(editor->m_LevelObjects.size(), CurrentEditedLevel().m_Entries.size());
+        EXPECT_FALSE(editor->m_LevelObjects.empty());
+    }
 }

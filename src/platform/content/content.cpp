@@ -515,7 +515,7 @@ public:
             Build(item);
             return item.tmpl->root();
         }
-        const GameObject* existing = mLibrary.Get(name);
+        const GameObject* existing = mLibrary.Find(name);
         if (!existing)
             reader.Fail(jsonPath, "unknown template '" + name + "' (expected the name of a template)");
         for (const Pending& p : mLibrary.mTemplateFixups)
