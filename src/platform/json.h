@@ -184,8 +184,17 @@ std::optional<T> FromValue(const OrderedJson& document, std::string& error) {
     return std::nullopt;
 }
 
-// Parses text into an OrderedJson document; on failure returns nullopt and sets error.
-std::optional<OrderedJson> Parse(std::string_view text, std::string& error);
+// What a parse accepts. Every loader parses through these limits, so no file (a damaged store, a hand-made
+// level, a bundle) can exhaust the stack or the memory of the game.
+struct ParseLimits {
+    std::size_t maxBytes = 16u << 20;
+    // Arrays and objects inside one another; the content needs about a dozen.
+    int maxDepth = 100;
+};
+
+// Parses text into an OrderedJson document; on failure (bad JSON, or past the limits) returns nullopt and
+// sets error.
+std::optional<OrderedJson> Parse(std::string_view text, std::string& error, const ParseLimits& limits = {});
 
 // Parses text into T; on failure (bad JSON or the wrong shape) returns nullopt and sets error.
 template <typename T>
