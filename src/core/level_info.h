@@ -49,7 +49,8 @@ struct LevelInfo {
     static void RecordWin(int levelIndex, int score, int stars);
     // Brings the stored "LevelInfo" document into the list built by Init: locks, scores and stars of the
     // levels it holds, matched by level number. A document that cannot be read is kept under another key
-    // (returned through movedTo) and changes nothing. Returns false when there was no usable document.
+    // (returned through movedTo) and changes nothing; one with some damaged records is kept the same way
+    // while every other record is brought in. Returns false when there was no usable document.
     static bool RestoreStored(std::string& movedTo);
     // Back to the empty list that is not ready (a new process).
     static void Clear() {

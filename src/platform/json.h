@@ -196,6 +196,35 @@ struct ParseLimits {
 // sets error.
 std::optional<OrderedJson> Parse(std::string_view text, std::string& error, const ParseLimits& limits = {});
 
+// Reads each element of an array on its own, for stored lists where one damaged element must not cost the
+// others: returns the elements that read, and describes each one that does not in faults (e.g.
+// "at [2]._Score: expected integer, got string"). Nullopt, with error set, when the value is no array.
+template <typename T>
+std::optional<std::vector<T>> FromArrayEach(const OrderedJson& array, std::string& error,
+                                            std::vector<std::string>& faults) {
+    faults.clear();
+    if (!array.is_array()) {
+        error = std::string("expected array, got ") + array.type_name();
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    out.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        try {
+            T value{};
+            json_detail::Read(array[i], value);
+            out.push_back(std::move(value));
+        } catch (json_detail::ReadError& e) {
+            e.Prepend("[" + std::to_string(i) + "]");
+            faults.push_back(e.what());
+        } catch (const std::exception& e) {
+            faults.push_back("at [" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+    error.clear();
+    return out;
+}
+
 // Parses text into T; on failure (bad JSON or the wrong shape) returns nullopt and sets error.
 template <typename T>
 std::optional<T> FromJson(std::string_view text, std::string& error) {
