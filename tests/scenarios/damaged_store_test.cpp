@@ -1,11 +1,14 @@
 // The real game opened over a damaged preference store: it always reaches a playable level, and what the
 // player earned survives every entry that did not.
+#include <cmath>
 #include <fstream>
 #include <limits>
 #include <string>
 
+#include "audio/sound_manager.h"
 #include "core/currency_manager.h"
 #include "platform/prefs.h"
+#include "platform/ui/text.h"
 #include "support/gameplay_fixture.h"
 #include "ui/ui_manager.h"
 
@@ -59,4 +62,14 @@ TEST_F(DamagedStore, AStoreNestedPastWhatIsParsedIsSetAsideAndTheGameStartsFresh
     ExpectPlayableLevel(0);
 }
 
+}  // namespace
+
+namespace {
+TEST_F(DamagedStore, StoredVolumesAndCountsShowWithinTheirRange) {
+    vt::Prefs::SetFloat("GameSound", std::nanf(""));
+    vt::Prefs::SetInt("SplitShotCount", -4);
+    OpenAndPlay();
+    EXPECT_FLOAT_EQ(SoundManager::pSfxVolume(), 1.0f) << "a volume that is no number is the default";
+    EXPECT_EQ(UIManager::Instance->_UIGamePlay->m_TxtSplitShotCount->text, "0");
+}
 }  // namespace
