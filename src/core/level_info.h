@@ -25,7 +25,7 @@ struct LevelInfo {
     static constexpr const char* kPrefsKey = "LevelInfo";
 
     // The records in level order: empty, and not ready, until Init builds a list.
-    static inline std::vector<LevelInfo> mLevelInfo;
+    static std::vector<LevelInfo> mLevelInfo;  // defined below the class, where LevelInfo is complete
     static inline bool pIsReady = false;
 
     // Parses txt, a JSON array of records, into the list; the list becomes ready. Text that is not such an
@@ -58,6 +58,7 @@ struct LevelInfo {
         pIsReady = false;
     }
 };
+inline std::vector<LevelInfo> LevelInfo::mLevelInfo;
 VT_JSON_FIELDS(LevelInfo, _LevelNumber, _IsLocked, _Score, _Stars)
 
 // The stored form of a list: an object whose one member "array" holds the elements.
