@@ -201,9 +201,8 @@ bool ReplaceFileAtomically(const fs::path& dir, const std::string& bytes, std::s
 }
 
 // Reads the whole file. Returns nullopt when it does not exist (missing is set) or cannot be read (the
-// reason is in error).
-// Only a regular file of at most kMaxFileBytes is read: a FIFO or a device in its place is damage, found
-// without waiting on it (the open does not block).
+// reason is in error). Only a regular file of at most kMaxFileBytes is read: a FIFO or a device in its
+// place is damage, found without waiting on it (the open does not block).
 std::optional<std::string> ReadFile(const fs::path& file, bool& missing, std::string& error) {
     missing = false;
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
