@@ -118,7 +118,8 @@ bool LevelInfo::RestoreStored(std::string& movedTo) {
         return false;
     }
     for (const LevelInfo& record : *records) {
-        LevelInfo* info = GetLevelInfo(record._LevelNumber - 1);
+        // Level numbers count from 1; anything below (the smallest int included) matches no level.
+        LevelInfo* info = record._LevelNumber >= 1 ? GetLevelInfo(record._LevelNumber - 1) : nullptr;
         if (!info) continue;  // a level the table no longer has
         info->_IsLocked = record._IsLocked;
         info->_Score = std::max(record._Score, 0);

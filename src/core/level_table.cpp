@@ -35,15 +35,18 @@ void ReadRecord(vt::SettingsReader& r, LevelData& d) {
             {"Bottom", eBannerAdPosition::Bottom}});
 }
 
+// Far above any level's budget; scores are counted in hundreds per arrow left.
+constexpr int kMaxArrows = 1000;
+
 // What the settings' types cannot say: every level can be played. Checked once the references are resolved,
 // so an unknown template is reported as such.
 bool CheckLevels(const std::vector<LevelData>& levels, const std::string& source, std::string& error) {
     for (size_t i = 0; i < levels.size(); ++i) {
         const LevelData& d = levels[i];
         const std::string at = source + ": at m_LevelData[" + std::to_string(i) + "]";
-        if (d._NumOfArrows < 1) {
-            error =
-                at + "._NumOfArrows: a level needs at least 1 arrow, got " + std::to_string(d._NumOfArrows);
+        if (d._NumOfArrows < 1 || d._NumOfArrows > kMaxArrows) {
+            error = at + "._NumOfArrows: a level needs from 1 to " + std::to_string(kMaxArrows) +
+                    " arrows, got " + std::to_string(d._NumOfArrows);
             return false;
         }
         if (!(d._TimeToComplete > 0.0f)) {

@@ -162,7 +162,9 @@ TEST_F(LevelProgress, ADamagedDocumentIsKeptUnderAnotherKeyAndRebuilt) {
 TEST_F(LevelProgress, ADamagedRecordCostsOnlyItsOwnLevel) {
     const std::string stored = R"({"array":[{"_LevelNumber":1,"_IsLocked":false,"_Score":300,"_Stars":3},)"
                                R"({"_LevelNumber":2,"_IsLocked":false,"_Score":"lots","_Stars":2},)"
-                               R"({"_LevelNumber":3,"_IsLocked":false,"_Score":100,"_Stars":1}]})";
+                               R"({"_LevelNumber":3,"_IsLocked":false,"_Score":100,"_Stars":1},)"
+                               // A level number no level has, at the end of int: matched by none.
+                               R"({"_LevelNumber":-2147483648,"_IsLocked":false,"_Score":5,"_Stars":1}]})";
     vt::Prefs::SetString("LevelInfo", stored);
     vt::LogCapture log;
     StartUp(3);

@@ -46,7 +46,9 @@ TEST(LevelTable, BadRecordsAreRefusedNamingWhereAndWhat) {
         {R"({"m_LevelData": [{"_NumOfArow": 3}]})", "at m_LevelData[0]._NumOfArow: unknown setting"},
         // What no level can be played with.
         {R"({"m_LevelData": [{"_NumOfArrows": 0, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
-         "levels.json: at m_LevelData[0]._NumOfArrows: a level needs at least 1 arrow, got 0"},
+         "levels.json: at m_LevelData[0]._NumOfArrows: a level needs from 1 to 1000 arrows, got 0"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 2147483647, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
+         "got 2147483647"},
         {R"({"m_LevelData": [{"_NumOfArrows": 3, "_TimeToComplete": -1, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
          "at m_LevelData[0]._TimeToComplete: expected a time above 0"},
         {R"({"m_LevelData": [{"_NumOfArrows": 3, "_ParabolaPointsDeltaTime": 0, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
