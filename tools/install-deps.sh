@@ -8,6 +8,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev libtweeny-dev libcpp-httplib-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core sox xvfb xauth clang-format valgrind
+  clang libclang-rt-dev
 )
 
 missing=()

@@ -39,4 +39,7 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 if [ -f tools/lsan.supp ]; then export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"; fi
 run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON
 
-echo "=== All tests passed in both builds"
+# The libFuzzer harnesses, 30 s each on their seed corpora (skipped without clang).
+./tools/fuzz.sh
+
+echo "=== All tests passed in both builds; the fuzz harnesses found nothing"

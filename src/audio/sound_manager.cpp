@@ -1,6 +1,9 @@
 #include "audio/sound_manager.h"
 
+#include <cmath>
+
 #include "platform/audio/audio_source.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 
 namespace vantrel {
@@ -11,10 +14,18 @@ vt::AudioSource* SoundManager::SourceFor(SoundType type) const {
     return nullptr;
 }
 
+namespace {
+// A stored volume within 0..1; one that is not a number falls back to the default.
+float StoredVolume(const char* key, float def) {
+    const float v = vt::Prefs::GetFloat(key, def);
+    return std::isfinite(v) ? vt::Mathf::Clamp01(v) : def;
+}
+}  // namespace
+
 void SoundManager::Start() {
     mInstance = this;
-    SetSfxVolume(vt::Prefs::GetFloat("GameSound", 1.0f), false);
-    SetMusicVolume(vt::Prefs::GetFloat("GameMusic", 0.4f), false);
+    SetSfxVolume(StoredVolume("GameSound", 1.0f), false);
+    SetMusicVolume(StoredVolume("GameMusic", 0.4f), false);
 }
 
 void SoundManager::Play(const AudioClipRef& clip, SoundType soundType) {

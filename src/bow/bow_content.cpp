@@ -24,6 +24,10 @@ void RegisterBowComponents() {
     vt::ComponentRegistry::Register<ParabolaTest>("ParabolaTest");
     vt::ComponentRegistry::Register<Arrow>("Arrow");
     vt::ComponentRegistry::Register<MultipleArrow>("MultipleArrow");
+    // A split arrow shoots the arrows it launches at once; one that launches itself would never stop.
+    vt::ComponentRegistry::SetSpawns<MultipleArrow>("MultipleArrow", [](const MultipleArrow& a) {
+        return a.m_ArrowDirections.empty() ? nullptr : a.m_ArrowTemplate.get();
+    });
     vt::ComponentRegistry::Register<ArrowDivert>("ArrowDivert");
     vt::ComponentRegistry::Register<ArrowParticleDestroy>("ArrowParticleDestroy");
     vt::ComponentRegistry::Register<BowPositionUpdater>("BowPositionUpdater");

@@ -1,5 +1,9 @@
 #include "core/currency_manager.h"
 
+#include <string>
+
+#include "platform/log.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 
 namespace vantrel {
@@ -10,6 +14,16 @@ void CurrencyManager::pTotalCoins(int value) {
     OnCoinsUpdate.Invoke(mTotalCoins);
 }
 
-void CurrencyManager::Start() { pTotalCoins(vt::Prefs::GetInt("TotalCoins", 0)); }
+void CurrencyManager::AddCoins(int amount) { pTotalCoins(vt::Mathf::AddClamped(mTotalCoins, amount)); }
+
+void CurrencyManager::Start() {
+    int stored = vt::Prefs::GetInt("TotalCoins", 0);
+    // The game never spends below zero, so a negative balance is damage: it starts again from none.
+    if (stored < 0) {
+        vt::Log::Error("The stored coin balance " + std::to_string(stored) + " is negative; starting from 0");
+        stored = 0;
+    }
+    pTotalCoins(stored);
+}
 
 }  // namespace vantrel

@@ -15,6 +15,8 @@ public:
 
     int pTotalCoins() const { return mTotalCoins; }
     void pTotalCoins(int value);
+    // Adds coins (or takes them, when negative); the balance stays within int, never wrapping round.
+    void AddCoins(int amount);
 
     void Awake() override { pInstance = this; }
     void Start() override;

@@ -20,6 +20,7 @@
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
 #include "platform/render/sprite_renderer.h"
@@ -54,7 +55,8 @@ bool GameManager::RequireReferences() const {
 void GameManager::Start() {
     RequireReferences();
     if (m_LevelManager) m_LevelManager->OnLevelReady.Add(this, &GameManager::OnLevelReady);
-    mRewardProgress = vt::Prefs::GetFloat("RewardProgress", 0.0f);
+    // A stored share outside [0, 1] (or not a number) is damage; the bar never shows it.
+    mRewardProgress = vt::Mathf::Clamp01(vt::Prefs::GetFloat("RewardProgress", 0.0f));
 }
 
 void GameManager::OnDestroy() {

@@ -91,7 +91,24 @@ bool LevelInfo::RestoreStored(std::string& movedTo) {
     const std::string stored = vt::Prefs::GetString(kPrefsKey, "");
     if (stored.empty()) return false;
     std::string error;
-    std::optional<std::vector<LevelInfo>> records = JsonHelper::GetJsonArray<LevelInfo>(stored, error);
+    std::vector<std::string> badRecords;
+    std::optional<std::vector<LevelInfo>> records;
+    if (std::optional<vt::OrderedJson> doc = vt::Json::Parse(stored, error)) {
+        if (!doc->is_object() || !doc->contains("array"))
+            error = "expected an object with member \"array\"";
+        else
+            records = vt::Json::FromArrayEach<LevelInfo>((*doc)["array"], error, badRecords);
+    }
+    if (records && !badRecords.empty()) {
+        // A damaged record costs only its own level, which keeps its state from the table; the document
+        // as it was is kept for a look by hand.
+        movedTo = FreeDamagedKey();
+        vt::Prefs::SetString(movedTo, stored);
+        std::string faults;
+        for (const std::string& f : badRecords) faults += (faults.empty() ? "" : "; ") + f;
+        vt::Log::Error("Stored level progress has damaged records (" + faults + "); kept it under \"" +
+                       movedTo + "\" and kept every other record");
+    }
     if (!records) {
         // Kept, not dropped: the player's progress may still be read out of it by hand.
         movedTo = FreeDamagedKey();
@@ -101,7 +118,8 @@ bool LevelInfo::RestoreStored(std::string& movedTo) {
         return false;
     }
     for (const LevelInfo& record : *records) {
-        LevelInfo* info = GetLevelInfo(record._LevelNumber - 1);
+        // Level numbers count from 1; anything below (the smallest int included) matches no level.
+        LevelInfo* info = record._LevelNumber >= 1 ? GetLevelInfo(record._LevelNumber - 1) : nullptr;
         if (!info) continue;  // a level the table no longer has
         info->_IsLocked = record._IsLocked;
         info->_Score = std::max(record._Score, 0);

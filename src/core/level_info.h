@@ -25,7 +25,7 @@ struct LevelInfo {
     static constexpr const char* kPrefsKey = "LevelInfo";
 
     // The records in level order: empty, and not ready, until Init builds a list.
-    static inline std::vector<LevelInfo> mLevelInfo;
+    static std::vector<LevelInfo> mLevelInfo;  // defined below the class, where LevelInfo is complete
     static inline bool pIsReady = false;
 
     // Parses txt, a JSON array of records, into the list; the list becomes ready. Text that is not such an
@@ -49,7 +49,8 @@ struct LevelInfo {
     static void RecordWin(int levelIndex, int score, int stars);
     // Brings the stored "LevelInfo" document into the list built by Init: locks, scores and stars of the
     // levels it holds, matched by level number. A document that cannot be read is kept under another key
-    // (returned through movedTo) and changes nothing. Returns false when there was no usable document.
+    // (returned through movedTo) and changes nothing; one with some damaged records is kept the same way
+    // while every other record is brought in. Returns false when there was no usable document.
     static bool RestoreStored(std::string& movedTo);
     // Back to the empty list that is not ready (a new process).
     static void Clear() {
@@ -57,6 +58,7 @@ struct LevelInfo {
         pIsReady = false;
     }
 };
+inline std::vector<LevelInfo> LevelInfo::mLevelInfo;
 VT_JSON_FIELDS(LevelInfo, _LevelNumber, _IsLocked, _Score, _Stars)
 
 // The stored form of a list: an object whose one member "array" holds the elements.

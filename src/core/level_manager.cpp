@@ -33,8 +33,22 @@ int LevelManager::RandomReplayIndex() const {
     return vt::Random::Range(max == mMaxLevelCount ? 20 : max * 20 / mMaxLevelCount, max);
 }
 
+int LevelManager::StoredLevelIndex() const {
+    const int stored = vt::Prefs::GetInt(LEVEL_NUMBER, 0);
+    const int count = mMaxLevels();
+    if (count <= 0 || (stored >= 0 && stored < count)) return stored;
+    // A level past the table (a shorter table than the one it was saved with, or a damaged value) resumes
+    // at the last level, a negative one at the first: the player always lands in a level that exists.
+    const int fixed = stored < 0 ? 0 : count - 1;
+    vt::Log::Error("The stored level " + std::to_string(stored) + " under \"" + LEVEL_NUMBER +
+                   "\" is outside the level table of " + std::to_string(count) +
+                   " levels; resuming at level " + std::to_string(fixed + 1));
+    vt::Prefs::SetInt(LEVEL_NUMBER, fixed);
+    return fixed;
+}
+
 void LevelManager::StartGameLevel() {
-    mCurrentLevel = CheckForMaxLevels() ? RandomReplayIndex() : vt::Prefs::GetInt(LEVEL_NUMBER, 0);
+    mCurrentLevel = CheckForMaxLevels() ? RandomReplayIndex() : StoredLevelIndex();
     SetLevel();
 }
 

@@ -81,6 +81,8 @@ public:
 
 private:
     int RandomReplayIndex() const;
+    // The stored level to resume at, brought into the table (and stored so) when it lies outside.
+    int StoredLevelIndex() const;
 
     int mCurrentLevel = 0;
     int mTotalArrows = 0;

@@ -4,6 +4,7 @@
 
 #include "core/level_manager.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 
 namespace vantrel {
@@ -35,7 +36,8 @@ void LevelModifier::Start() {
         return;
     }
     mLevelInfo = std::move(*records);
-    for (size_t i = 48; i < mLevelInfo.size(); ++i) ++mLevelInfo[i]._LevelNumber;
+    for (size_t i = 48; i < mLevelInfo.size(); ++i)
+        mLevelInfo[i]._LevelNumber = vt::Mathf::AddClamped(mLevelInfo[i]._LevelNumber, 1);
     vt::Prefs::SetString(LevelInfo::kPrefsKey, JsonHelper::ConvertToJson(mLevelInfo));
 }
 

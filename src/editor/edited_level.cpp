@@ -253,7 +253,7 @@ bool BuildPlayableLevel(const EditedLevel& level, LevelData& record, std::string
     bare["_ObstacleData"] = OrderedJson::array();
     std::vector<LevelData> read;
     if (!ReadLevelTable(OrderedJson{{"m_LevelData", OrderedJson::array({bare})}}.dump(), "levels.json", read,
-                        error))
+                        error, LevelRecords::WithoutObjects))
         return false;
     record = read.at(0);
     record._ObstacleData = {{{0, 0, 0}, const_cast<vt::GameObject*>(root)}};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/game_object.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
 
@@ -37,21 +38,33 @@ void ItemsManager::ReadUnlockData() {
     const std::string stored = vt::Prefs::GetString(m_LockDataKey);
     std::string error;
     std::optional<std::vector<ItemLockData>> read;
-    if (vt::Prefs::HasKey(m_LockDataKey))
-        read = vt::Json::FromJson<std::vector<ItemLockData>>(stored, error);
-    else
+    std::vector<std::string> badRecords;
+    if (!vt::Prefs::HasKey(m_LockDataKey))
         error = "the key is missing";
+    else if (std::optional<vt::OrderedJson> doc = vt::Json::Parse(stored, error))
+        read = vt::Json::FromArrayEach<ItemLockData>(*doc, error, badRecords);
     if (read) {
         mItemsLockData = std::move(*read);
+        // A damaged record costs only its own skin, which gets a locked record below like a new one; the
+        // list as it was is kept for a look by hand.
+        if (!badRecords.empty()) {
+            std::string faults;
+            for (const std::string& f : badRecords) faults += (faults.empty() ? "" : "; ") + f;
+            vt::Log::Error("The skin lock list under \"" + m_LockDataKey + "\" has damaged records (" +
+                           faults + "); kept it under \"" + m_LockDataKey +
+                           ".damaged\" and kept every other record");
+            vt::Prefs::SetString(m_LockDataKey + ".damaged", stored);
+        }
         // Skins added to the catalogue since the list was made get a locked record, so they can be unlocked.
         bool added = false;
         if (m_ItemsConfig)
             for (const std::string& id : m_ItemsConfig->GetAllNormalItemIds())
                 if (!FindRecord(id)) {
-                    mItemsLockData.push_back({id, false, false});
+                    // Locked, except the first skin, which every player owns from the start.
+                    mItemsLockData.push_back({id, id == FirstNormalItemId(), false});
                     added = true;
                 }
-        if (added) SaveLockData();
+        if (added || !badRecords.empty()) SaveLockData();
     } else {
         vt::Log::Error("The skin lock list under \"" + m_LockDataKey + "\" could not be read (" + error +
                        "); starting from fresh lock data");

@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <system_error>
 #include <unordered_map>
 #include <utility>
@@ -154,9 +156,41 @@ private:
     std::string mError;
 };
 
+// Finds the first place where arrays and objects nest deeper than maxDepth, skipping strings. A linear scan
+// before parsing, so the parser and the document it builds never see such nesting.
+std::optional<std::size_t> TooDeepAt(std::string_view text, int maxDepth) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > maxDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
-std::optional<OrderedJson> Parse(std::string_view text, std::string& error) {
+std::optional<OrderedJson> Parse(std::string_view text, std::string& error, const ParseLimits& limits) {
+    if (text.size() > limits.maxBytes) {
+        error = "the text is " + std::to_string(text.size()) + " bytes, more than the " +
+                std::to_string(limits.maxBytes) + " allowed";
+        return std::nullopt;
+    }
+    if (const std::optional<std::size_t> at = TooDeepAt(text, limits.maxDepth)) {
+        error = "arrays and objects nest more than " + std::to_string(limits.maxDepth) + " deep (at byte " +
+                std::to_string(*at) + ")";
+        return std::nullopt;
+    }
     OrderedJson document;
     OrderedBuilder builder(document);
     if (!OrderedJson::sax_parse(text, &builder)) {

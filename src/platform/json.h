@@ -184,8 +184,46 @@ std::optional<T> FromValue(const OrderedJson& document, std::string& error) {
     return std::nullopt;
 }
 
-// Parses text into an OrderedJson document; on failure returns nullopt and sets error.
-std::optional<OrderedJson> Parse(std::string_view text, std::string& error);
+// What a parse accepts. Every loader parses through these limits, so no file (a damaged store, a hand-made
+// level, a bundle) can exhaust the stack or the memory of the game.
+struct ParseLimits {
+    std::size_t maxBytes = 16u << 20;
+    // Arrays and objects inside one another; the content needs about a dozen.
+    int maxDepth = 100;
+};
+
+// Parses text into an OrderedJson document; on failure (bad JSON, or past the limits) returns nullopt and
+// sets error.
+std::optional<OrderedJson> Parse(std::string_view text, std::string& error, const ParseLimits& limits = {});
+
+// Reads each element of an array on its own, for stored lists where one damaged element must not cost the
+// others: returns the elements that read, and describes each one that does not in faults (e.g.
+// "at [2]._Score: expected integer, got string"). Nullopt, with error set, when the value is no array.
+template <typename T>
+std::optional<std::vector<T>> FromArrayEach(const OrderedJson& array, std::string& error,
+                                            std::vector<std::string>& faults) {
+    faults.clear();
+    if (!array.is_array()) {
+        error = std::string("expected array, got ") + array.type_name();
+        return std::nullopt;
+    }
+    std::vector<T> out;
+    out.reserve(array.size());
+    for (std::size_t i = 0; i < array.size(); ++i) {
+        try {
+            T value{};
+            json_detail::Read(array[i], value);
+            out.push_back(std::move(value));
+        } catch (json_detail::ReadError& e) {
+            e.Prepend("[" + std::to_string(i) + "]");
+            faults.push_back(e.what());
+        } catch (const std::exception& e) {
+            faults.push_back("at [" + std::to_string(i) + "]: " + e.what());
+        }
+    }
+    error.clear();
+    return out;
+}
 
 // Parses text into T; on failure (bad JSON or the wrong shape) returns nullopt and sets error.
 template <typename T>

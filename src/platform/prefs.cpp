@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <bit>
@@ -16,6 +17,7 @@
 #include <system_error>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "platform/json.h"
 #include "platform/log.h"
@@ -27,6 +29,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kFileName = "prefs.json";
 constexpr const char* kTempPrefix = "prefs.json.tmp-";
+// Far above any real store (a few kilobytes), and within what the JSON layer parses.
+constexpr std::uint64_t kMaxFileBytes = Json::ParseLimits{}.maxBytes;
 
 using Value = std::variant<int, float, std::string>;
 
@@ -127,7 +131,11 @@ std::optional<Value> ParseEntry(const std::string& key, const OrderedJson& entry
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, Value>> ParseFile(const std::string& bytes, std::string& why) {
+// The good entries of a file whose top level reads; each bad entry is described in badEntries and left out,
+// so its key reads as the caller's default.
+std::optional<std::map<std::string, Value>> ParseFile(const std::string& bytes, std::string& why,
+                                                      std::vector<std::string>& badEntries) {
+    badEntries.clear();
     std::optional<OrderedJson> root = Json::Parse(bytes, why);
     if (!root) {
         why = "not valid JSON: " + why;
@@ -139,9 +147,11 @@ std::optional<std::map<std::string, Value>> ParseFile(const std::string& bytes, 
     }
     std::map<std::string, Value> values;
     for (const auto& [key, entry] : root->items()) {
-        std::optional<Value> value = ParseEntry(key, entry, why);
-        if (!value) return std::nullopt;
-        values[key] = std::move(*value);
+        std::string entryFault;
+        if (std::optional<Value> value = ParseEntry(key, entry, entryFault))
+            values[key] = std::move(*value);
+        else
+            badEntries.push_back(std::move(entryFault));
     }
     return values;
 }
@@ -197,10 +207,11 @@ bool ReplaceFileAtomically(const fs::path& dir, const std::string& bytes, std::s
 }
 
 // Reads the whole file. Returns nullopt when it does not exist (missing is set) or cannot be read (the
-// reason is in error).
+// reason is in error). Only a regular file of at most kMaxFileBytes is read: a FIFO or a device in its
+// place is damage, found without waiting on it (the open does not block).
 std::optional<std::string> ReadFile(const fs::path& file, bool& missing, std::string& error) {
     missing = false;
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT) {
@@ -208,6 +219,18 @@ std::optional<std::string> ReadFile(const fs::path& file, bool& missing, std::st
         } else {
             error = "cannot open it: " + ErrnoText(err);
         }
+        return std::nullopt;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "it is not a regular file";
+        ::close(fd);
+        return std::nullopt;
+    }
+    if (static_cast<std::uint64_t>(info.st_size) > kMaxFileBytes) {
+        error = "it is " + std::to_string(info.st_size) + " bytes, more than the " +
+                std::to_string(kMaxFileBytes) + " a store may hold";
+        ::close(fd);
         return std::nullopt;
     }
     std::string bytes;
@@ -223,6 +246,11 @@ std::optional<std::string> ReadFile(const fs::path& file, bool& missing, std::st
         }
         if (n == 0) break;
         bytes.append(buffer, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileBytes) {  // grew while being read
+            error = "it is more than the " + std::to_string(kMaxFileBytes) + " bytes a store may hold";
+            ::close(fd);
+            return std::nullopt;
+        }
     }
     ::close(fd);
     return bytes;
@@ -296,6 +324,35 @@ T Get(const std::string& key, const T& def) {
     return v != nullptr ? *v : def;
 }
 
+// A file with some bad entries: the whole file is copied aside as it was, the bad entries are logged and
+// dropped (their keys read as defaults), and the good ones are saved back at once, so the next launch
+// starts clean and nothing the player earned is lost.
+void SetBadEntriesAside(Store& s, const fs::path& file, const std::string& bytes,
+                        const std::vector<std::string>& badEntries) {
+    std::string faults;
+    for (const std::string& fault : badEntries) faults += (faults.empty() ? "" : "; ") + fault;
+    const fs::path aside = DamagedName(file);
+    std::string error;
+    const int fd = ::open(aside.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    bool copied = fd >= 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    if (fd < 0) error = ErrnoText(errno);
+    if (fd >= 0 && ::close(fd) != 0) copied = false;
+    if (!copied) {
+        if (error.empty()) error = ErrnoText(errno);
+        if (fd >= 0) ::unlink(aside.c_str());
+        // Rewriting now would lose the only copy of the bad entries, so this session keeps them off disk.
+        Log::Error("Preferences file " + file.string() + " has bad entries (" + faults +
+                   ") and could not be copied to " + aside.string() + " (" + error +
+                   "); using defaults for them and not saving this session");
+        s.saving = false;
+        return;
+    }
+    Log::Error("Preferences file " + file.string() + " has bad entries (" + faults +
+               "); copied the file to " + aside.string() +
+               " and using defaults for them, every other entry is kept");
+    SaveLocked(s);
+}
+
 }  // namespace
 
 void Prefs::Open(const std::filesystem::path& dir) {
@@ -314,8 +371,10 @@ void Prefs::Open(const std::filesystem::path& dir) {
     std::optional<std::string> bytes = ReadFile(file, missing, why);
     if (missing) return;
     if (bytes) {
-        if (std::optional<std::map<std::string, Value>> values = ParseFile(*bytes, why)) {
+        std::vector<std::string> badEntries;
+        if (std::optional<std::map<std::string, Value>> values = ParseFile(*bytes, why, badEntries)) {
             s.values = std::move(*values);
+            if (!badEntries.empty()) SetBadEntriesAside(s, file, *bytes, badEntries);
             return;
         }
     }

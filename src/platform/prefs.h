@@ -20,9 +20,11 @@ namespace vt {
 // any NaN is "nan" (it reads back as the standard quiet NaN). Strings are UTF-8 (invalid bytes are saved
 // as U+FFFD).
 //
-// A prefs.json that cannot be read or is not of exactly this shape is renamed to
-// prefs.json.damaged-<UTC time>[-n] (never deleted), an error naming the file and the fault is logged,
-// and the store starts empty. A failed save (directory gone, disk full, read-only) logs an error once
+// A prefs.json that cannot be read (not a regular file, too large, not JSON, no object at the top) is
+// renamed to prefs.json.damaged-<UTC time>[-n] (never deleted), an error naming the file and the fault is
+// logged, and the store starts empty. A file whose top level reads but some entries do not is copied to
+// that name instead; the bad entries are logged and dropped (their keys read as defaults) and every good
+// entry is kept and saved back. A failed save (directory gone, disk full, read-only) logs an error once
 // until a save succeeds again, keeps the value in memory, and is retried on the next change.
 class Prefs {
 public:

@@ -2,6 +2,7 @@
 
 #include "bow/bow_arrow_controller.h"
 #include "core/game_settings.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 #include "platform/required.h"
 #include "platform/scene.h"
@@ -12,7 +13,9 @@ namespace {
 
 constexpr int kStartingStock = 3;
 
-void Add(const char* key, int count) { vt::Prefs::SetInt(key, vt::Prefs::GetInt(key, 0) + count); }
+void Add(const char* key, int count) {
+    vt::Prefs::SetInt(key, vt::Mathf::AddClamped(vt::Prefs::GetInt(key, 0), count));
+}
 
 }  // namespace
 

@@ -1,10 +1,13 @@
 #include "powerups/reward_manager.h"
 
+#include <algorithm>
+
 #include "bow/bow_arrow_controller.h"
 #include "core/currency_manager.h"
 #include "core/game_manager.h"
 #include "level_objects/target.h"
 #include "platform/game_object.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 #include "platform/scene.h"
 #include "platform/time.h"
@@ -66,11 +69,12 @@ const RewardInfo* RewardManager::GetPowerupInfoFromName(const std::string& name)
 }
 
 int RewardManager::GetPowerUpQuantityFromName(const std::string& powerupName) {
-    return vt::Prefs::GetInt(powerupName, 0);
+    // A negative count can only be damage; it reads as none, so a purchase starts from zero.
+    return std::max(vt::Prefs::GetInt(powerupName, 0), 0);
 }
 
 void RewardManager::SavePowerupQuantity(const std::string& powerupName, int quantity) {
-    const int count = GetPowerUpQuantityFromName(powerupName) + quantity;
+    const int count = vt::Mathf::AddClamped(GetPowerUpQuantityFromName(powerupName), quantity);
     vt::Prefs::SetInt(powerupName, count);
     if (const RewardInfo* info = GetPowerupInfoFromName(powerupName)) Relabel(*info, count, true);
 }
@@ -85,7 +89,7 @@ void RewardManager::OnPowerUpAdded(const std::string& name, int quantity) {
     if (info && info->_IsCurrency) {
         CurrencyManager* coins =
             m_CurrencyManager ? m_CurrencyManager.get() : CurrencyManager::pInstance.get();
-        if (coins) coins->pTotalCoins(coins->pTotalCoins() + quantity);
+        if (coins) coins->AddCoins(quantity);
         return;
     }
     SavePowerupQuantity(name, quantity);

@@ -1,7 +1,10 @@
 #include "services/game_lauch_manager.h"
 
+#include <algorithm>
+
 #include "items/skins_manager.h"
 #include "platform/log.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 
 namespace vantrel {
@@ -13,12 +16,14 @@ void GameLauchManager::Awake() {
         vt::Log::Error("The launch counter found no skin manager; the skin unlock data is not set up");
         return;
     }
-    const int launches = vt::Prefs::GetInt(mLauchNumberKey, 0);
-    if (launches == 0)
-        skins->InitializeLockData();
-    else
+    // The first launch is the one with no skin lock data stored yet: a launch count that was lost or damaged
+    // must not lock every skin the player unlocked again.
+    if (vt::Prefs::HasKey(skins->m_LockDataKey))
         skins->ReadUnlockData();
-    vt::Prefs::SetInt(mLauchNumberKey, launches + 1);
+    else
+        skins->InitializeLockData();
+    const int launches = std::max(vt::Prefs::GetInt(mLauchNumberKey, 0), 0);
+    vt::Prefs::SetInt(mLauchNumberKey, vt::Mathf::AddClamped(launches, 1));
 }
 
 }  // namespace vantrel

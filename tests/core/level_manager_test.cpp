@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "bow/bow_manager.h"
 #include "core/game_manager.h"
 #include "level_objects/target.h"
@@ -124,6 +126,32 @@ TEST_F(LevelFixture, ProgressAdvancesAndTurnsToRandomReplaysAfterTheLastLevel) {
     // The flag survives a restart of the game.
     prefs.Reopen();
     EXPECT_TRUE(levels->CheckForMaxLevels());
+}
+
+TEST_F(LevelFixture, AStoredLevelOutsideTheTableResumesAtALevelThatExists) {
+    levels->m_LevelData.resize(5);
+    const struct {
+        int stored;
+        int resumed;
+    } cases[] = {
+        {5, 4}, {7, 4}, {-1, 0}, {std::numeric_limits<int>::max(), 4}, {std::numeric_limits<int>::min(), 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        vt::Prefs::SetInt("LevelNumber", c.stored);
+        vt::Prefs::DeleteKey("MaxLevelReached");
+        readyCount = 0;
+        vt::LogCapture capture;
+        levels->StartGameLevel();
+        engine.StepFrames(3, 0.02f);
+        EXPECT_EQ(levels->pCurrentLevel(), c.resumed);
+        EXPECT_EQ(readyCount, 1) << "the level is built and played";
+        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, std::to_string(c.stored)));
+        EXPECT_EQ(vt::Prefs::GetInt("LevelNumber"), c.resumed) << "the repaired value is stored";
+        // Winning goes on from there without running past the table or wrapping round.
+        levels->IncreaseLevelIndex();
+        EXPECT_GE(levels->pCurrentLevel(), 0);
+        EXPECT_LT(levels->pCurrentLevel(), 5);
+    }
 }
 
 TEST_F(LevelFixture, StarsScoreSkipOfferAndBanner) {

@@ -159,6 +159,33 @@ TEST_F(LevelProgress, ADamagedDocumentIsKeptUnderAnotherKeyAndRebuilt) {
     EXPECT_EQ(vt::Prefs::GetString(second), "[]");
 }
 
+TEST_F(LevelProgress, ADamagedRecordCostsOnlyItsOwnLevel) {
+    const std::string stored = R"({"array":[{"_LevelNumber":1,"_IsLocked":false,"_Score":300,"_Stars":3},)"
+                               R"({"_LevelNumber":2,"_IsLocked":false,"_Score":"lots","_Stars":2},)"
+                               R"({"_LevelNumber":3,"_IsLocked":false,"_Score":100,"_Stars":1},)"
+                               // A level number no level has, at the end of int: matched by none.
+                               R"({"_LevelNumber":-2147483648,"_IsLocked":false,"_Score":5,"_Stars":1}]})";
+    vt::Prefs::SetString("LevelInfo", stored);
+    vt::LogCapture log;
+    StartUp(3);
+    EXPECT_TRUE(log.Contains(vt::LogLevel::Error, "at [1]._Score: expected integer"));
+    const std::vector<LevelInfo> now = Stored();
+    ASSERT_EQ(now.size(), 3u);
+    EXPECT_EQ(now[0]._Score, 300);
+    EXPECT_EQ(now[0]._Stars, 3);
+    EXPECT_EQ(now[2]._Score, 100) << "the records after the damaged one are kept too";
+    EXPECT_FALSE(now[2]._IsLocked);
+    EXPECT_EQ(now[1]._Score, 0);
+    // The document as it was is kept under a key of its own.
+    bool kept = false;
+    for (const vt::LogLine& l : log.Lines()) {
+        const auto from = l.text.find("LevelInfo.damaged-");
+        if (from != std::string::npos)
+            kept = vt::Prefs::GetString(l.text.substr(from, l.text.find('"', from) - from)) == stored;
+    }
+    EXPECT_TRUE(kept);
+}
+
 TEST_F(LevelProgress, UnlockAllLevelsAtStartUpAndRenumbering) {
     StartUp(2, true);
     EXPECT_EQ(Stored(), (std::vector<LevelInfo>{{1, false, 0, 0, 0}, {2, false, 0, 0, 0}}));

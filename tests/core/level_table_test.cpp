@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "game_content.h"
 #include "platform/content/content.h"
 
@@ -30,7 +32,7 @@ TEST(LevelTable, BadRecordsAreRefusedNamingWhereAndWhat) {
     std::string loadError;  // the shipped templates and art, for the references below
     ASSERT_TRUE(LoadGameContent(std::string(VANTREL_SOURCE_DIR) + "/content", loadError)) << loadError;
     struct Case {
-        const char* text;
+        std::string text;
         const char* mentions;
     };
     const Case cases[] = {
@@ -42,9 +44,31 @@ TEST(LevelTable, BadRecordsAreRefusedNamingWhereAndWhat) {
         {R"({"m_LevelData": [{"_BannerAdPosition": "Middle"}]})", "expected one of None, Top, Bottom"},
         {R"({"m_LevelData": [{"_BackgroundMaterial": "NoSuchArt"}]})", "unknown asset 'NoSuchArt'"},
         {R"({"m_LevelData": [{"_NumOfArow": 3}]})", "at m_LevelData[0]._NumOfArow: unknown setting"},
+        // What no level can be played with.
+        {R"({"m_LevelData": [{"_NumOfArrows": 0, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
+         "levels.json: at m_LevelData[0]._NumOfArrows: a level needs from 1 to 1000 arrows, got 0"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 2147483647, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
+         "got 2147483647"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 3, "_TimeToComplete": -1, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
+         "at m_LevelData[0]._TimeToComplete: expected a time above 0"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 3, "_ParabolaPointsDeltaTime": 0, "_ObstacleData": [{"_ObstacleTemplate": {"template": "Level_01"}}]}]})",
+         "at m_LevelData[0]._ParabolaPointsDeltaTime: expected a step above 0"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 3}]})",
+         "at m_LevelData[0]._ObstacleData: a level needs at least one object"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 3, "_ObstacleData": [{"_ObstaclePosition": [0, 0]}]}]})",
+         "at m_LevelData[0]._ObstacleData[0]._ObstacleTemplate: a level object needs a template"},
+        {R"({"m_LevelData": [{"_NumOfArrows": 3, "_ObstacleData": [{"_ObstacleTemplate": null}]}]})",
+         "at m_LevelData[0]._ObstacleData[0]._ObstacleTemplate: a level object needs a template"},
+        {R"({"m_LevelData": [{"_BannerAdPosition": 4294967297}]})", "expected one of None, Top, Bottom"},
+        {R"({"m_LevelData": [{"_TimeToComplete": 1e300}]})",
+         "_TimeToComplete: expected a number within the range of a float"},
+        {R"({"m_LevelData": [{"_LevelMessage": ")" + std::string(10 << 20, 'a') + R"("}]})",
+         "at m_LevelData[0]._LevelMessage: a text of 10485760 bytes is longer than the 4096"},
+        {"{\"m_LevelData\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "levels.json: arrays and objects nest more than"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 200));
         std::vector<LevelData> levels(2);
         std::string error;
         EXPECT_FALSE(ReadLevelTable(c.text, "levels.json", levels, error));

@@ -218,6 +218,13 @@ TEST_F(Bundles, FailuresGiveNoneAndAnErrorNamingTheFile) {
              return w.Bytes();
          },
          Want::Object, "NoSuchThing"},
+        {"template nested past what is parsed",
+         [](const std::string& p) {
+             AssetBundleWriter w;
+             w.AddObject(p, R"({"name": "X", "children": )" + std::string(100000, '['));
+             return w.Bytes();
+         },
+         Want::Object, "nest more than"},
         {"not an asset type", Good, Want::Int, "not an object, texture or clip"},
     };
     for (const Failure& f : cases) {

@@ -139,6 +139,23 @@ TEST_F(Skins, ADamagedOrMissingStoredListIsLoggedAndReplacedByFreshLockData) {
     }
 }
 
+TEST_F(Skins, ADamagedRecordCostsOnlyItsOwnSkin) {
+    const std::string stored = R"([{"_ItemId":"Normal_Item_A","_IsUnlocked":true,"_IsClaimPending":false},)"
+                               R"({"_ItemId":"Normal_Item_B","_IsUnlocked":7},)"
+                               R"({"_ItemId":"Normal_Item_C","_IsUnlocked":true,"_IsClaimPending":false}])";
+    vt::Prefs::SetString(kLockKey, stored);
+    vt::Prefs::SetString(kSelectedKey, "Normal_Item_C");
+    skins = Manager({"Normal_Item_A", "Normal_Item_B", "Normal_Item_C"});
+    vt::LogCapture log;
+    skins->ReadUnlockData();
+    EXPECT_TRUE(log.Contains(vt::LogLevel::Error, "at [1]._IsUnlocked: expected boolean"));
+    EXPECT_EQ(Stored(), R"([{"_ItemId":"Normal_Item_A","_IsUnlocked":true,"_IsClaimPending":false},)"
+                        R"({"_ItemId":"Normal_Item_C","_IsUnlocked":true,"_IsClaimPending":false},)"
+                        R"({"_ItemId":"Normal_Item_B","_IsUnlocked":false,"_IsClaimPending":false}])");
+    EXPECT_EQ(skins->pSelectedItemId, "Normal_Item_C") << "the unlocked skin in use stays in use";
+    EXPECT_EQ(vt::Prefs::GetString("ItemsLockData.damaged"), stored);
+}
+
 TEST_F(Skins, ACatalogueChangedSinceTheFirstLaunchKeepsOldRecordsAndAddsNewSkinsLocked) {
     vt::Prefs::SetString(kLockKey,
                          R"([{"_ItemId":"Normal_Item_A","_IsUnlocked":true,"_IsClaimPending":false},)"

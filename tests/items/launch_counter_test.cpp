@@ -1,6 +1,7 @@
 // The launch counter: the first start creates the skin unlock data, every later start reads it back.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -53,6 +54,29 @@ TEST_F(LaunchCounter, TheFirstStartCreatesTheUnlockDataAndLaterStartsReadIt) {
     EXPECT_EQ(vt::Prefs::GetInt("Launch_Number"), 2);
     EXPECT_TRUE(second->GetNormalItemsLockData()[1]._IsClaimPending) << "read back, not created afresh";
     EXPECT_FALSE(log.Contains(vt::LogLevel::Error, ""));
+}
+
+TEST_F(LaunchCounter, ALostOrDamagedCountKeepsTheUnlockDataAndNeverWraps) {
+    const std::string secondSkin = ItemsCatalogue()->m_NormalItems[1].m_ItemId;
+    Start()->SetClaimPending(secondSkin);
+    const struct {
+        int stored;  // INT_MIN: the key is deleted
+        int after;
+    } cases[] = {{0, 1},
+                 {-7, 1},
+                 {std::numeric_limits<int>::min(), 1},
+                 {std::numeric_limits<int>::max(), std::numeric_limits<int>::max()}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        if (c.stored == std::numeric_limits<int>::min())
+            vt::Prefs::DeleteKey("Launch_Number");
+        else
+            vt::Prefs::SetInt("Launch_Number", c.stored);
+        prefs.Reopen();
+        SkinsManager* again = Start();
+        EXPECT_TRUE(again->GetNormalItemsLockData()[1]._IsClaimPending) << "the stored skins are kept";
+        EXPECT_EQ(vt::Prefs::GetInt("Launch_Number"), c.after);
+    }
 }
 
 TEST_F(LaunchCounter, WithoutASkinManagerNothingIsCounted) {

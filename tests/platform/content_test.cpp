@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/content/engine_components.h"
 #include "platform/engine.h"
 
 namespace {
@@ -391,4 +392,138 @@ TEST(Content, ReferencesAmongManyChildrenFindTheFirstOfANameAndReportAMissingOne
     vt::TemplateLibrary bad;
     EXPECT_FALSE(bad.LoadText(level(R"({"object": "C19/Twig"})"), "row.json", error) && bad.Link(error));
     EXPECT_NE(error.find("no object at path 'C19/Twig'"), std::string::npos) << error;
+}
+
+// Values that would crash or hang the game further on (in the physics engine, on screen) stop the load with
+// the usual message instead.
+TEST(Content, ValuesPastSaneBoundsAreRefusedBeforeTheyReachTheGame) {
+    RegisterTestTypes();
+    vt::RegisterEngineComponents();
+    struct Case {
+        std::string text;
+        const char* mentions;
+    };
+    auto withChild = [](const std::string& child) { return R"({"name": "A", "children": [)" + child + "]}"; };
+    // Children nested n deep below the root.
+    auto nested = [](int n) {
+        std::string text;
+        for (int i = 0; i < n; ++i) text += R"({"name": "N", "children": [)";
+        text += R"({"name": "Leaf"})";
+        for (int i = 0; i < n; ++i) text += "]}";
+        return text;
+    };
+    const Case cases[] = {
+        {withChild(R"({"name": "Block", "scale": [1e30, 1]})"),
+         "A/Block · scale (children[0].scale): expected a scale"},
+        {withChild(R"({"name": "Block", "scale": 0})"), "expected a scale from 0.001 to 1000"},
+        {withChild(R"({"name": "Block", "position": [1e7, 0]})"),
+         "A/Block · position (children[0].position): expected coordinates"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Speed": 1e300}]})",
+         "A · Spinner.m_Speed (components[0].m_Speed): expected a number within the range of a float"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Offset": [0, -1e39]}]})",
+         "(components[0].m_Offset[1]): expected a number within the range of a float"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Mode": 4294967297}]})",
+         "expected one of Slow, Fast"},
+        {R"({"name": "A", "components": [{"type": "Spinner", "m_Label": ")" + std::string(5000, 'x') +
+             R"("}]})",
+         "m_Label): a text of 5000 bytes is longer than the 4096 a setting may hold"},
+        {R"({"name": "A", "components": [{"type": "CircleCollider2D", "radius": 1e30}]})",
+         "A · CircleCollider2D.radius (components[0].radius): expected a size above 0 and at most 1000"},
+        {R"({"name": "A", "components": [{"type": "CircleCollider2D", "radius": 0}]})",
+         "expected a size above 0"},
+        {R"({"name": "A", "components": [{"type": "BoxCollider2D", "size": [1, -2]}]})",
+         "BoxCollider2D.size"},
+        {R"({"name": "A", "components": [{"type": "BoxCollider2D", "offset": [5000, 0]}]})",
+         "BoxCollider2D.offset (components[0].offset): expected a coordinate"},
+        {R"({"name": "A", "components": [{"type": "PolygonCollider2D", "points": [[0, 0], [1, 0], [0, 1e9]]}]})",
+         "PolygonCollider2D.points"},
+        // Nesting: deeper than the JSON layer reads, and deeper than a tree may grow.
+        {std::string(200000, '['), "bad.json: arrays and objects nest more than 100 deep"},
+        {withChild(nested(47)), "objects nest more than 48 deep in 'A'"},
+        {withChild(nested(46)), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 120));
+        vt::TemplateLibrary lib;
+        std::string error;
+        const bool ok = lib.LoadText(c.text, "bad.json", error);
+        if (std::string(c.mentions).empty()) {
+            EXPECT_TRUE(ok) << error;
+            continue;
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
+}
+
+// Instances copy their templates, so templates instancing one another can multiply a tree past any
+// memory, or deepen it past any stack; both stop the load.
+TEST(Content, InstancesCannotGrowATemplatePastItsBounds) {
+    RegisterTestTypes();
+    struct Case {
+        std::string text;
+        const char* mentions;
+    };
+    // T0 is one object; each Tn holds two copies of Tn-1, so Tn has 2^(n+1) - 1 objects.
+    std::string doubling = R"({"templates": [{"name": "T0"})";
+    for (int n = 1; n <= 20; ++n)
+        doubling += R"(, {"name": "T)" + std::to_string(n) + R"(", "children": [{"template": "T)" +
+                    std::to_string(n - 1) + R"("}, {"template": "T)" + std::to_string(n - 1) + R"("}]})";
+    doubling += "]}";
+    // Each Cn holds one copy of Cn-1 as its child: the chain deepens the tree by one a template.
+    std::string chain = R"({"templates": [{"name": "C0"})";
+    for (int n = 1; n <= 60; ++n)
+        chain += R"(, {"name": "C)" + std::to_string(n) + R"(", "children": [{"template": "C)" +
+                 std::to_string(n - 1) + R"("}]})";
+    chain += "]}";
+    const Case cases[] = {
+        {doubling, "grows past 20000 objects"},
+        {chain, "more than 48"},
+    };
+    for (const Case& c : cases) {
+        vt::TemplateLibrary lib;
+        std::string error;
+        EXPECT_FALSE(lib.LoadText(c.text, "grow.json", error));
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+        EXPECT_NE(error.find("grow.json: "), std::string::npos) << error;
+        EXPECT_TRUE(lib.Names().empty());
+    }
+}
+
+TEST(Content, ATemplateThatSpawnsItselfIsRefusedWhenLinked) {
+    RegisterTestTypes();
+    // Here a Spinner spawns its m_Spawn template at once when it acts, as a split arrow does.
+    vt::ComponentRegistry::SetSpawns<Spinner>("Spinner", [](const Spinner& s) { return s.m_Spawn.get(); });
+    auto spawner = [](const char* name, const char* spawns) {
+        return std::string(R"({"name": ")") + name +
+               R"(", "components": [{"type": "Spinner", "m_Spawn": {"template": ")" + spawns + R"("}}]})";
+    };
+    struct Case {
+        std::vector<std::string> files;
+        const char* mentions;  // empty: links
+    };
+    const Case cases[] = {
+        {{spawner("Split", "Split")},
+         "a.json: template 'Split' spawns itself when it acts, which never ends: Split → Split"},
+        {{spawner("A", "B"), spawner("B", "C"), spawner("C", "A")},
+         "spawns itself when it acts, which never ends: "},
+        // A chain that ends, and a template only referred to from a child (which never acts on a spawn),
+        // link.
+        {{spawner("A", "B"), spawner("B", "C"), R"({"name": "C"})"}, ""},
+        {{R"({"name": "D", "children": [{"name": "Part", "components": [{"type": "Spinner", "m_Spawn": {"template": "D"}}]}]})"},
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.files.front());
+        vt::TemplateLibrary lib;
+        std::string error;
+        for (const std::string& f : c.files) ASSERT_TRUE(lib.LoadText(f, "a.json", error)) << error;
+        const bool linked = lib.Link(error);
+        if (std::string(c.mentions).empty()) {
+            EXPECT_TRUE(linked) << error;
+            continue;
+        }
+        EXPECT_FALSE(linked);
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << error;
+    }
 }

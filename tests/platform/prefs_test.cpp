@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -166,18 +167,11 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideLoggedAndStoreStartsEmpty) {
         {R"({"a":{"int":3},"b":{"str)", "not valid JSON"},
         {"", "not valid JSON"},
         {R"([{"a":{"int":3}}])", "top level is array"},
-        {R"({"a":3})", "\"a\" is not an object holding exactly one of"},
-        {R"({"a":{"int":1,"float":2}})", "\"a\" is not an object holding exactly one of"},
-        {R"({"a":{"bool":true}})", "\"a\": unknown type \"bool\""},
-        {R"({"a":{"int":"3"}})", "\"a\": \"int\" holds string \"3\""},
-        {R"({"a":{"int":2.5}})", "\"a\": \"int\" holds number"},
-        {R"({"a":{"int":2147483648}})", "\"a\": int 2147483648 is out of range"},
-        {R"({"a":{"float":"loud"}})", "\"a\": \"float\" holds string \"loud\""},
-        {R"({"a":{"float":1e39}})", "\"a\": float 1e+39 is out of range"},
-        {R"({"a":{"string":null}})", "\"a\": \"string\" holds null"},
+        // Nesting that would exhaust the parser's stack is refused before it is parsed.
+        {R"({"a":{"int":3},"b":)" + std::string(100000, '['), "nest more than"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.bytes);
+        SCOPED_TRACE(c.bytes.substr(0, 40));
         WriteBytes(mFile, c.bytes);
         const auto before = FilesStartingWith(mDir, "prefs.json.damaged-");
         vt::LogCapture capture;
@@ -195,20 +189,73 @@ TEST_F(PrefsTest, DamagedFileIsMovedAsideLoggedAndStoreStartsEmpty) {
         EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, after.begin()->string()));
     }
 
-    // A prefs.json that cannot be read at all goes the same way.
+    // Something other than a regular file goes the same way, found without waiting on it: a directory,
+    // and a FIFO that nobody writes (opening it for reading would block for good).
     fs::create_directory(mFile);
     {
         vt::LogCapture capture;
         Prefs::Open(mDir);
-        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, "cannot read it")) << AllLines(capture);
+        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, "not a regular file")) << AllLines(capture);
         EXPECT_FALSE(fs::exists(mFile));
+    }
+    ASSERT_EQ(::mkfifo(mFile.c_str(), 0644), 0);
+    {
+        vt::LogCapture capture;
+        Prefs::Open(mDir);
+        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, "not a regular file")) << AllLines(capture);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(mFile)));
     }
 
     // The store works normally afterwards and the moved-aside files are left alone.
     Prefs::SetInt("a", 9);
     Prefs::Open(mDir);
     EXPECT_EQ(Prefs::GetInt("a"), 9);
-    EXPECT_EQ(FilesStartingWith(mDir, "prefs.json.damaged-").size(), std::size(cases) + 1);
+    EXPECT_EQ(FilesStartingWith(mDir, "prefs.json.damaged-").size(), std::size(cases) + 2);
+}
+
+TEST_F(PrefsTest, BadEntryFallsBackToItsDefaultAndEveryGoodEntrySurvives) {
+    struct Case {
+        std::string entry;  // the value stored under "a"
+        const char* fault;  // part of the logged reason
+    };
+    const Case cases[] = {
+        {"3", "\"a\" is not an object holding exactly one of"},
+        {R"({"int":1,"float":2})", "\"a\" is not an object holding exactly one of"},
+        {R"({"bool":true})", "\"a\": unknown type \"bool\""},
+        {R"({"int":"3"})", "\"a\": \"int\" holds string \"3\""},
+        {R"({"int":2.5})", "\"a\": \"int\" holds number"},
+        {R"({"int":2147483648})", "\"a\": int 2147483648 is out of range"},
+        {R"({"float":"loud"})", "\"a\": \"float\" holds string \"loud\""},
+        {R"({"float":1e39})", "\"a\": float 1e+39 is out of range"},
+        {R"({"string":null})", "\"a\": \"string\" holds null"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const std::string bytes = R"({"Coins":{"int":120},"a":)" + c.entry + R"(,"z":{"string":"skin"}})";
+        WriteBytes(mFile, bytes);
+        const auto before = FilesStartingWith(mDir, "prefs.json.damaged-");
+        vt::LogCapture capture;
+        Prefs::Open(mDir);
+
+        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, mFile.string()));
+        EXPECT_TRUE(capture.Contains(vt::LogLevel::Error, c.fault)) << AllLines(capture);
+        EXPECT_FALSE(Prefs::HasKey("a"));
+        EXPECT_EQ(Prefs::GetInt("a", 7), 7);
+        EXPECT_EQ(Prefs::GetInt("Coins"), 120);
+        EXPECT_EQ(Prefs::GetString("z"), "skin");
+
+        // The damaged copy holds the file as it was; the store itself is rewritten without the bad entry.
+        auto after = FilesStartingWith(mDir, "prefs.json.damaged-");
+        for (const fs::path& p : before) after.erase(p);
+        ASSERT_EQ(after.size(), 1u);
+        EXPECT_EQ(ReadBytes(*after.begin()), bytes);
+        EXPECT_EQ(ReadBytes(mFile), R"({"Coins":{"int":120},"z":{"string":"skin"}})");
+
+        vt::LogCapture again;
+        Prefs::Open(mDir);
+        EXPECT_TRUE(again.Lines().empty()) << AllLines(again);
+        EXPECT_EQ(Prefs::GetInt("Coins"), 120);
+    }
 }
 
 TEST_F(PrefsTest, FailedSaveKeepsTheValueLogsOnceAndRecovers) {

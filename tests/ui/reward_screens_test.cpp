@@ -258,6 +258,22 @@ TEST_F(RewardScreens, TheBarClimbsAHundredthPerStepToItsTargetAndOnlyAFullBarPay
     }
 }
 
+TEST_F(RewardScreens, AStoredShareOutsideTheBarShowsWithinIt) {
+    const struct {
+        float saved;
+        float fill;
+        const char* caption;
+    } cases[] = {
+        {std::nanf(""), 0.0f, "0%"}, {-2.0f, 0.0f, "0%"}, {7.0f, 1.0f, "100%"}, {INFINITY, 1.0f, "100%"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        bar().SetSavedAmount(c.saved);
+        EXPECT_EQ(bar().pFillAmount(), c.fill);
+        EXPECT_EQ(bar().m_RewardProgress->_Background->fillAmount, c.fill);
+        EXPECT_EQ(bar().m_RewardProgress->pText(), c.caption);
+    }
+}
+
 TEST_F(RewardScreens, ASecondTargetWhileTheBarFillsTakesOverAndAFullBarPaysOnce) {
     int paid = 0;
     bar().SetSavedAmount(0.8f);

@@ -57,6 +57,15 @@ std::string Join(const std::vector<std::string>& items) {
 
 GameObject* FindInTemplate(GameObject* root, const std::string& path);
 
+// Placement bounds: objects of a level lie within a few tens of units, at scales near 1.
+constexpr float kMaxPosition = 100000.0f;
+constexpr float kMinScale = 0.001f;
+constexpr float kMaxScale = 1000.0f;
+// A template's tree, counting what its instances copy in: far above any level, far below what exhausts
+// the stack or memory (each instance copies its template, so nested instances multiply).
+constexpr int kMaxObjectDepth = 48;
+constexpr std::size_t kMaxTemplateObjects = 20000;
+
 // An error that already names its file: it passes unchanged through the builds of enclosing templates.
 struct SourcedError {
     std::string message;
@@ -120,27 +129,39 @@ void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, in
     out = static_cast<int>(n);
 }
 
+// A number read into a float: a double past the float range would turn into infinity.
+float SettingsReader::FloatOf(const OrderedJson& v, const std::string& path) const {
+    const double d = v.get<double>();
+    if (!json_detail::FitsFloat(d)) FailAt(path, "expected a number within the range of a float", v);
+    return static_cast<float>(d);
+}
+
 void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, float& out) const {
     if (!v.is_number()) FailAt(path, "expected a number", v);
-    out = v.get<float>();
+    out = FloatOf(v, path);
 }
 
 void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, std::string& out) const {
     if (!v.is_string()) FailAt(path, "expected a string", v);
-    out = v.get<std::string>();
+    const std::string& text = v.get_ref<const std::string&>();
+    if (text.size() > kMaxStringBytes)
+        Fail(path, "a text of " + std::to_string(text.size()) + " bytes is longer than the " +
+                       std::to_string(kMaxStringBytes) + " a setting may hold");
+    out = text;
 }
 
 void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Vector2& out) const {
     if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
         FailAt(path, "expected [x, y]", v);
-    out = {v[0].get<float>(), v[1].get<float>()};
+    out = {FloatOf(v[0], path + "[0]"), FloatOf(v[1], path + "[1]")};
 }
 
 void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Vector3& out) const {
     bool ok = v.is_array() && (v.size() == 2 || v.size() == 3) &&
               std::all_of(v.begin(), v.end(), [](const OrderedJson& e) { return e.is_number(); });
     if (!ok) FailAt(path, "expected [x, y] or [x, y, z]", v);
-    out = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 0.0f};
+    out = {FloatOf(v[0], path + "[0]"), FloatOf(v[1], path + "[1]"),
+           v.size() == 3 ? FloatOf(v[2], path + "[2]") : 0.0f};
 }
 
 void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Color& out) const {
@@ -157,7 +178,8 @@ void SettingsReader::ReadValue(const OrderedJson& v, const std::string& path, Co
     bool ok = v.is_array() && (v.size() == 3 || v.size() == 4) &&
               std::all_of(v.begin(), v.end(), [](const OrderedJson& e) { return e.is_number(); });
     if (!ok) FailAt(path, "expected a colour as \"#RRGGBB\" or [r, g, b, a] in 0..1", v);
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    out = {FloatOf(v[0], path + "[0]"), FloatOf(v[1], path + "[1]"), FloatOf(v[2], path + "[2]"),
+           v.size() == 4 ? FloatOf(v[3], path + "[3]") : 1.0f};
 }
 
 std::string SettingsReader::RefPathOf(const std::string& jsonPath, const OrderedJson& v, const char* kind) {
@@ -379,6 +401,19 @@ std::vector<std::string> ComponentRegistry::Names() {
 
 namespace {
 bool ReadFile(const std::filesystem::path& file, std::string& text, std::string& error) {
+    // Only regular files of a size the JSON layer parses: a device or a pipe here would never end.
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        error = file.string() + ": is not a regular file";
+        return false;
+    }
+    const std::uintmax_t size = std::filesystem::file_size(file, ec);
+    if (!ec && size > Json::ParseLimits{}.maxBytes) {
+        error = file.string() + ": is " + std::to_string(size) + " bytes, more than the " +
+                std::to_string(Json::ParseLimits{}.maxBytes) + " a content file may hold";
+        return false;
+    }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
         error = file.string() + ": cannot be read";
@@ -436,6 +471,21 @@ private:
 std::string ChildLabel(const std::string& parent, const std::string& name) {
     return parent.empty() ? name : parent + "/" + name;
 }
+
+// The depth of a tree (1 for a lone object) and the number of objects in it, without recursion.
+std::pair<int, std::size_t> TreeSize(const GameObject& root) {
+    int depth = 0;
+    std::size_t count = 0;
+    std::vector<std::pair<const Transform*, int>> open{{&root.transform(), 1}};
+    while (!open.empty()) {
+        const auto [t, d] = open.back();
+        open.pop_back();
+        ++count;
+        depth = std::max(depth, d);
+        for (int i = 0; i < t->childCount(); ++i) open.emplace_back(t->GetChild(i), d + 1);
+    }
+    return {depth, count};
+}
 }  // namespace
 
 // The files being loaded together: their templates by name, built on demand so that a template is complete
@@ -492,7 +542,10 @@ public:
     // Hands the built templates and their pending references to the library.
     void Commit() {
         for (Pending& p : mPending) mLibrary.mTemplateFixups.push_back(std::move(p));
-        for (auto& [name, item] : mItems) mLibrary.mTemplates[name] = std::move(item.tmpl);
+        for (auto& [name, item] : mItems) {
+            mLibrary.mTemplates[name] = std::move(item.tmpl);
+            mLibrary.mSources[name] = item.source;
+        }
     }
 
     // A template's root, existing or being loaded, or null.
@@ -538,12 +591,15 @@ private:
                      LoadState& state, GameObject* root, const std::string& label);
     void ApplyOverrides(SettingsReader& r, const OrderedJson& j, const std::string& path,
                         GameObject& instance, LoadState& state, const std::string& label);
+    void CountObjects(const SettingsReader& r, const std::string& path, int depth, std::size_t count);
 
     TemplateLibrary& mLibrary;
     std::map<std::string, Item> mItems;
     std::vector<std::string> mOrder;
     std::vector<std::string> mStack;
     std::vector<Pending> mPending;
+    int mObjectDepth = 0;          // of the object being built, in the template being built
+    std::size_t mObjectCount = 0;  // objects of that template so far
 };
 
 void TemplateLibrary::Batch::Build(Item& item) {
@@ -551,7 +607,15 @@ void TemplateLibrary::Batch::Build(Item& item) {
     item.state = Item::State::Building;
     GameObject& root = item.tmpl->root();
     mStack.push_back(root.name);
+    // A template being built for an instance interrupts the build of the one that instances it.
+    const int outerDepth = mObjectDepth;
+    const std::size_t outerCount = mObjectCount;
+    mObjectDepth = 0;
+    mObjectCount = 0;
     try {
+        if (mStack.size() > static_cast<std::size_t>(kMaxObjectDepth))
+            throw ContentError{"template '" + root.name + "' sits in a chain of more than " +
+                               std::to_string(kMaxObjectDepth) + " templates instancing one another"};
         LoadState state;
         BuildObject(*item.json, item.path, root, state, &root, "");
         // Object references first: the template must be whole before anything copies it.
@@ -577,7 +641,21 @@ void TemplateLibrary::Batch::Build(Item& item) {
         throw SourcedError{item.source + ": " + e.message};
     }
     mStack.pop_back();
+    mObjectDepth = outerDepth;
+    mObjectCount = outerCount;
     item.state = Item::State::Built;
+}
+
+// One more object at the current depth of the template being built; fails past the bounds of a tree.
+void TemplateLibrary::Batch::CountObjects(const SettingsReader& r, const std::string& path, int depth,
+                                          std::size_t count) {
+    if (mObjectDepth + depth > kMaxObjectDepth)
+        r.Fail(path, "objects nest more than " + std::to_string(kMaxObjectDepth) + " deep in '" +
+                         mStack.back() + "'");
+    if (mObjectCount + count > kMaxTemplateObjects)
+        r.Fail(path, "template '" + mStack.back() + "' grows past " + std::to_string(kMaxTemplateObjects) +
+                         " objects");
+    mObjectCount += count;
 }
 
 void TemplateLibrary::Batch::ReadPlacement(SettingsReader& r, const OrderedJson& j, GameObject& object) {
@@ -588,6 +666,12 @@ void TemplateLibrary::Batch::ReadPlacement(SettingsReader& r, const OrderedJson&
     object.SetActive(active);
     Vector3 position = object.transform().localPosition();
     r.Field("position", position);
+    for (float p : {position.x, position.y, position.z})
+        if (std::fabs(p) > kMaxPosition)
+            r.FailAt(r.jsonPath().empty() ? "position" : r.jsonPath() + ".position",
+                     "expected coordinates within " + std::to_string(static_cast<int>(kMaxPosition)) +
+                         " of the parent",
+                     j.value("position", OrderedJson()));
     object.transform().SetLocalPosition(position);
     if (j.contains("rotation")) {
         if (j["rotation"].is_number()) {
@@ -611,6 +695,12 @@ void TemplateLibrary::Batch::ReadPlacement(SettingsReader& r, const OrderedJson&
         r.Field("scale", scale);
         if (j.contains("scale") && j["scale"].size() == 2) scale.z = 1.0f;
     }
+    // Scales multiply down to the physics shapes: none may vanish or grow past all proportion.
+    for (float f : {scale.x, scale.y, scale.z})
+        if (!(std::fabs(f) >= kMinScale && std::fabs(f) <= kMaxScale))
+            r.FailAt(r.jsonPath().empty() ? "scale" : r.jsonPath() + ".scale",
+                     "expected a scale from 0.001 to 1000 (or -0.001 to -1000, mirrored)",
+                     j.value("scale", OrderedJson()));
     object.transform().SetLocalScale(scale);
 }
 
@@ -667,10 +757,13 @@ void TemplateLibrary::Batch::BuildObject(const OrderedJson& j, const std::string
     std::string label = ChildLabel(parentLabel, name.empty() ? path : name);
     SettingsReader r(j, path, &state, root, label);
     if (!j.contains("name")) r.Fail(path, "an object needs a \"name\"");
+    CountObjects(r, path, 1, 1);
+    ++mObjectDepth;
     ReadPlacement(r, j, object);
     AddComponents(r, j, path, object, state, root, label);
     AddChildren(r, j, path, object, state, root, label);
     r.RejectUnknown();
+    --mObjectDepth;
 }
 
 // A copy of a template placed as a child, with what differs: placement, settings of its parts, additions.
@@ -686,7 +779,10 @@ void TemplateLibrary::Batch::BuildInstance(const OrderedJson& j, const std::stri
     r.MarkRead("template");
     if (!templateName.is_string()) r.FailAt(templatePath, "expected a template name", templateName);
     const GameObject& original = ForInstance(templateName.get<std::string>(), r, templatePath);
+    const auto [depth, count] = TreeSize(original);
+    CountObjects(r, path, depth, count);
     GameObject* instance = Scene::CloneIntoTemplate(original, parent);
+    ++mObjectDepth;
     // References in the instance's own entries start at the instance.
     SettingsReader placed(j, path, &state, instance, label);
     placed.MarkRead("template");
@@ -695,6 +791,7 @@ void TemplateLibrary::Batch::BuildInstance(const OrderedJson& j, const std::stri
     AddComponents(placed, j, path, *instance, state, instance, label);
     AddChildren(placed, j, path, *instance, state, instance, label);
     placed.RejectUnknown();
+    --mObjectDepth;
 }
 
 void TemplateLibrary::Batch::ApplyOverrides(SettingsReader& r, const OrderedJson& j, const std::string& path,
@@ -821,7 +918,67 @@ bool TemplateLibrary::Link(std::string& error) {
         p.fixup.assign(target);
     }
     mTemplateFixups.clear();
-    return true;
+    return !FindSpawnCycle(error);
+}
+
+namespace {
+// The templates an object's own components spawn when it acts.
+std::vector<const GameObject*> SpawnedBy(const GameObject& root) {
+    std::vector<const GameObject*> out;
+    for (const auto& c : root.components()) {
+        const std::string* type = ComponentRegistry::NameOf(*c);
+        const ComponentRegistry::Entry* entry = type ? ComponentRegistry::Find(*type) : nullptr;
+        if (!entry || !entry->spawns) continue;
+        if (const GameObject* next = entry->spawns(*c)) out.push_back(next);
+    }
+    return out;
+}
+}  // namespace
+
+bool TemplateLibrary::FindSpawnCycle(std::string& error) const {
+    // Depth-first over "spawns" from every template of this library, without recursion: a chain found
+    // again while it is still being followed is a cycle.
+    enum class Mark { Open, Done };
+    std::map<const GameObject*, Mark> marks;
+    for (const auto& [startName, tmpl] : mTemplates) {
+        const GameObject* start = &tmpl->root();
+        if (marks.count(start)) continue;
+        struct Step {
+            const GameObject* object;
+            std::vector<const GameObject*> next;
+            size_t at = 0;
+        };
+        std::vector<Step> path{{start, SpawnedBy(*start)}};
+        marks[start] = Mark::Open;
+        while (!path.empty()) {
+            Step& top = path.back();
+            if (top.at == top.next.size()) {
+                marks[top.object] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const GameObject* next = top.next[top.at++];
+            auto seen = marks.find(next);
+            if (seen == marks.end()) {
+                marks[next] = Mark::Open;
+                path.push_back({next, SpawnedBy(*next)});
+                continue;
+            }
+            if (seen->second == Mark::Done) continue;
+            std::string cycle;
+            bool in = false;
+            for (const Step& s : path) {
+                in = in || s.object == next;
+                if (in) cycle += s.object->name + " → ";
+            }
+            cycle += next->name;
+            auto source = mSources.find(next->name);
+            error = (source != mSources.end() ? source->second + ": " : std::string()) + "template '" +
+                    next->name + "' spawns itself when it acts, which never ends: " + cycle;
+            return true;
+        }
+    }
+    return false;
 }
 GameObject* TemplateLibrary::Create(const std::string& name) {
     if (name.empty() || mTemplates.count(name)) return nullptr;
@@ -849,6 +1006,7 @@ std::vector<std::string> TemplateLibrary::Names() const {
 
 void TemplateLibrary::Clear() {
     mTemplates.clear();
+    mSources.clear();
     mTemplateFixups.clear();
 }
 

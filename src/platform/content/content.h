@@ -37,6 +37,7 @@
 #include <any>
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -91,6 +92,8 @@ OrderedJson FloatJson(float f);
 class SettingsReader {
 public:
     static constexpr bool kReading = true;
+    // The longest text a setting may hold: names, paths and the messages a player reads are far shorter.
+    static constexpr std::size_t kMaxStringBytes = 4096;
 
     // label names the entry for people: the object's path of names and the component type.
     SettingsReader(const OrderedJson& object, std::string jsonPath, content_detail::LoadState* state,
@@ -152,9 +155,12 @@ public:
         const OrderedJson* v = Member(name);
         if (!v) return;
         if (v->is_number_integer()) {
-            int n = v->get<int>();
+            // Compared as read: a number past int must not wrap round onto a known value.
+            const bool fits =
+                !v->is_number_unsigned() || v->get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX);
+            const std::int64_t n = fits ? v->get<std::int64_t>() : 0;
             for (const auto& [label, value] : names)
-                if (static_cast<int>(value) == n) {
+                if (fits && static_cast<std::int64_t>(value) == n) {
                     out = value;
                     return;
                 }
@@ -288,6 +294,7 @@ private:
     }
     void AddFixup(std::string_view name, std::string path, bool isTemplate,
                   std::function<bool(GameObject*)> assign, std::string wanted);
+    float FloatOf(const OrderedJson& v, const std::string& path) const;
     void ReadValue(const OrderedJson& v, const std::string& path, bool& out) const;
     void ReadValue(const OrderedJson& v, const std::string& path, int& out) const;
     void ReadValue(const OrderedJson& v, const std::string& path, float& out) const;
@@ -454,6 +461,17 @@ public:
             typeName, [fields](Component& c, SettingsReader& r) { fields(r, static_cast<T&>(c)); },
             [fields](Component& c, SettingsWriter& w) { fields(w, static_cast<T&>(c)); });
     }
+    // Declares that a registered type's object, when it acts, at once makes copies of a template that act in
+    // turn (a split arrow launching arrows): `spawned` gives that template's root, or null. Linking refuses
+    // a chain of these that leads back to where it began, which would never end.
+    template <class T, class Fn>
+    static void SetSpawns(const std::string& typeName, Fn spawned) {
+        auto it = Entries().find(typeName);
+        if (it == Entries().end()) return;
+        it->second.spawns = [spawned](const Component& c) -> const GameObject* {
+            return spawned(static_cast<const T&>(c));
+        };
+    }
     static bool Has(const std::string& typeName) { return Entries().count(typeName) != 0; }
     static std::vector<std::string> Names();
     // Forgets every registered type.
@@ -464,6 +482,7 @@ public:
         Factory create;
         Reader read;
         Writer write;
+        std::function<const GameObject*(const Component&)> spawns;
     };
     static const Entry* Find(const std::string& typeName);
     // The registered name of a component's own type, or null.
@@ -519,7 +538,8 @@ public:
     // adds all of them or, on the first error, none.
     bool LoadDirectory(const std::filesystem::path& dir, std::string& error);
     // Resolves references to templates that were not loaded yet when their file was ({"template": "Name"});
-    // call once everything is loaded. Names resolve as Find does.
+    // call once everything is loaded. Names resolve as Find does. Then refuses templates that spawn
+    // themselves, directly or through others (see ComponentRegistry::SetSpawns).
     bool Link(std::string& error);
 
     // A template built in code (a screen assembled by the game) under a name that content can refer to
@@ -554,7 +574,10 @@ private:
     class Batch;
     bool LoadSources(std::vector<Source> sources, std::string& error);
 
+    bool FindSpawnCycle(std::string& error) const;
+
     std::map<std::string, std::unique_ptr<ObjectTemplate>> mTemplates;
+    std::map<std::string, std::string> mSources;  // the file each loaded template came from
     std::vector<Pending> mTemplateFixups;
 };
 

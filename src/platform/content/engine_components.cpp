@@ -1,5 +1,9 @@
 #include "platform/content/engine_components.h"
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "platform/audio/audio_source.h"
 #include "platform/content/content.h"
 #include "platform/physics/box_collider.h"
@@ -19,9 +23,30 @@ namespace {
 // The field lists of the engine's components. The classes live in the engine's subsystems, which know
 // nothing of content, so their lists are kept here, one function a type.
 
+// Collider shapes go to the physics engine, which asserts on degenerate or astronomical shapes: sizes and
+// radii are positive and, like offsets and points, within kMaxExtent of the object's origin.
+constexpr float kMaxExtent = 1000.0f;
+
+template <class F>
+void RequireExtent(F& f, std::string_view name, float v, bool positive) {
+    if constexpr (F::kReading) {
+        if ((positive ? v > 0.0f : v >= -kMaxExtent) && v <= kMaxExtent) return;
+        const std::string path =
+            f.jsonPath().empty() ? std::string(name) : f.jsonPath() + "." + std::string(name);
+        f.Fail(path, std::string(positive ? "expected a size above 0" : "expected a coordinate from -1000") +
+                         " and at most 1000, got " + std::to_string(v));
+    }
+}
+
 template <class F>
 void ColliderFields(F& f, Collider2D& c) {
-    f.Property("offset", c, &Collider2D::offset, &Collider2D::SetOffset);
+    f.Property(
+        "offset", [&] { return c.offset(); },
+        [&](Vector2 v) {
+            RequireExtent(f, "offset", v.x, false);
+            RequireExtent(f, "offset", v.y, false);
+            c.SetOffset(v);
+        });
     f.Property("isTrigger", c, &Collider2D::isTrigger, &Collider2D::SetIsTrigger);
     f.Property("density", c, &Collider2D::density, &Collider2D::SetDensity);
     f.Property("friction", c, &Collider2D::friction, &Collider2D::SetFriction);
@@ -177,19 +202,38 @@ void Fields(F& f, Rigidbody2D& c) {
 template <class F>
 void Fields(F& f, BoxCollider2D& c) {
     ColliderFields(f, c);
-    f.Property("size", c, &BoxCollider2D::size, &BoxCollider2D::SetSize);
+    f.Property(
+        "size", [&] { return c.size(); },
+        [&](Vector2 v) {
+            RequireExtent(f, "size", v.x, true);
+            RequireExtent(f, "size", v.y, true);
+            c.SetSize(v);
+        });
 }
 
 template <class F>
 void Fields(F& f, CircleCollider2D& c) {
     ColliderFields(f, c);
-    f.Property("radius", c, &CircleCollider2D::radius, &CircleCollider2D::SetRadius);
+    f.Property(
+        "radius", [&] { return c.radius(); },
+        [&](float r) {
+            RequireExtent(f, "radius", r, true);
+            c.SetRadius(r);
+        });
 }
 
 template <class F>
 void Fields(F& f, PolygonCollider2D& c) {
     ColliderFields(f, c);
-    f.Property("points", c, &PolygonCollider2D::points, &PolygonCollider2D::SetPoints);
+    f.Property(
+        "points", [&] { return c.points(); },
+        [&](const std::vector<Vector2>& points) {
+            for (Vector2 p : points) {
+                RequireExtent(f, "points", p.x, false);
+                RequireExtent(f, "points", p.y, false);
+            }
+            c.SetPoints(points);
+        });
 }
 
 template <class F>

@@ -33,12 +33,20 @@ bool Near(const Affine2& x, const Affine2& y) {
            std::fabs(x.d - y.d) < kTol && std::fabs(x.tx - y.tx) < kTol && std::fabs(x.ty - y.ty) < kTol;
 }
 
-// Box2D asserts on shapes it cannot handle, so pieces are checked first: finite, points apart by more
-// than Box2D welds together, and a real area.
+// Shapes reaching further than this from their body are left out: past it, Box2D's own sums overflow and its
+// time-of-impact search asserts. A level spans a few tens of metres.
+constexpr float kMaxShapeReach = 10000.0f;
+
+bool WithinReach(Vector2 v) {
+    return Finite(v) && std::fabs(v.x) <= kMaxShapeReach && std::fabs(v.y) <= kMaxShapeReach;
+}
+
+// Box2D asserts on shapes it cannot handle, so pieces are checked first: finite and within reach, points
+// apart by more than Box2D welds together, and a real area.
 bool UsablePolygon(const ShapePiece& p) {
     if (p.count < 3 || p.count > b2_maxPolygonVertices) return false;
     for (int i = 0; i < p.count; ++i) {
-        if (!Finite(p.points[i])) return false;
+        if (!WithinReach(p.points[i])) return false;
         for (int j = 0; j < i; ++j)
             if ((p.points[i] - p.points[j]).SqrMagnitude() <= b2_linearSlop * b2_linearSlop) return false;
     }
@@ -51,7 +59,7 @@ bool UsablePolygon(const ShapePiece& p) {
 }
 
 bool UsableCircle(const ShapePiece& p) {
-    return Finite(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f;
+    return WithinReach(p.center) && std::isfinite(p.radius) && p.radius > 1e-3f && p.radius <= kMaxShapeReach;
 }
 
 // Wakes every dynamic body whose shapes' boxes overlap the given body's shapes.

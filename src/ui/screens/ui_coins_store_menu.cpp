@@ -48,7 +48,7 @@ void UICoinsStoreMenu::OnClick(UIItem* item, const vt::PointerEventData* eventDa
 void UICoinsStoreMenu::OnCoinPurchaseComplete(int quantity) {
     CurrencyManager* coins = CurrencyManager::pInstance.get();
     if (!coins) return;
-    coins->pTotalCoins(coins->pTotalCoins() + quantity);
+    coins->AddCoins(quantity);
     UIConfirmDB* dialog = SceneDialog();
     if (!dialog) return;
     dialog->SetDescription("Added " + std::to_string(quantity) + " Coins!");

@@ -45,7 +45,7 @@ bool CanArm(const char* key) {
 
 void ShowStock(const char* key, eBooster booster, vt::Text* label, UIButton* button,
                vt::GameObject* armedLook) {
-    if (label) label->text = std::to_string(vt::Prefs::GetInt(key, 0));
+    if (label) label->text = std::to_string(std::max(vt::Prefs::GetInt(key, 0), 0));
     const bool armed = ArmedBooster() == booster;
     if (button) button->pState(armed || CanArm(key) ? State::INTERACTIVE : State::NON_INTERACTIVE);
     if (armedLook) armedLook->SetActive(armed);

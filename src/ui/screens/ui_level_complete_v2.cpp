@@ -9,6 +9,7 @@
 #include "items/ui_skin_unlock.h"
 #include "items/unlock_item_refrence_manager.h"
 #include "platform/game_object.h"
+#include "platform/math.h"
 #include "platform/prefs.h"
 #include "platform/render/particle_effect.h"
 #include "platform/tween/tween.h"
@@ -51,7 +52,7 @@ void UILevelCompleteV2::SetIcons() {
 }
 
 void UILevelCompleteV2::StartProgressBar() {
-    const float from = vt::Prefs::GetFloat(kSkinProgressKey, 0.0f);
+    const float from = vt::Mathf::Clamp01(vt::Prefs::GetFloat(kSkinProgressKey, 0.0f));
     // A bar stored full (the game closed while it filled) offers its skin now, at 100 %.
     if (from >= 1.0f) {
         UpdateProgressBar(1.0f);

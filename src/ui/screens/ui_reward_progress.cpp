@@ -5,6 +5,7 @@
 
 #include "core/game_manager.h"
 #include "platform/game_object.h"
+#include "platform/math.h"
 #include "platform/ui/image.h"
 #include "ui/ui_item.h"
 #include "ui/ui_notice.h"
@@ -16,6 +17,7 @@ constexpr float kStep = 0.01f;
 }  // namespace
 
 void UIRewardProgress::ShowFill(float amount) {
+    amount = vt::Mathf::Clamp01(amount);
     mFillAmount = amount;
     if (!m_RewardProgress) return;
     if (m_RewardProgress->_Background) m_RewardProgress->_Background->fillAmount = amount;
@@ -24,7 +26,7 @@ void UIRewardProgress::ShowFill(float amount) {
     m_RewardProgress->pText(std::to_string(static_cast<int>(amount * 100.0f + 0.001f)) + "%");
 }
 
-void UIRewardProgress::SetSavedAmount(float progress) { ShowFill(std::clamp(progress, 0.0f, 1.0f)); }
+void UIRewardProgress::SetSavedAmount(float progress) { ShowFill(progress); }
 
 void UIRewardProgress::SetProgressAmount(float progress, std::function<void()> callback) {
     SetVisibility(true);

@@ -323,3 +323,38 @@ TEST_F(PhysicsTest, SeveralStepsInOneFrameDeliverEachStepsContacts) {
 }
 
 }  // namespace
+
+namespace {
+// Shapes scaled past what the physics engine can measure (their area overflows a float) are left out of the
+// world instead of tripping its assertions when something hits them; shapes of any sane size stay solid.
+TEST_F(PhysicsTest, ABodyHittingAnAstronomicallyScaledBlockDoesNotAbort) {
+    // A fast arrow (continuous detection, as the game's arrows) against a static and a dynamic block.
+    auto arrow = [&] {
+        vt::GameObject* go = Object("Arrow", {0, 0});
+        auto* rb = go->AddComponent<vt::Rigidbody2D>();
+        rb->SetGravityScale(0.0f);
+        rb->SetVelocity({60, 0});
+        rb->SetCollisionDetectionMode(vt::CollisionDetectionMode2D::Continuous);
+        go->AddComponent<vt::BoxCollider2D>()->SetSize({0.5f, 0.05f});
+        return rb;
+    };
+    for (bool dynamic : {false, true})
+        for (float scale : {1e30f, 1e20f, 1e12f}) {
+            SCOPED_TRACE(std::to_string(scale) + (dynamic ? " dynamic" : " static"));
+            auto* rb = arrow();
+            vt::BoxCollider2D* block = Box("Block", {3, 0}, {1, 1});
+            if (dynamic) block->gameObject()->AddComponent<vt::Rigidbody2D>()->SetGravityScale(0.0f);
+            block->transform().SetLocalScale({scale, scale, 1});
+            engine.Advance(0.5f, kStep);
+            EXPECT_TRUE(std::isfinite(rb->position().x));
+            vt::Destroy(rb->gameObject());
+            vt::Destroy(block->gameObject());
+            engine.Step(kStep);
+        }
+    auto* rb = arrow();
+    vt::BoxCollider2D* wall = Box("Wall", {3, 0}, {1, 1});
+    wall->transform().SetLocalScale({2, 4, 1});
+    engine.Advance(1.0f, kStep);
+    EXPECT_LT(rb->position().x, 2.5f) << "a large but sane block still stops the arrow";
+}
+}  // namespace
