@@ -66,6 +66,7 @@ constexpr PaletteEntry kPalette[] = {
     {"Pickup_Shrink", "Shrink"},
     {"Pickup_RandomDestroy", "Random burst"},
     {"Pickup_MovingHammer", "Hammer"},
+    {"BowSpot", "Bow spot"},
 };
 
 // The menu icon of a template: the sprite named after it, else the first sprite it draws.
