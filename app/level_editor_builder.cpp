@@ -67,6 +67,8 @@ constexpr PaletteEntry kPalette[] = {
     {"Pickup_RandomDestroy", "Random burst"},
     {"Pickup_MovingHammer", "Hammer"},
     {"BowSpot", "Bow spot"},
+    {"Mover_Raft", "Floating raft"},
+    {"Mover_Spinner", "Spinning bar"},
 };
 
 // The menu icon of a template: the sprite named after it, else the first sprite it draws.

@@ -324,8 +324,8 @@ TEST_F(LevelEditorTest, ASavedLevelWithEveryPlaceableObjectLoadsBackAsItWasEdite
     const std::vector<LevelObject> palette = menu().m_ListOfLevelObjects;
     ASSERT_GE(palette.size(), 16u);
     for (size_t i = 0; i < palette.size(); ++i) {
-        const vt::Vector3 at{-6.0f + 3.0f * static_cast<float>(i % 6),
-                             -3.0f + 3.0f * static_cast<float>(i / 6), 0};
+        const vt::Vector3 at{-7.5f + 2.5f * static_cast<float>(i % 7),
+                             -3.0f + 3.0f * static_cast<float>(i / 7), 0};
         ASSERT_NE(Place(palette[i].m_ObjectTemplate->name, at), nullptr) << palette[i].m_ObjectTemplate->name;
     }
     // One turned and scaled, as the adjustment panel does it.
