@@ -94,21 +94,6 @@ public:
     }
 };
 
-vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const std::string& label,
-                         const char* sprite, vt::Vector2 size, vt::Vector2 position) {
-    vt::Button* b = vt::CreateButton(parent, name, label, size, position);
-    if (auto* img = b->GetComponent<vt::Image>()) {
-        img->sprite = vt::Sprites::Get(sprite);
-        img->color = vt::Color::white();
-    }
-    if (auto* text = b->GetComponentInChildren<vt::Text>()) {
-        text->fontSize = 22;
-        text->fontStyle = vt::FontStyle::Bold;
-        text->color = vt::Color::white();
-    }
-    return b;
-}
-
 UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     vt::RectTransform* root = vt::CreateStretched(canvas, "ConfirmDialog");
     auto* dialog = root->gameObject()->AddComponent<UIConfirmDB>();

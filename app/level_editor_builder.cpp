@@ -82,19 +82,10 @@ vt::RectTransform& RectOf(const vt::Component* c) {
     return *c->gameObject()->GetComponent<vt::RectTransform>();
 }
 
+// The editor's buttons: the game's look at a smaller caption, green unless told otherwise.
 vt::Button* EditorButton(vt::Transform& parent, const std::string& name, const std::string& label,
                          vt::Vector2 size, vt::Vector2 position, const char* sprite = "ButtonGreen") {
-    vt::Button* b = vt::CreateButton(parent, name, label, size, position);
-    if (auto* img = b->GetComponent<vt::Image>()) {
-        img->sprite = vt::Sprites::Get(sprite);
-        img->color = vt::Color::white();
-    }
-    if (auto* text = b->GetComponentInChildren<vt::Text>()) {
-        text->fontSize = 18;
-        text->fontStyle = vt::FontStyle::Bold;
-        text->color = vt::Color::white();
-    }
-    return b;
+    return StyledButton(parent, name, label, sprite, size, position, 18);
 }
 
 vt::InputField* Field(vt::Transform& parent, const std::string& name, vt::Vector2 size, vt::Vector2 position,

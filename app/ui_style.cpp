@@ -2,6 +2,7 @@
 
 #include "art/palette.h"
 #include "platform/render/sprites.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
@@ -19,6 +20,21 @@ vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::s
     t->alignment = alignment;
     t->fontStyle = vt::FontStyle::Bold;
     return t;
+}
+
+vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                         const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize) {
+    vt::Button* b = vt::CreateButton(parent, name, label, size, position);
+    if (auto* img = b->GetComponent<vt::Image>()) {
+        img->sprite = vt::Sprites::Get(sprite);
+        img->color = vt::Color::white();
+    }
+    if (auto* text = b->GetComponentInChildren<vt::Text>()) {
+        text->fontSize = fontSize;
+        text->fontStyle = vt::FontStyle::Bold;
+        text->color = vt::Color::white();
+    }
+    return b;
 }
 
 vt::Image* Stretch(vt::Image* image) {

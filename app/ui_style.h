@@ -15,6 +15,7 @@
 #include "ui/ui_button.h"
 
 namespace vt {
+class Button;
 class Image;
 class Text;
 class Transform;
@@ -30,6 +31,10 @@ using palette::kInk;
 vt::Text* BoldLabel(vt::Transform& parent, const std::string& name, const std::string& text, vt::Vector2 size,
                     vt::Vector2 position, float fontSize, vt::Color color = kInk,
                     vt::TextAnchor alignment = vt::TextAnchor::MiddleCenter);
+
+// An engine button (vt::Button) in the game's look: a sprite face and a bold white caption.
+vt::Button* StyledButton(vt::Transform& parent, const std::string& name, const std::string& label,
+                         const char* sprite, vt::Vector2 size, vt::Vector2 position, float fontSize = 22);
 
 // Stretches an image over its parent.
 vt::Image* Stretch(vt::Image* image);

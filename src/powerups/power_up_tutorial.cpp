@@ -1,7 +1,5 @@
 #include "powerups/power_up_tutorial.h"
 
-#include <algorithm>
-
 #include "core/game_manager.h"
 #include "platform/scene.h"
 #include "powerups/reward_manager.h"
