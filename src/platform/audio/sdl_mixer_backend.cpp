@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <cmath>
@@ -13,6 +14,26 @@
 namespace vt {
 namespace {
 bool gOpen = false;
+
+// ALSA writes its own complaints to stderr (a screenful on a machine with no sound card) before SDL
+// reports that the device could not be opened, which we log in one line. Its library is the one SDL
+// loads for its ALSA driver, so a quiet handler installed here applies to SDL's use of it too.
+void IgnoreAlsaMessage(const char*, int, const char*, int, const char*, ...) {}
+
+void QuietAlsa() {
+#ifdef __linux__
+    static const bool done = [] {
+        void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+        if (!alsa) return true;
+        using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetHandler = int (*)(Handler);
+        if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+            set(&IgnoreAlsaMessage);
+        return true;  // the library stays loaded, so the handler stays installed
+    }();
+    (void)done;
+#endif
+}
 
 // A clip converted for the mixer; the samples must outlive the chunk, which only points at them.
 struct CachedClip {
@@ -108,6 +129,7 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* error) {
         return nullptr;
     };
     if (gOpen) return fail("the mixer is already open");
+    QuietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
     // No allowed changes: SDL converts to whatever the hardware wants, so chunks are always 16-bit
     // stereo at 44100 Hz.
