@@ -70,10 +70,14 @@ void PaintTarget(Bitmap& b, const TargetColour& t) {
     b.Stroke(Shape::Circle(c, 56), 2.5f, Paint::Solid(t.tone.dark));
 }
 
-// One half of a bullseye: the full target centred on the half's inner edge, so the bitmap keeps one side
+// A half reaches this far past the centre line, so the two halves of a whole target overlap there and no
+// light seam shows between them (the levels set them a hair apart), least of all across the dark mark.
+constexpr float kHalfOverlap = 2;
+
+// One half of a bullseye: the full target centred near the half's inner edge, so the bitmap keeps one side
 // (and half of the mark, which splits with it when the target bursts).
 void PaintHalf(Bitmap& b, const TargetColour& t, bool left) {
-    const Vector2 c{left ? 64.0f : 0.0f, 64.0f};
+    const Vector2 c{left ? 64.0f : kHalfOverlap, 64.0f};
     b.Shadow(Shape::Circle(c + Vector2{0, 3}, 56), {}, 5, palette::kInk.WithAlpha(0.25f));
     PaintFace(b, c, t);
     b.Stroke(Shape::Circle(c, 56), 2.5f, Paint::Solid(t.rim));
@@ -100,9 +104,11 @@ void RegisterLevelObjectArt() {
         recipes.push_back(
             art::Recipe(std::string("Target_") + t.name, {128, 128}, [t](Bitmap& b) { PaintTarget(b, t); }));
         for (bool left : {true, false}) {
-            vt::SpriteRecipe r = art::Recipe(std::string("TargetHalf_") + t.name + (left ? "_L" : "_R"),
-                                             {64, 128}, [t, left](Bitmap& b) { PaintHalf(b, t, left); });
-            r.pivot = {left ? 1.0f : 0.0f, 0.5f};
+            vt::SpriteRecipe r =
+                art::Recipe(std::string("TargetHalf_") + t.name + (left ? "_L" : "_R"),
+                            {64 + kHalfOverlap, 128}, [t, left](Bitmap& b) { PaintHalf(b, t, left); });
+            // The pivot is the target's centre.
+            r.pivot = {left ? 64 / (64 + kHalfOverlap) : kHalfOverlap / (64 + kHalfOverlap), 0.5f};
             recipes.push_back(std::move(r));
         }
     }

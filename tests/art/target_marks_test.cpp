@@ -36,10 +36,12 @@ struct GreyImage {
     std::vector<float> luminance;
     std::vector<float> alpha;
 
-    void Append(const vt::Sprite& s) {
+    // Adds the columns of a sprite from column `from` up to `to` (all of them by default) on the right.
+    void Append(const vt::Sprite& s, int from = 0, int to = -1) {
         s.texture->EnsurePainted();
-        const int x0 = static_cast<int>(s.region.x), y0 = static_cast<int>(s.region.y);
-        const int w = static_cast<int>(s.region.width), h = static_cast<int>(s.region.height);
+        const int x0 = static_cast<int>(s.region.x) + from, y0 = static_cast<int>(s.region.y);
+        const int w = (to < 0 ? static_cast<int>(s.region.width) : to) - from;
+        const int h = static_cast<int>(s.region.height);
         GreyImage out;
         out.width = width + w;
         out.height = h;
@@ -65,10 +67,11 @@ struct GreyImage {
     }
 };
 
+// The two halves joined at their pivots, the target's centre (they may reach past it to overlap).
 GreyImage Stitched(const vt::Sprite& left, const vt::Sprite& right) {
     GreyImage g;
-    g.Append(left);
-    g.Append(right);
+    g.Append(left, 0, static_cast<int>(std::lround(left.pivot.x * left.region.width)));
+    g.Append(right, static_cast<int>(std::lround(right.pivot.x * right.region.width)));
     return g;
 }
 
