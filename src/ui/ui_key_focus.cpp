@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "art/art.h"
 #include "art/palette.h"
 #include "platform/game_object.h"
 #include "platform/input.h"
+#include "platform/render/raster.h"
+#include "platform/render/sprites.h"
 #include "platform/render/ui_draw.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
@@ -93,14 +96,16 @@ const UIKeyFocus::Reachable* StartOf(const std::vector<UIKeyFocus::Reachable>& i
     return items.empty() ? nullptr : &items.front();
 }
 
-void Frame(vt::UIDrawContext& ctx, vt::Rect r, float width, vt::Color color) {
-    ctx.DrawImage({.rect = {r.x, r.y, r.width, width}, .tint = color});
-    ctx.DrawImage({.rect = {r.x, r.y + r.height - width, r.width, width}, .tint = color});
-    ctx.DrawImage({.rect = {r.x, r.y + width, width, r.height - 2 * width}, .tint = color});
-    ctx.DrawImage({.rect = {r.x + r.width - width, r.y + width, width, r.height - 2 * width}, .tint = color});
-}
-
 vt::Rect Grow(vt::Rect r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
+
+// The ring: a bright band between two dark edges, so one of them stands out against any background, with
+// the rounded corners of the game's buttons. Nine-sliced: it keeps its corners around any button.
+constexpr const char* kRingSprite = "FocusRing";
+void PaintRing(vt::Bitmap& b) {
+    const vt::Shape ring = vt::Shape::RoundedRect({4, 4, 88, 88}, 30);
+    b.Stroke(ring, 2 * UIKeyFocus::kRingEdge + UIKeyFocus::kRingBand, vt::Paint::Solid(palette::kNight));
+    b.Stroke(ring, UIKeyFocus::kRingBand, vt::Paint::Solid(palette::kGlow));
+}
 
 }  // namespace
 
@@ -122,6 +127,8 @@ std::vector<UIKeyFocus::Reachable> UIKeyFocus::FindReachable() {
 }
 
 bool UIKeyFocus::KeysReachLevel() { return !AnyOutsideLevel(FindReachable()); }
+
+void UIKeyFocus::Awake() { art::Register({art::Sliced(art::Recipe(kRingSprite, {96, 96}, PaintRing), 40)}); }
 
 void UIKeyFocus::OnEnable() {
     mDrawLayer =
@@ -227,11 +234,11 @@ void UIKeyFocus::DrawRing(vt::UIDrawContext& ctx) {
     if (!mKeyboardInUse || !mFocused) return;
     auto* rt = mFocused->GetComponent<vt::RectTransform>();
     if (!rt || !mFocused->activeInHierarchy()) return;
-    // A bright band between two dark edges: one of them stands out against any background.
-    const vt::Rect button = rt->screenRect();
-    Frame(ctx, Grow(button, kRingGap + kRingEdge), kRingEdge, palette::kNight);
-    Frame(ctx, Grow(button, kRingGap + kRingEdge + kRingBand), kRingBand, palette::kGlow);
-    Frame(ctx, Grow(button, kRingGap + 2 * kRingEdge + kRingBand), kRingEdge, palette::kNight);
+    vt::ImageDraw ring;
+    ring.sprite = vt::Sprites::Get(kRingSprite).get();
+    ring.rect = Grow(rt->screenRect(), kRingGap);
+    ring.sliced = true;
+    ctx.DrawImage(ring);
 }
 
 }  // namespace vantrel

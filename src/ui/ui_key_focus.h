@@ -25,7 +25,8 @@ namespace vantrel {
 
 class UIKeyFocus : public vt::Behaviour<UIKeyFocus> {
 public:
-    static constexpr float kRingGap = 4.0f;   // pixels between the button and the ring
+    // The ring's middle runs this far outside the button's rect, clear of the face drawn inside it.
+    static constexpr float kRingGap = 4.0f;
     static constexpr float kRingEdge = 2.0f;  // the dark edges either side of the bright band
     static constexpr float kRingBand = 4.0f;
 
@@ -47,6 +48,7 @@ public:
     // asks for an answer). The bow aims with the keyboard only then.
     static bool KeysReachLevel();
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;

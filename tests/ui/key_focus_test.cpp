@@ -6,6 +6,7 @@
 #include "art/palette.h"
 #include "platform/input.h"
 #include "platform/physics/rigidbody2d.h"
+#include "platform/render/sprites.h"
 #include "support/gameplay_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/screens/ui_level_complete_v2.h"
@@ -167,15 +168,17 @@ TEST_F(Keys, FocusMovesInReadingOrderOverUsableButtons) {
         EXPECT_NE(Focused(), "BtnSound");
     }
 
-    // The ring: a bright band between dark edges, around the focused button, in the game's colours.
+    // The ring goes round the focused button; its bright band and dark edges contrast with each other.
     uitest::RecordingContext ctx;
     vt::UIDrawLayers::DrawAll(ctx);
     const vt::Rect button = focus().focused()->GetComponent<vt::RectTransform>()->screenRect();
     bool ringed = false;
-    for (const auto& call : ctx.Images())
-        if (call.image.tint == palette::kGlow && call.image.rect.x < button.x &&
-            call.image.rect.y < button.y && call.image.rect.width > button.width)
+    for (const auto& call : ctx.Images()) {
+        const vt::Rect& r = call.image.rect;
+        if (call.image.sprite == vt::Sprites::Get("FocusRing").get() && r.x < button.x && r.y < button.y &&
+            r.x + r.width > button.x + button.width && r.y + r.height > button.y + button.height)
             ringed = true;
+    }
     EXPECT_TRUE(ringed);
     const float bright = Luminance(palette::kGlow), dark = Luminance(palette::kNight);
     EXPECT_GE((bright + 0.05f) / (dark + 0.05f), 3.0f);
