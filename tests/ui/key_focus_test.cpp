@@ -210,6 +210,17 @@ TEST_F(Keys, ADialogOverTheLevelKeepsTheKeys) {
     ASSERT_FALSE(dialog()->_Visible) << "Escape is the dialog's No";
     EXPECT_FALSE(mainMenu()._Visible);
     EXPECT_TRUE(UIKeyFocus::KeysReachLevel());
+
+    // A message shown while the level runs on behind it still has the keys.
+    ASSERT_EQ(game()._GameState, GameState::Running);
+    dialog()->SetVisibility(true);
+    engine.StepFrames(2, kFrame);
+    ASSERT_FALSE(UIKeyFocus::KeysReachLevel());
+    Key(KeyCode::Up);
+    EXPECT_FALSE(bow()->isPulling());
+    dialog()->SetVisibility(false);
+    engine.StepFrames(2, kFrame);
+
     Key(KeyCode::Up);
     EXPECT_TRUE(bow()->isPulling());
     Key(KeyCode::Space);
