@@ -15,6 +15,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui_event_system.h"
 #include "ui/ui_item.h"
 #include "ui/ui_main_action.h"
@@ -40,16 +41,18 @@ void Collect(const vt::UIEventSystem& events, vt::GameObject& object, bool overL
     if (!object.activeInHierarchy()) return;
     if (const UIOverLevel* marker = object.GetComponent<UIOverLevel>(); marker && marker->enabled())
         overLevel = true;
-    if (vt::ExecuteEvents::GetEventHandler(&object, vt::PointerEventKind::Click) == &object &&
-        Usable(object)) {
+    // Buttons take clicks; a slider takes drags, and the keys step it.
+    vt::Slider* slider = object.GetComponent<vt::Slider>();
+    const vt::PointerEventKind kind = slider ? vt::PointerEventKind::Drag : vt::PointerEventKind::Click;
+    if (vt::ExecuteEvents::GetEventHandler(&object, kind) == &object && Usable(object)) {
         if (vt::RectTransform* rt = object.GetComponent<vt::RectTransform>()) {
             const vt::Rect rect = rt->screenRect();
             vt::GameObject* hit = rect.width > 0 && rect.height > 0 ? events.Raycast(rect.center()) : nullptr;
             const bool already = std::any_of(
                 out.begin(), out.end(), [&](const UIKeyFocus::Reachable& r) { return r.object == &object; });
-            if (hit && !already &&
-                vt::ExecuteEvents::GetEventHandler(hit, vt::PointerEventKind::Click) == &object)
-                out.push_back({&object, rect, overLevel, object.GetComponent<UIMainAction>() != nullptr});
+            if (hit && !already && vt::ExecuteEvents::GetEventHandler(hit, kind) == &object)
+                out.push_back(
+                    {&object, rect, overLevel, object.GetComponent<UIMainAction>() != nullptr, slider});
         }
     }
     for (const auto& child : object.children()) Collect(events, *child, overLevel, out);
@@ -179,15 +182,24 @@ void UIKeyFocus::Update() {
             if (!reachable.empty()) mFocused = reachable[shift ? reachable.size() - 1 : 0].object;
             return;
         }
+        const Reachable& current = reachable[static_cast<size_t>(at)];
         if (tab)
             Move(reachable, shift ? -1 : 1, false);
+        else if ((left || right) && current.slider)
+            Step(*current.slider, left ? -1 : 1);
         else if (left || right)
             Move(reachable, left ? -1 : 1, false);
         else
             Move(reachable, up ? -1 : 1, true);
         return;
     }
-    if (presses && mFocused) Press(reachable[static_cast<size_t>(at)]);
+    if (presses && mFocused && !reachable[static_cast<size_t>(at)].slider)
+        Press(reachable[static_cast<size_t>(at)]);
+}
+
+void UIKeyFocus::Step(vt::Slider& slider, int direction) {
+    const float step = slider.wholeNumbers ? 1.0f : (slider.maxValue - slider.minValue) / kSliderSteps;
+    slider.SetValue(slider.value() + static_cast<float>(direction) * step);
 }
 
 void UIKeyFocus::Move(const std::vector<Reachable>& reachable, int step, bool byRow) {

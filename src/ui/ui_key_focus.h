@@ -1,6 +1,6 @@
 // Keyboard focus over the buttons the player can reach: Tab / Shift+Tab and the arrow keys move it in
 // reading order (top to bottom, left to right), Enter or Space presses the focused button, and a ring
-// drawn over every screen marks it.
+// drawn over every screen marks it. Sliders take the focus too: Left and Right step them.
 //
 // A button is reachable when it is shown, interactive and the topmost thing under its centre: the same
 // test a tap makes, so a dialog's backdrop keeps the focus inside the dialog and a hidden or covered screen
@@ -18,6 +18,7 @@
 
 namespace vt {
 class GameObject;
+class Slider;
 class UIDrawContext;
 }  // namespace vt
 
@@ -29,12 +30,15 @@ public:
     static constexpr float kRingGap = 4.0f;
     static constexpr float kRingEdge = 2.0f;  // the dark edges either side of the bright band
     static constexpr float kRingBand = 4.0f;
+    // Left and Right move a focused slider by its range over this many steps.
+    static constexpr float kSliderSteps = 10.0f;
 
     struct Reachable {
         vt::GameObject* object = nullptr;
         vt::Rect rect;  // screen pixels
         bool overLevel = false;
         bool mainAction = false;
+        vt::Slider* slider = nullptr;  // a slider, which Left and Right step instead of leaving
     };
 
     // The focused button, or nullptr.
@@ -56,6 +60,7 @@ public:
 private:
     void Move(const std::vector<Reachable>& reachable, int step, bool byRow);
     void Press(const Reachable& button);
+    void Step(vt::Slider& slider, int direction);
     void DrawRing(vt::UIDrawContext& ctx);
 
     vt::Ref<vt::GameObject> mFocused;

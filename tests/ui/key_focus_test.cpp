@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprites.h"
+#include "platform/ui/slider.h"
 #include "support/gameplay_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/screens/ui_level_complete_v2.h"
@@ -292,4 +293,27 @@ TEST_F(Keys, KeysAimLikeADragAndHeldKeysKeepMoving) {
     EXPECT_NEAR(v.Magnitude(), 12.0f * (BowArrowController::kKeyStartPull + BowArrowController::kKeyPullStep),
                 0.3f);
     EXPECT_NEAR(std::atan2(v.y, v.x) * vt::Mathf::Rad2Deg, elevation, 2.0f);
+}
+
+// The settings' sliders take the focus in turn; Left and Right step the focused one instead of leaving.
+TEST_F(Keys, LeftAndRightStepAFocusedSlider) {
+    Tap("BtnSettings");
+    engine.StepFrames(30, kFrame);
+    std::vector<vt::Slider*> sliders;
+    for (const auto& r : UIKeyFocus::FindReachable())
+        if (r.slider) sliders.push_back(r.slider);
+    ASSERT_FALSE(sliders.empty()) << ::testing::PrintToString(ReachableNames());
+
+    Key(KeyCode::Tab);
+    for (int i = 0; i < 20 && focus().focused() != sliders[0]->gameObject(); ++i) Key(KeyCode::Tab);
+    ASSERT_EQ(focus().focused(), sliders[0]->gameObject());
+    const float before = sliders[0]->value();
+    const float step = (sliders[0]->maxValue - sliders[0]->minValue) / UIKeyFocus::kSliderSteps;
+    Key(KeyCode::Left);
+    EXPECT_NEAR(sliders[0]->value(), std::max(before - step, sliders[0]->minValue), 1e-4f);
+    EXPECT_EQ(focus().focused(), sliders[0]->gameObject()) << "the focus stays on the slider";
+    Key(KeyCode::Right);
+    EXPECT_NEAR(sliders[0]->value(), before, 1e-4f);
+    Key(KeyCode::Return);
+    EXPECT_NEAR(sliders[0]->value(), before, 1e-4f) << "Enter leaves a slider as it is";
 }
