@@ -88,7 +88,10 @@ void BowArrowController::Update() {
     KeyAimStep();
 }
 
-float BowArrowController::Facing() const { return 1.0f; }
+// The side the bow shoots to, as Shoot sends the arrow: along its rotation.
+float BowArrowController::Facing() const {
+    return std::cos(transform().eulerAngles().z * vt::Mathf::Deg2Rad) >= 0.0f ? 1.0f : -1.0f;
+}
 
 float BowArrowController::aimElevation() const {
     const float theta = transform().eulerAngles().z;
@@ -103,8 +106,9 @@ void BowArrowController::KeyAimStep() {
     using vt::KeyCode;
     // The pointer has the bow while it is held.
     if (!mArrow || !enabled() || Input::GetMouseButton(0) || (mPullingArrow && !mKeyPulling)) return;
-    const KeyCode pullKey = Facing() > 0 ? KeyCode::Left : KeyCode::Right;
-    const KeyCode easeKey = Facing() > 0 ? KeyCode::Right : KeyCode::Left;
+    const float facing = Facing();
+    const KeyCode pullKey = facing > 0 ? KeyCode::Left : KeyCode::Right;
+    const KeyCode easeKey = facing > 0 ? KeyCode::Right : KeyCode::Left;
     const bool held = Input::GetKey(KeyCode::Up) || Input::GetKey(KeyCode::Down) || Input::GetKey(pullKey) ||
                       Input::GetKey(easeKey);
     const bool pressed = Input::GetKeyDown(KeyCode::Up) || Input::GetKeyDown(KeyCode::Down) ||
@@ -148,7 +152,7 @@ void BowArrowController::KeyAimStep() {
     }
     elevation = std::clamp(elevation, -kKeyMaxElevation, kKeyMaxElevation);
     pull = std::clamp(pull, kKeyMinPull, 1.0f);
-    AimAt(Facing() > 0 ? elevation : 180.0f - elevation, pull);
+    AimAt(facing > 0 ? elevation : 180.0f - elevation, pull);
 }
 
 void BowArrowController::AimStep() {

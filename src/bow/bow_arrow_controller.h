@@ -48,7 +48,8 @@ public:
     static constexpr float kKeyHoldDelay = 0.3f;  // seconds
     static constexpr float kKeyStartPull = 0.5f;  // the first key press pulls this far at once
     static constexpr float kKeyMinPull = 0.1f;
-    static constexpr float kKeyMaxElevation = 90.0f;
+    // Short of straight up, so the keys never turn the bow over to the other side.
+    static constexpr float kKeyMaxElevation = 85.0f;
     vt::Ref<vt::GameObject> m_Point;
     vt::Vector3 m_AfterTapCenter{-8.664732f, 0.0f, 0.0f};
     vt::Vector3 m_AfterTapSize{19.31946f, 6.62f, 0.2f};
@@ -122,7 +123,8 @@ private:
     void AimStep();
     void KeyAimStep();
     void Shoot();
-    // +1 while the bow shoots to the right, -1 to the left.
+    // +1 while the bow shoots to the right, -1 to the left: the keys turn and pull relative to it, so a bow
+    // aimed to the left pulls with Right.
     float Facing() const;
     void ApplyDragBox();
     vt::Vector3 PointerWorld() const;

@@ -317,3 +317,24 @@ TEST_F(Keys, LeftAndRightStepAFocusedSlider) {
     Key(KeyCode::Return);
     EXPECT_NEAR(sliders[0]->value(), before, 1e-4f) << "Enter leaves a slider as it is";
 }
+
+// A bow that shoots to the left takes the keys mirrored: Right pulls, Up still raises the aim.
+TEST_F(Keys, ABowShootingLeftPullsWithRight) {
+    PlayLevel(0);
+    ASSERT_NE(bow(), nullptr);
+    bow()->transform().SetRotation(vt::Quaternion::Euler(0, 0, 180));
+    Key(KeyCode::Right);
+    ASSERT_TRUE(bow()->isPulling());
+    EXPECT_NEAR(bow()->pullLength(), BowArrowController::kKeyStartPull + BowArrowController::kKeyPullStep,
+                1e-4f);
+    Key(KeyCode::Left);
+    EXPECT_NEAR(bow()->pullLength(), BowArrowController::kKeyStartPull, 1e-4f) << "Left eases it";
+    Keys_(KeyCode::Up, 10);
+    EXPECT_NEAR(bow()->aimElevation(), 10.0f, 1e-3f);
+    EXPECT_NEAR(bow()->transform().eulerAngles().z, 170.0f, 1e-3f);
+    Key(KeyCode::Space);
+    auto flying = FlyingArrows();
+    ASSERT_EQ(flying.size(), 1u);
+    EXPECT_LT(flying[0]->m_Rigidbody->velocity().x, 0.0f);
+    EXPECT_GT(flying[0]->m_Rigidbody->velocity().y, 0.0f);
+}
