@@ -32,7 +32,7 @@ protected:
         if (shift) vt::Input::InjectKeyUp(KeyCode::Shift);
         engine.Step(kFrame);
     }
-    void Keys_(KeyCode key, int times) {
+    void KeyTimes(KeyCode key, int times) {
         for (int i = 0; i < times; ++i) Key(key);
     }
 
@@ -103,12 +103,11 @@ TEST_F(Keys, PlayAndWinTheFirstLevelFromTheKeyboard) {
     engine.StepFrames(3, kFrame);
     ASSERT_FALSE(mainMenu()._Visible);
     ASSERT_EQ(levels().pCurrentLevel(), 0);
-    if (dialog()->_Visible) {
-        // The level's opening message takes the focus by itself; Enter closes it.
-        EXPECT_EQ(Focused(), "BtnOk");
-        Key(KeyCode::Return);
-        EXPECT_FALSE(dialog()->_Visible);
-    }
+    // The level's opening message takes the focus by itself; Enter closes it.
+    ASSERT_TRUE(dialog()->_Visible);
+    EXPECT_EQ(Focused(), "BtnOk");
+    Key(KeyCode::Return);
+    EXPECT_FALSE(dialog()->_Visible);
     engine.Advance(1.05f, kFrame);
     ASSERT_NE(bow(), nullptr);
     ASSERT_TRUE(UIKeyFocus::KeysReachLevel()) << ::testing::PrintToString(ReachableNames());
@@ -158,6 +157,10 @@ TEST_F(Keys, FocusMovesInReadingOrderOverUsableButtons) {
     EXPECT_EQ(Focused(), "BtnStore");
     Key(KeyCode::Up);
     EXPECT_EQ(Focused(), "BtnPlay");
+    // The pointer passing over another button leaves the focus where it is.
+    vt::Input::InjectPointerMove(ShownItem(order.back())->screenRect().center());
+    engine.StepFrames(2, kFrame);
+    EXPECT_EQ(Focused(), "BtnPlay");
 
     // A button that is not interactive is passed over.
     auto* sound = ShownItem("BtnSound")->gameObject()->GetComponent<UIButton>();
@@ -200,7 +203,7 @@ TEST_F(Keys, ADialogOverTheLevelKeepsTheKeys) {
     Key(KeyCode::Tab);
     const std::string first = Focused();
     EXPECT_EQ(first, "BtnYes");
-    Keys_(KeyCode::Tab, 2);
+    KeyTimes(KeyCode::Tab, 2);
     EXPECT_EQ(Focused(), first) << "Tab cycles within the dialog";
     Key(KeyCode::Up);
     Key(KeyCode::Left);
@@ -329,7 +332,7 @@ TEST_F(Keys, ABowShootingLeftPullsWithRight) {
                 1e-4f);
     Key(KeyCode::Left);
     EXPECT_NEAR(bow()->pullLength(), BowArrowController::kKeyStartPull, 1e-4f) << "Left eases it";
-    Keys_(KeyCode::Up, 10);
+    KeyTimes(KeyCode::Up, 10);
     EXPECT_NEAR(bow()->aimElevation(), 10.0f, 1e-3f);
     EXPECT_NEAR(bow()->transform().eulerAngles().z, 170.0f, 1e-3f);
     Key(KeyCode::Space);
