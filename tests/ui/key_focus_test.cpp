@@ -8,6 +8,7 @@
 #include "platform/physics/rigidbody2d.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/slider.h"
+#include "start_scene.h"
 #include "support/gameplay_fixture.h"
 #include "support/ui_test_support.h"
 #include "ui/screens/ui_level_complete_v2.h"
@@ -340,4 +341,17 @@ TEST_F(Keys, ABowShootingLeftPullsWithRight) {
     ASSERT_EQ(flying.size(), 1u);
     EXPECT_LT(flying[0]->m_Rigidbody->velocity().x, 0.0f);
     EXPECT_GT(flying[0]->m_Rigidbody->velocity().y, 0.0f);
+}
+
+// The policy gate from the keyboard: the first key goes to Accept, the main action, though "Read the
+// policy" comes first in reading order; Enter accepts and opens the game.
+TEST_F(Keys, ThePolicyGateStartsOnAccept) {
+    engine.LoadSceneNow(kStartScene);
+    engine.StepFrames(2, kFrame);
+    ASSERT_EQ(ReachableNames(), (std::vector<std::string>{"BtnPolicy", "BtnAccept", "BtnDecline"}));
+    Key(KeyCode::Tab);
+    EXPECT_EQ(Focused(), "BtnAccept");
+    Key(KeyCode::Return);
+    engine.StepFrames(4, kFrame);
+    EXPECT_EQ(vt::SceneManager::ActiveSceneName(), kGamePlayScene);
 }
