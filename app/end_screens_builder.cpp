@@ -20,6 +20,7 @@
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
+#include "ui/ui_main_action.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
 #include "ui_art.h"
@@ -53,7 +54,9 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     screen->m_LevelFailCauseImage = FromTop(Picture(card, "LevelFailCause", "Bow", {96, 96}, {}), 132);
     screen->m_TxtLevelFailReason =
         FromTop(BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {}, 30, kInk), 210);
-    FromTop(SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, 0}), 286);
+    FromTop(SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, 0}), 286)
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     FromTop(SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, 0}), 286);
     screen->m_BtnSkipLevel =
         FromTop(SpriteButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, 0}), 374);
@@ -148,7 +151,9 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_NoVideoNotice = NoVideoNotice(card, {560, 24}, {0, -177});
     SpriteButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
     SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
-    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222})
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
 
     screen->m_CoinSFX = SoundBank::Get("CoinCount");
     return screen;
@@ -236,7 +241,9 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     normal->SetActive(false);
     screen->m_NormalSkinPanel = normal;
 
-    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140})
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     return screen;
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "scenes.h"
 #include "startup.h"
 #include "support/temp_prefs.h"
+#include "ui/ui_key_focus.h"
 
 using namespace vantrel;
 namespace fs = std::filesystem;
@@ -413,6 +415,12 @@ TEST_F(LevelEditorTest, PlayPlaysTheEditedLevelAndComesBackWithNothingLost) {
     ASSERT_NE(level, nullptr);
     EXPECT_NE(level->transform().Find(arrangement[0].first), nullptr);
     EXPECT_NE(level->transform().Find(arrangement[1].first), nullptr);
+    // The way back sits over the level like the HUD, leaving the arrow keys to the bow.
+    const auto reachable = UIKeyFocus::FindReachable();
+    const auto back = std::find_if(reachable.begin(), reachable.end(),
+                                   [](const auto& r) { return r.object->name == "BtnBackToEditor"; });
+    ASSERT_NE(back, reachable.end());
+    EXPECT_TRUE(back->overLevel);
 
     // A win there moves nobody's progress: the player's stays as the play-test found it.
     const bool hadProgress = vt::Prefs::HasKey("LevelNumber");
