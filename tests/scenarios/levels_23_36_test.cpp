@@ -169,9 +169,13 @@ TEST_F(LaterLevels, Level28EachDotFromItsOwnPlace) {
 TEST_F(LaterLevels, Level29DotOneFirstThenTheHammer) {
     PlayLevelNamed("Level_29");
     ShootEach({"Sequence_1"});
+    vt::GameObject* badge2 = LevelPart("Sequence_2/Number").gameObject();
+    vt::GameObject* badge3 = LevelPart("Sequence_3/Number").gameObject();
     ShootAt(LevelPart("Pickup_MovingHammer_1").position());
     engine.Advance(2.5f, kFrame);
     ExpectWon(2, 3);
+    EXPECT_FALSE(badge2->activeSelf()) << "the hammer's burst takes the number with the dot";
+    EXPECT_FALSE(badge3->activeSelf());
 }
 
 TEST_F(LaterLevels, Level29TheHammerFirstLosesOnTheOrder) {
