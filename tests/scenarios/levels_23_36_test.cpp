@@ -227,6 +227,13 @@ TEST_F(LaterLevels, Level32OneSplitShotTakesTheFourDots) {
     ExpectWon(1, 3);
 }
 
+// With no split shot left the level is still won, one arrow a dot, for one star.
+TEST_F(LaterLevels, Level32IsWonWithoutTheSplitShot) {
+    PlayLevelNamed("Level_32");
+    ShootEach({"Target_Red_1", "Target_Blue_1", "Target_Green_1", "Target_Yellow_1"});
+    ExpectWon(4, 1);
+}
+
 TEST_F(LaterLevels, Level33ShrunkBirdsLetTheArcThrough) {
     PlayLevelNamed("Level_33");
     ShootAt(LevelPart("Pickup_Shrink_1").position());
