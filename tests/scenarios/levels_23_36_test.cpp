@@ -1,6 +1,5 @@
 // The levels that combine what the earlier ones taught, won through the pointer with their noted shots.
 
-#include "bow/bow_position_updater.h"
 #include "core/level_timer.h"
 #include "level_objects/non_shooting_item.h"
 #include "level_objects/screen_crossing_targets.h"
