@@ -310,8 +310,18 @@ void InstallPermissionDialog() {
         }
         dialog->SetDescription(kNotificationQuestion);
         dialog->SetButtonVisibility(true, true, false);
-        dialog->OnYes = [answer] { answer(true); };
-        dialog->OnNo = [answer] { answer(false); };
+        // Asked over a level in play, the question holds it as the HUD's questions do: the bow waits and
+        // the clock stops until it is answered.
+        GameManager* game = GameManager::pInstance.get();
+        const bool holds = game && game->_GameState == GameState::Running;
+        if (holds) game->_GameState = GameState::Paused;
+        const auto answered = [answer, holds](bool granted) {
+            GameManager* now = GameManager::pInstance.get();
+            if (holds && now && now->_GameState == GameState::Paused) now->_GameState = GameState::Running;
+            answer(granted);
+        };
+        dialog->OnYes = [answered] { answered(true); };
+        dialog->OnNo = [answered] { answered(false); };
         dialog->SetVisibility(true);
     });
 }

@@ -126,6 +126,11 @@ void Target::KillTarget() {
     if (m_SequenceManagerBase) m_SequenceManagerBase->OnTargetHit(gameObject());
 }
 
+void Target::BurstTarget() {
+    if (m_SequenceNumber) m_SequenceNumber->SetActive(false);
+    BurstableBase::BurstTarget();
+}
+
 void DamageTarget::OnTriggerEnter2D(vt::Collider2D* other) {
     m_Health -= m_Damage;
     if (m_Health <= 0.0f)
