@@ -98,7 +98,10 @@ TEST_F(CameraView, EveryLevelFitsEveryWindowShape) {
                     if (!b->gameObject()->activeInHierarchy() ||
                         !b->transform().IsChildOf(&hud().transform()))
                         continue;
-                    const vt::Rect r = b->GetComponent<vt::RectTransform>()->screenRect();
+                    // A dot is half a unit across: it is covered when any of it is under the button.
+                    vt::Rect r = b->GetComponent<vt::RectTransform>()->screenRect();
+                    const float radius = 0.5f * static_cast<float>(vt::Screen::height()) / view.height;
+                    r = {r.x - radius, r.y - radius, r.width + 2 * radius, r.height + 2 * radius};
                     EXPECT_FALSE(r.Contains({sp.x, sp.y}))
                         << where << ": " << b->gameObject()->name << " covers (" << p.x << ", " << p.y << ")";
                 }
