@@ -139,7 +139,10 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
 
     // The video offer, with the doubled coins it stands for.
     UIButton* video = VideoButton(card, "BtnWatchVideo", "Watch Video", "ButtonGreen", {400, 68}, {0, -130});
-    video->_Text->GetComponent<vt::RectTransform>()->SetAnchoredPosition({-10, 2});
+    // The caption keeps between the play badge and the coin, so a larger text size shrinks it before
+    // it runs under the coin.
+    video->_Text->GetComponent<vt::RectTransform>()->SetAnchoredPosition({-34, 2});
+    video->_Text->GetComponent<vt::RectTransform>()->SetSizeDelta({220, 68});
     vt::Transform& face = video->transform();
     CoinIcon(face, {32, 32}, {96, 2});
     screen->m_TxtDoubleCoins = BoldLabel(face, "TxtDoubleCoins", "0", {80, 44}, {154, 2}, 26,
