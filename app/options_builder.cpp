@@ -111,6 +111,7 @@ UIOptionsV2* BuildOptionsScreen(vt::Transform& canvas, UIManager& ui, LevelManag
     textSize->m_Caption =
         BoldLabel(textSize->transform(), "TxtBtnTextSize", text_size::Caption(text_size::Stored()), {230, 60},
                   {0, 3}, 24, Color::white());
+    textSize->m_Caption->wrap = false;  // one line: "150 %" never splits
     screen->m_BackButton =
         RoundButton(card, "BtnBack", "RoundButtonGreen", "IconBack", {-300, 196})->gameObject();
     screen->m_HomeButton =

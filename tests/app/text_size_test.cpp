@@ -102,14 +102,19 @@ const vt::GameObject* ScreenOf(const vt::GameObject* o) {
     return o;
 }
 
-// Where a label's text lands on the screen.
-vt::Rect OnScreen(vt::Text& text) {
-    const vt::Rect box = test::ScreenRect(text.rectTransform());
-    const vt::Rect local = text.rectTransform().rect();
-    const vt::Rect block = test::TextBlock(text);
-    const float k = local.height > 0 ? box.height / local.height : 1.0f;
-    return {box.x + (block.x - local.x) * k, box.y + (block.y - local.y) * k, block.width * k,
-            block.height * k};
+// Where a label's text lands on the screen: its block as drawn, placed in its box by the alignment.
+vt::Rect OnScreen(vt::Text& t, vt::TextMetrics& metrics) {
+    const vt::Rect box = test::ScreenRect(t.rectTransform());
+    const float k = t.rectTransform().rect().height > 0 ? box.height / t.rectTransform().rect().height : 1;
+    const vt::Vector2 size = metrics.Measure(t.text, t.StyleAt(k, 1.0f), t.wrap ? box.width : 0.0f);
+    const int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
+    const float x = col == 0   ? box.x
+                    : col == 1 ? box.x + (box.width - size.x) * 0.5f
+                               : box.x + box.width - size.x;
+    const float y = row == 0   ? box.y + box.height - size.y
+                    : row == 1 ? box.y + (box.height - size.y) * 0.5f
+                               : box.y;
+    return {x, y, size.x, size.y};
 }
 
 std::string Describe(const vt::Rect& r) {
@@ -120,7 +125,7 @@ std::string Describe(const vt::Rect& r) {
 
 // What does not fit on the screens shown now: a label's text outside its box, or two labels of one screen
 // on top of each other.
-std::vector<std::string> CrampedLabels(const std::string& where) {
+std::vector<std::string> CrampedLabels(const std::string& where, vt::TextMetrics& metrics) {
     std::vector<std::string> out;
     struct Shown {
         vt::Text* text;
@@ -130,15 +135,25 @@ std::vector<std::string> CrampedLabels(const std::string& where) {
     std::vector<Shown> shown;
     for (const test::ShownLabel& label : test::ShownLabels()) {
         vt::Text& t = *label.text;
-        const vt::Rect box = t.rectTransform().rect();
-        const vt::Vector2 size = t.preferredSize();
+        // Measured as drawn: at the canvas's pixels per unit, where the font's whole pixel sizes round.
+        const vt::Rect box = test::ScreenRect(t.rectTransform());
+        const float k =
+            t.rectTransform().rect().height > 0 ? box.height / t.rectTransform().rect().height : 1;
+        const vt::TextStyle style = t.StyleAt(k, 1.0f);
+        const vt::Vector2 size = metrics.Measure(t.text, style, t.wrap ? box.width : 0.0f);
+        bool brokenWord = false;
+        for (size_t start = 0; t.wrap && start < t.text.size();) {
+            const size_t end = std::min(t.text.find_first_of(" \n", start), t.text.size());
+            brokenWord |= metrics.Measure(t.text.substr(start, end - start), style, 0).x > box.width + 0.5f;
+            start = end + 1;
+        }
         const std::string path = test::PathOf(t.gameObject());
-        if (size.x > box.width + 1 || size.y > box.height + 1)
+        if (size.x > box.width + 1 || size.y > box.height + 1 || brokenWord)
             out.push_back("[" + where + "] " + path + " \"" + t.text + "\" at " +
                           std::to_string(t.drawnFontSize()) + " needs " + std::to_string(size.x) + " x " +
                           std::to_string(size.y) + " in " + std::to_string(box.width) + " x " +
-                          std::to_string(box.height));
-        vt::Rect r = OnScreen(t);
+                          std::to_string(box.height) + (brokenWord ? ", a word broken" : ""));
+        vt::Rect r = OnScreen(t, metrics);
         if (label.clipped) r = vt::ui_detail::Intersect(r, label.clip);
         if (r.width <= 0 || r.height <= 0) continue;  // scrolled out of its list's view
         shown.push_back({&t, r, ScreenOf(t.gameObject())});
@@ -191,7 +206,7 @@ TEST_F(TextSizeLayout, EveryScreenFitsAtTheLargestSizeOnWideAndSquarerScreens) {
             AddScreenPreview(engine.scene(), what);
             engine.StepFrames(50, kFrame);  // opened, and its opening tween done
             ASSERT_FLOAT_EQ(vt::Text::scale(), 1.5f);
-            AddNew(cramped, CrampedLabels(size + what));
+            AddNew(cramped, CrampedLabels(size + what, *measuring.system));
         }
         // Screens no preview opens: the skin store and the leaderboard.
         for (UIScreen* screen : {static_cast<UIScreen*>(vt::FindObjectOfType<UIStoreV2>(true)),
@@ -199,13 +214,13 @@ TEST_F(TextSizeLayout, EveryScreenFitsAtTheLargestSizeOnWideAndSquarerScreens) {
             ASSERT_NE(screen, nullptr);
             screen->SetVisibility(true);
             engine.StepFrames(50, kFrame);
-            AddNew(cramped, CrampedLabels(size + screen->gameObject()->name));
+            AddNew(cramped, CrampedLabels(size + screen->gameObject()->name, *measuring.system));
             screen->SetVisibility(false);
         }
         for (const char* scene : {kStartScene, kLevelEditorScene}) {
             ASSERT_TRUE(engine.LoadSceneNow(scene));
             engine.StepFrames(50, kFrame);
-            AddNew(cramped, CrampedLabels(size + scene));
+            AddNew(cramped, CrampedLabels(size + scene, *measuring.system));
         }
     }
     EXPECT_EQ(Lines(cramped), "");

@@ -12,7 +12,7 @@ float gScale = 1.0f;
 
 // Labels never shrink below this (canvas units): a label too small to read is no better than one cut.
 constexpr float kSmallestFit = 8.0f;
-// Slack for the font's rounding to whole pixels.
+// Slack for the font's rounding, in pixels.
 constexpr float kSlack = 0.5f;
 
 TextStyle StyleOfSize(const Text& t, float size) {
@@ -52,30 +52,35 @@ void ResetTextScale() { gScale = 1.0f; }
 void Text::SetScale(float scale) { gScale = std::clamp(scale, 0.5f, 3.0f); }
 float Text::scale() { return gScale; }
 
-float Text::drawnFontSize() const {
+float Text::drawnFontSize() const { return FittedSize(mFit.pixelScale > 0 ? mFit.pixelScale : 1.0f); }
+
+float Text::FittedSize(float pixelScale) const {
     const float wanted = fontSize * gScale;
     TextMetrics* metrics = UIDrawLayers::textMetrics();
-    if (!metrics || text.empty()) return wanted;
+    if (!metrics || text.empty() || pixelScale <= 0) return wanted;
     const Rect r = rectTransform().rect();
-    if (mFit.metrics == metrics && mFit.size == wanted && mFit.width == r.width && mFit.height == r.height &&
-        mFit.style == fontStyle && mFit.wrap == wrap && mFit.lineSpacing == lineSpacing && mFit.text == text)
+    if (mFit.metrics == metrics && mFit.size == wanted && mFit.pixelScale == pixelScale &&
+        mFit.width == r.width && mFit.height == r.height && mFit.style == fontStyle && mFit.wrap == wrap &&
+        mFit.lineSpacing == lineSpacing && mFit.text == text)
         return mFit.fitted;
+    // Measured in the pixels it is drawn at, where the font's whole pixel sizes round.
+    const float w = r.width * pixelScale, h = r.height * pixelScale;
     float fitted = wanted;
-    if (!Fits(*metrics, *this, wanted, r.width, r.height)) {
+    if (!Fits(*metrics, *this, wanted * pixelScale, w, h)) {
         // The largest size that fits, to a tenth of a unit; the smallest allowed when none does.
         float lo = std::min(kSmallestFit, wanted), hi = wanted;
         for (int i = 0; i < 12 && hi - lo > 0.1f; ++i) {
             const float mid = (lo + hi) * 0.5f;
-            (Fits(*metrics, *this, mid, r.width, r.height) ? lo : hi) = mid;
+            (Fits(*metrics, *this, mid * pixelScale, w, h) ? lo : hi) = mid;
         }
         fitted = lo;
     }
-    mFit = {text, wanted, r.width, r.height, lineSpacing, fontStyle, wrap, metrics, fitted};
+    mFit = {text, wanted, pixelScale, r.width, r.height, lineSpacing, fontStyle, wrap, metrics, fitted};
     return fitted;
 }
 
 TextStyle Text::StyleAt(float pixelScale, float groupAlpha) const {
-    TextStyle s = StyleOfSize(*this, drawnFontSize() * pixelScale);
+    TextStyle s = StyleOfSize(*this, FittedSize(pixelScale) * pixelScale);
     s.color = DrawColor(groupAlpha);
     return s;
 }
@@ -83,7 +88,8 @@ TextStyle Text::StyleAt(float pixelScale, float groupAlpha) const {
 Vector2 Text::preferredSize() const {
     TextMetrics* metrics = UIDrawLayers::textMetrics();
     if (!metrics || text.empty()) return {};
-    return metrics->Measure(text, StyleAt(1.0f, 1.0f), wrap ? rectTransform().rect().width : 0.0f);
+    return metrics->Measure(text, StyleOfSize(*this, drawnFontSize()),
+                            wrap ? rectTransform().rect().width : 0.0f);
 }
 
 void Text::Draw(UIDrawContext& ctx, const UIDrawItem& item) const {

@@ -26,8 +26,10 @@ public:
     static float scale();
 
     // The font size the label is drawn at, in canvas units: fontSize times the scale, shrunk to fit the
-    // rect when the text module can measure it.
+    // rect when the text module can measure it, in the pixels it was last drawn at (one per unit before).
     float drawnFontSize() const;
+    // The same for drawing at this many screen pixels per canvas unit.
+    float FittedSize(float pixelScale) const;
 
     // The laid-out size in canvas units at the drawn font size (wrapped at the rect's width when wrap is
     // on), measured by the text module; zero when no text module is running (headless runs).
@@ -42,7 +44,7 @@ private:
     // The last fit, so that a label that does not change measures nothing per frame.
     struct Fit {
         std::string text;
-        float size = -1, width = -1, height = -1, lineSpacing = 0;
+        float size = -1, pixelScale = 0, width = -1, height = -1, lineSpacing = 0;
         FontStyle style = FontStyle::Normal;
         bool wrap = true;
         const void* metrics = nullptr;

@@ -174,7 +174,7 @@ TEST_F(CanvasDraw, LabelsDrawAtTheTextScaleShrunkToFitTheirBox) {
         float drawn;  // at scale 1.5 of size 24
     } cases[] = {
         {"Hello", {300, 40}, true, 36},     // fits at 36: 90 wide, 36 high
-        {"Hello", {60, 40}, false, 24.2f},  // as wide as the box: 5 * 24.2 / 2
+        {"Hello", {60, 40}, false, 24.2f},  // as wide as the box (and the slack): 5 * 24.2 / 2
         {"Hello", {300, 20}, true, 20.5f},  // as high as the box (and the slack)
     };
     FixedMetrics metrics;
