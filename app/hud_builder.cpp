@@ -68,7 +68,7 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
     armedLook = glow->gameObject();
     UIGamePlayButton* button = IconButton(parent, name, icon, sprite, kSide, {0, 0}, position);
     vt::Image* badge =
-        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kButtonRed.base);
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
@@ -187,11 +187,11 @@ public:
 UIButton* PowerUpButton(vt::Transform& parent, const std::string& name, const char* icon,
                         vt::Vector2 position) {
     constexpr float kSide = 84;
-    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", "ButtonBlue", {kSide, kSide}, {});
+    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", "ButtonNavy", {kSide, kSide}, {});
     Anchor(button->GetComponent<vt::RectTransform>(), {1, 0}, position);
     Picture(button->transform(), "Icon", icon, {kSide * 0.78f, kSide * 0.78f}, {});
     vt::Image* badge =
-        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kButtonRed.base);
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
