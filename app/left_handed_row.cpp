@@ -14,16 +14,29 @@ namespace vantrel {
 namespace {
 
 // Keeps the switch in step with the store: shown as stored whenever the screen opens, stored on change.
+// The knob sits at the end the switch stands at.
 class LeftHandedSwitch : public vt::Behaviour<LeftHandedSwitch> {
 public:
     vt::Ref<vt::Toggle> m_Toggle;
+    vt::Ref<vt::RectTransform> m_Knob;
 
     void Awake() override {
+        vt::Ref<LeftHandedSwitch> self(this);
         if (vt::Toggle* toggle = m_Toggle.get())
-            toggle->onValueChanged.Add([](bool on) { LeftHanded::Set(on); });
+            toggle->onValueChanged.Add([self](bool on) {
+                LeftHanded::Set(on);
+                if (self) self->PlaceKnob(on);
+            });
     }
     void OnEnable() override {
-        if (vt::Toggle* toggle = m_Toggle.get()) toggle->SetIsOnWithoutNotify(LeftHanded::IsOn());
+        const bool on = LeftHanded::IsOn();
+        if (vt::Toggle* toggle = m_Toggle.get()) toggle->SetIsOnWithoutNotify(on);
+        PlaceKnob(on);
+    }
+
+private:
+    void PlaceKnob(bool on) {
+        if (vt::RectTransform* knob = m_Knob.get()) knob->SetAnchoredPosition({on ? 28.0f : -28.0f, 0});
     }
 };
 
@@ -34,27 +47,25 @@ vt::Toggle* LeftHandedRow(vt::Transform& card, float y) {
     BoldLabel(row->transform(), "TxtLeftHanded", "Left-handed", {360, 50}, {-92, 0}, 28, kInk,
               vt::TextAnchor::MiddleLeft);
 
-    // A switch: the track with its knob at the left; while on, the green fill with the knob at the right
-    // covers it.
+    // A switch: a track, lit green while on, and a knob over it at the end it stands at.
     vt::Toggle* toggle = vt::CreateToggle(row->transform(), "ToggleLeftHanded", {104, 48}, {210, 0});
     auto* track = toggle->GetComponent<vt::Image>();
     track->sprite = vt::Sprites::Get("SliderTrack");
     track->type = vt::ImageType::Sliced;
-    Picture(toggle->transform(), "KnobOff", "SliderKnob", {44, 44}, {-28, 0})->raycastTarget = false;
     if (auto* lit = toggle->graphic.get() ? toggle->graphic->GetComponent<vt::Image>() : nullptr) {
         lit->sprite = vt::Sprites::Get("SliderFill");
         lit->type = vt::ImageType::Sliced;
         lit->color = vt::Color::white();
         lit->raycastTarget = false;
         Stretch(lit);
-        Picture(lit->transform(), "KnobOn", "SliderKnob", {44, 44}, {28, 0})->raycastTarget = false;
     }
-    // The on face is a later sibling than the off knob, so it draws over it.
-    toggle->graphic->transform().SetAsLastSibling();
+    vt::Image* knob = Picture(toggle->transform(), "Knob", "SliderKnob", {44, 44}, {});
+    knob->raycastTarget = false;
 
     row->gameObject()->SetActive(false);  // wakes with its switch set below
     auto* keeper = row->gameObject()->AddComponent<LeftHandedSwitch>();
     keeper->m_Toggle = toggle;
+    keeper->m_Knob = knob->GetComponent<vt::RectTransform>();
     row->gameObject()->SetActive(true);
     return toggle;
 }

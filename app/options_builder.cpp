@@ -91,13 +91,13 @@ UIOptionsV2* BuildOptionsScreen(vt::Transform& canvas, UIManager& ui, LevelManag
 
     vt::Transform& card = Card(content, {660, 540}, "SETTINGS");
 
-    vt::Slider* music = VolumeRow(card, "Music", "Music", "IconMusic", "RoundButtonBlue", 92);
-    vt::Slider* sfx = VolumeRow(card, "Sfx", "Sound effects", "IconSound", "RoundButtonOrange", -30);
+    vt::Slider* music = VolumeRow(card, "Music", "Music", "IconMusic", "RoundButtonBlue", 137);
+    vt::Slider* sfx = VolumeRow(card, "Sfx", "Sound effects", "IconSound", "RoundButtonOrange", 15);
     screen->m_MusicSlider = music;
     screen->m_SfxSlider = sfx;
     Bind(music, screen, &UIOptionsV2::OnMusicSliderChange);
     Bind(sfx, screen, &UIOptionsV2::OnSfxSliderChange);
-    LeftHandedRow(card, -112);
+    LeftHandedRow(card, -95);
 
     // The skins button along the bottom; back (to the game) and home (to the main menu) on the top
     // corners, where either one alone still looks placed.

@@ -1,5 +1,6 @@
 #include "core/level_mirror.h"
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -35,6 +36,22 @@ bool Readable(const vt::SpriteRenderer& r) {
     return false;
 }
 
+// Turns a sprite's picture over about its object's own axes: flipping swaps the picture within its
+// quad, and a pivot off the middle (a target's half, hung from the seam) moves the quad to the pivot's
+// other side as well.
+void Flip(vt::SpriteRenderer& r, bool x, bool y) {
+    if (!r.sprite) return;
+    const vt::Vector2 pivot = r.sprite->pivot;
+    if ((x && pivot.x != 0.5f) || (y && pivot.y != 0.5f)) {
+        auto turned = std::make_shared<vt::Sprite>(*r.sprite);
+        if (x) turned->pivot.x = 1.0f - pivot.x;
+        if (y) turned->pivot.y = 1.0f - pivot.y;
+        r.sprite = std::move(turned);
+    }
+    if (x) r.flipX = !r.flipX;
+    if (y) r.flipY = !r.flipY;
+}
+
 vt::Vector3 FlipX(vt::Vector3 v) { return {-v.x, v.y, v.z}; }
 vt::Vector2 FlipX(vt::Vector2 v) { return {-v.x, v.y}; }
 
@@ -53,7 +70,7 @@ void MirrorComponents(vt::GameObject& o) {
     }
     for (vt::BoxCollider* box : o.GetComponents<vt::BoxCollider>()) box->center = FlipX(box->center);
     for (vt::SpriteRenderer* r : o.GetComponents<vt::SpriteRenderer>())
-        if (!Readable(*r)) r->flipX = !r->flipX;
+        if (!Readable(*r)) Flip(*r, true, false);
     for (vt::LineRenderer* line : o.GetComponents<vt::LineRenderer>())
         for (int i = 0; i < line->positionCount(); ++i) line->SetPosition(i, FlipX(line->GetPosition(i)));
     for (vt::ParticleEffect* fx : o.GetComponents<vt::ParticleEffect>())
@@ -101,10 +118,8 @@ void MirrorLevel(vt::GameObject& level) {
             if (!exit) continue;
             vt::Transform& t = exit->transform();
             t.SetLocalRotation(t.localRotation() * vt::Quaternion::Euler(0, 0, 180));
-            for (vt::SpriteRenderer* r : exit->gameObject()->GetComponents<vt::SpriteRenderer>()) {
-                r->flipX = !r->flipX;
-                r->flipY = !r->flipY;
-            }
+            for (vt::SpriteRenderer* r : exit->gameObject()->GetComponents<vt::SpriteRenderer>())
+                Flip(*r, true, true);  // the plain mirror's flip undone, the flip over its own x axis done
         }
 }
 
@@ -112,7 +127,8 @@ void MirrorBow(BowArrowController& bow) {
     // Half a turn points it left; flipped over about its own x axis, its art is the mirror image of the
     // bow facing right (the same holds for every angle the player aims it at).
     bow.transform().SetRotation(vt::Quaternion::Euler(0, 0, 180));
-    for (vt::SpriteRenderer* r : bow.gameObject()->GetComponents<vt::SpriteRenderer>()) r->flipY = true;
+    for (vt::SpriteRenderer* r : bow.gameObject()->GetComponents<vt::SpriteRenderer>())
+        if (!r->flipY) Flip(*r, false, true);
 }
 
 }  // namespace vantrel

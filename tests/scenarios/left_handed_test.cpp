@@ -29,6 +29,7 @@ protected:
     struct Placed {
         vt::Vector3 position, right, up;
         bool flipX = false;
+        vt::Rect art;  // where its sprite draws
     };
     std::map<std::string, Placed> BuildAndRecord(int index) {
         levels().m_StartLevelIndex = index;
@@ -39,7 +40,8 @@ protected:
     }
     static void Record(vt::Transform& t, const std::string& path, std::map<std::string, Placed>& out) {
         auto* sprite = t.gameObject()->GetComponent<vt::SpriteRenderer>();
-        out[path] = {t.position(), t.right(), t.up(), sprite && sprite->flipX};
+        out[path] = {t.position(), t.right(), t.up(), sprite && sprite->flipX,
+                     sprite ? sprite->WorldBounds() : vt::Rect{}};
         for (int i = 0; i < t.childCount(); ++i)
             Record(*t.GetChild(i), path + "/" + t.GetChild(i)->gameObject()->name, out);
     }
@@ -71,6 +73,8 @@ TEST_F(LeftHandedPlay, EveryPartOfALevelStandsAtItsMirrorImage) {
         for (const auto& [path, p] : plain) {
             const Placed& m = mirrored.at(path);
             ExpectNear(m.position, Mirrored(p.position), path + " position");
+            EXPECT_NEAR(m.art.x, -(p.art.x + p.art.width), 1e-3f) << path << " art";
+            EXPECT_NEAR(m.art.width, p.art.width, 1e-3f) << path << " art";
             if (path.find("/Exit_") != std::string::npos) {
                 ++exits;
                 ExpectNear(m.right, Mirrored(p.right), path + " points its mirrored way");
