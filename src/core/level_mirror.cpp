@@ -1,6 +1,7 @@
 #include "core/level_mirror.h"
 
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -29,10 +30,20 @@ namespace {
 // backwards, so they keep their face and only change place.
 constexpr std::string_view kReadableSprites[] = {"SequenceBadge"};
 
+// Arrow shapes: they point along their own x axis.
+constexpr std::string_view kPointingSprites[] = {"Arrow", "DivertExit"};
+
 bool Readable(const vt::SpriteRenderer& r) {
     if (!r.sprite) return false;
     for (std::string_view prefix : kReadableSprites)
         if (std::string_view(r.sprite->name).substr(0, prefix.size()) == prefix) return true;
+    return false;
+}
+
+bool PointsAlongX(const vt::SpriteRenderer& r) {
+    if (!r.sprite) return false;
+    for (std::string_view name : kPointingSprites)
+        if (r.sprite->name == name) return true;
     return false;
 }
 
@@ -111,16 +122,21 @@ void LeftHanded::Set(bool on) { vt::Prefs::SetInt(kKey, on ? 1 : 0); }
 
 void MirrorLevel(vt::GameObject& level) {
     MirrorTree(level);
-    // A divert's exits send arrows along their own x axis, which the plain mirror leaves pointing the
-    // old way: they turn half round instead, and flip over so that their art is still the mirror image.
+    // Things that point along their own x axis (a divert's exits, which send arrows that way; arrow
+    // shapes, which fly or point where they face) would point the old way after the plain mirror: they
+    // turn half round instead, and flip over so that their art is still the mirror image.
+    std::set<vt::GameObject*> pointing;
     for (ArrowDivert* divert : level.GetComponentsInChildren<ArrowDivert>(true))
-        for (const vt::Ref<Arrow>& exit : divert->m_Arrows) {
-            if (!exit) continue;
-            vt::Transform& t = exit->transform();
-            t.SetLocalRotation(t.localRotation() * vt::Quaternion::Euler(0, 0, 180));
-            for (vt::SpriteRenderer* r : exit->gameObject()->GetComponents<vt::SpriteRenderer>())
-                Flip(*r, true, true);  // the plain mirror's flip undone, the flip over its own x axis done
-        }
+        for (const vt::Ref<Arrow>& exit : divert->m_Arrows)
+            if (exit) pointing.insert(exit->gameObject());
+    for (vt::SpriteRenderer* r : level.GetComponentsInChildren<vt::SpriteRenderer>(true))
+        if (PointsAlongX(*r)) pointing.insert(r->gameObject());
+    for (vt::GameObject* o : pointing) {
+        vt::Transform& t = o->transform();
+        t.SetLocalRotation(t.localRotation() * vt::Quaternion::Euler(0, 0, 180));
+        for (vt::SpriteRenderer* r : o->GetComponents<vt::SpriteRenderer>())
+            Flip(*r, true, true);  // the plain mirror's flip undone, the flip over its own x axis done
+    }
 }
 
 void MirrorBow(BowArrowController& bow) {

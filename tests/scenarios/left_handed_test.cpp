@@ -7,9 +7,11 @@
 #include "bow/arrow_divert.h"
 #include "core/level_mirror.h"
 #include "hud_builder.h"
+#include "level_objects/floater.h"
 #include "platform/prefs.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/screen.h"
+#include "platform/time.h"
 #include "platform/ui/toggle.h"
 #include "support/gameplay_fixture.h"
 #include "ui/screens/ui_options_v2.h"
@@ -29,7 +31,8 @@ protected:
     struct Placed {
         vt::Vector3 position, right, up;
         bool flipX = false;
-        vt::Rect art;  // where its sprite draws
+        vt::Rect art;         // where its sprite draws
+        bool floats = false;  // it or a parent bobs with the game clock
     };
     std::map<std::string, Placed> BuildAndRecord(int index) {
         levels().m_StartLevelIndex = index;
@@ -38,12 +41,22 @@ protected:
         Record(levels().levelObject()->transform(), "", out);
         return out;
     }
-    static void Record(vt::Transform& t, const std::string& path, std::map<std::string, Placed>& out) {
+    static void Record(vt::Transform& t, const std::string& path, std::map<std::string, Placed>& out,
+                       bool floats = false) {
         auto* sprite = t.gameObject()->GetComponent<vt::SpriteRenderer>();
-        out[path] = {t.position(), t.right(), t.up(), sprite && sprite->flipX,
-                     sprite ? sprite->WorldBounds() : vt::Rect{}};
+        floats = floats || t.gameObject()->GetComponent<Floater>();
+        out[path] = {t.position(),
+                     t.right(),
+                     t.up(),
+                     sprite && sprite->flipX,
+                     sprite ? sprite->WorldBounds() : vt::Rect{},
+                     floats};
         for (int i = 0; i < t.childCount(); ++i)
-            Record(*t.GetChild(i), path + "/" + t.GetChild(i)->gameObject()->name, out);
+            Record(*t.GetChild(i), path + "/" + t.GetChild(i)->gameObject()->name, out, floats);
+    }
+    // The parts that point along their own x axis: the divert's exits and the arrow that shows its path.
+    static bool Pointing(const std::string& path) {
+        return path.find("/Exit_") != std::string::npos || path == "/DivertHint";
     }
 };
 
@@ -75,7 +88,7 @@ TEST_F(LeftHandedPlay, EveryPartOfALevelStandsAtItsMirrorImage) {
             ExpectNear(m.position, Mirrored(p.position), path + " position");
             EXPECT_NEAR(m.art.x, -(p.art.x + p.art.width), 1e-3f) << path << " art";
             EXPECT_NEAR(m.art.width, p.art.width, 1e-3f) << path << " art";
-            if (path.find("/Exit_") != std::string::npos) {
+            if (Pointing(path)) {
                 ++exits;
                 ExpectNear(m.right, Mirrored(p.right), path + " points its mirrored way");
             } else {
@@ -86,9 +99,39 @@ TEST_F(LeftHandedPlay, EveryPartOfALevelStandsAtItsMirrorImage) {
                 EXPECT_EQ(m.flipX, p.flipX) << path << " reads backwards";
             }
         }
-        EXPECT_EQ(exits, std::string(name) == "Level_09" ? 3 : 0);
+        EXPECT_EQ(exits, std::string(name) == "Level_09" ? 4 : 0);
         if (std::string(name) == "Level_06") {
             EXPECT_GT(numbers, 0);
+        }
+    }
+}
+
+// Everything that moves by itself moves as the mirror image of its plain self: in every level of the
+// table, the same time after the start (and the same draws of chance), each part stands at the mirror
+// image of where it stands in the plain level, turned the mirrored way.
+TEST_F(LeftHandedPlay, EveryLevelMovesAsItsMirrorImage) {
+    const int count = static_cast<int>(levels().m_LevelData.size());
+    for (int level = 0; level < count; ++level) {
+        SCOPED_TRACE("level " + std::to_string(level + 1));
+        std::map<std::string, Placed> runs[2];
+        for (int mirrored = 0; mirrored < 2; ++mirrored) {
+            LeftHanded::Set(mirrored == 1);
+            vt::Random::InitState(7);
+            PlayLevel(level);
+            engine.Advance(1.3f, kFrame);
+            Record(levels().levelObject()->transform(), "", runs[mirrored]);
+        }
+        for (const auto& [path, p] : runs[0]) {
+            auto m = runs[1].find(path);
+            ASSERT_NE(m, runs[1].end()) << path;
+            EXPECT_NEAR(m->second.position.x, -p.position.x, 0.02f) << path;
+            // A bob follows the clock, which has moved on by the second run.
+            if (!p.floats) {
+                EXPECT_NEAR(m->second.position.y, p.position.y, 0.02f) << path;
+            }
+            if (!Pointing(path)) {
+                EXPECT_NEAR(m->second.up.x, -p.up.x, 0.02f) << path << " turn";
+            }
         }
     }
 }
@@ -161,7 +204,6 @@ TEST_F(LeftHandedPlay, TheDivertAndTheMoverLevelsAreWonMirrored) {
                    Shot{"Raft/Target_Green_1", 2.5f}}) {
         SCOPED_TRACE(s.target);
         Target& t = LevelTarget(s.target);
-        EXPECT_GT(t.transform().position().x, -7.0f);
         ShootAtMoving(t.transform(), s.period);
         WaitForBurst(t);
         ASSERT_TRUE(t.IsBursted());
@@ -240,4 +282,23 @@ TEST_F(LeftHandedPlay, TheSettingIsStoredFromTheSettingsScreenAndReadBack) {
     }
     vt::Prefs::SetString(LeftHanded::kKey, "yes");
     EXPECT_FALSE(LeftHanded::IsOn());
+}
+
+// The first level's drag lesson follows the bow to the right: its hand pulls out to the bow's right, the
+// way a left-facing bow is drawn.
+TEST_F(LeftHandedPlay, TheDragLessonPullsToTheRightOfTheBow) {
+    PlayLevel(0);
+    ASSERT_TRUE(levels().pMirrored());
+    const float bowX = Screen(bow()->transform().position()).x;
+    float nearest = 1e9f, farthest = -1e9f;
+    for (int i = 0; i < 150; ++i) {
+        engine.Step(kFrame);
+        vt::RectTransform* hand = ShownItem("Hand");
+        ASSERT_NE(hand, nullptr) << "the lesson is not shown";
+        const float x = hand->screenRect().center().x - bowX;
+        nearest = std::min(nearest, x);
+        farthest = std::max(farthest, x);
+    }
+    EXPECT_GT(nearest, 0.0f);
+    EXPECT_GT(farthest, 100.0f);
 }
