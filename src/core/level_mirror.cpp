@@ -1,6 +1,5 @@
 #include "core/level_mirror.h"
 
-#include <memory>
 #include <set>
 #include <string_view>
 #include <vector>
@@ -47,18 +46,8 @@ bool PointsAlongX(const vt::SpriteRenderer& r) {
     return false;
 }
 
-// Turns a sprite's picture over about its object's own axes: flipping swaps the picture within its
-// quad, and a pivot off the middle (a target's half, hung from the seam) moves the quad to the pivot's
-// other side as well.
+// Turns a sprite's picture over about its object's own axes (a flip mirrors it about its pivot).
 void Flip(vt::SpriteRenderer& r, bool x, bool y) {
-    if (!r.sprite) return;
-    const vt::Vector2 pivot = r.sprite->pivot;
-    if ((x && pivot.x != 0.5f) || (y && pivot.y != 0.5f)) {
-        auto turned = std::make_shared<vt::Sprite>(*r.sprite);
-        if (x) turned->pivot.x = 1.0f - pivot.x;
-        if (y) turned->pivot.y = 1.0f - pivot.y;
-        r.sprite = std::move(turned);
-    }
     if (x) r.flipX = !r.flipX;
     if (y) r.flipY = !r.flipY;
 }
