@@ -59,7 +59,7 @@ vt::Toggle* LeftHandedRow(vt::Transform& card, float y) {
         lit->raycastTarget = false;
         Stretch(lit);
     }
-    vt::Image* knob = Picture(toggle->transform(), "Knob", "SliderKnob", {44, 44}, {});
+    vt::Image* knob = Picture(toggle->transform(), "LeftHandedKnob", "SliderKnob", {44, 44}, {});
     knob->raycastTarget = false;
 
     row->gameObject()->SetActive(false);  // wakes with its switch set below

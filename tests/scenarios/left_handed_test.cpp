@@ -261,11 +261,18 @@ TEST_F(LeftHandedPlay, TheSettingIsStoredFromTheSettingsScreenAndReadBack) {
     ASSERT_NE(row, nullptr);
     auto* toggle = row->gameObject()->GetComponent<vt::Toggle>();
     EXPECT_FALSE(toggle->isOn());
+    // The knob stands at the end the switch is at.
+    const auto knobSide = [&] {
+        return ShownItem("LeftHandedKnob")->screenRect().center().x - row->screenRect().center().x;
+    };
+    EXPECT_LT(knobSide(), 0.0f);
     TapOn(*row);
     EXPECT_TRUE(toggle->isOn());
+    EXPECT_GT(knobSide(), 0.0f);
     EXPECT_EQ(vt::Prefs::GetInt(LeftHanded::kKey, -1), 1);
     EXPECT_TRUE(LeftHanded::IsOn());
     TapOn(*row);
+    EXPECT_LT(knobSide(), 0.0f);
     EXPECT_EQ(vt::Prefs::GetInt(LeftHanded::kKey, -1), 0);
 
     // Stored elsewhere (another run), the screen shows it when it opens again.
