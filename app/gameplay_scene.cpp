@@ -227,6 +227,8 @@ void BuildGamePlay(vt::Scene& scene) {
     progress->m_LevelJson = levels->CreateLevelInfo();
     progress->m_UnlockAllLevels = false;
     ConnectEndScreens(endScreens, levels);
+    // Left-handed play moves the HUD's corner groups as each level is built mirrored or not.
+    levels->OnLevelMirror.Add(AddHudSides(*hud, *powerUps), &HudSides::Show);
     UIOptionsV2* settings = BuildOptionsScreen(canvas->transform(), *ui, levels);
     settings->m_UIStoreV2 = ui->_UIStoreV2;
     hud->m_UIStoreV2 = ui->_UIStoreV2;

@@ -220,6 +220,32 @@ UIPowerUp* BuildPowerUpPanel(vt::Transform& canvas) {
     return panel;
 }
 
+void HudSides::Show(bool mirrored) {
+    if (mirrored == mMirrored) return;
+    mMirrored = mirrored;
+    for (const vt::Ref<vt::RectTransform>& group : m_Groups) {
+        vt::RectTransform* rt = group.get();
+        if (!rt) continue;
+        const vt::Vector2 min = rt->anchorMin(), max = rt->anchorMax(), pivot = rt->pivot();
+        const vt::Vector2 at = rt->anchoredPosition();
+        rt->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+        rt->SetPivot({1 - pivot.x, pivot.y});
+        rt->SetAnchoredPosition({-at.x, at.y});
+    }
+}
+
+HudSides* AddHudSides(UIGamePlay& hud, UIPowerUp& powerUps) {
+    auto* sides = hud.gameObject()->AddComponent<HudSides>();
+    for (vt::Transform* parent :
+         {&hud.transform(), powerUps.m_Panel ? &powerUps.m_Panel->transform() : nullptr}) {
+        if (!parent) continue;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (auto* rt = parent->GetChild(i)->gameObject()->GetComponent<vt::RectTransform>())
+                sides->m_Groups.emplace_back(rt);
+    }
+    return sides;
+}
+
 void ShowTimeLeftPill(UIGamePlay& hud, bool shown) {
     vt::Text* caption = hud.m_TxtTimeLeft.get();
     vt::Transform* pill = caption ? caption->transform().parent() : nullptr;
