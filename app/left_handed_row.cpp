@@ -47,13 +47,14 @@ vt::Toggle* LeftHandedRow(vt::Transform& card, float y) {
     BoldLabel(row->transform(), "TxtLeftHanded", "Left-handed", {360, 50}, {-92, 0}, 28, kInk,
               vt::TextAnchor::MiddleLeft);
 
-    // A switch: a track, lit green while on, and a knob over it at the end it stands at.
+    // A switch: an opaque slate track (it stands out from the card), lit green while on, and a knob over
+    // it at the end it stands at.
     vt::Toggle* toggle = vt::CreateToggle(row->transform(), "ToggleLeftHanded", {104, 48}, {210, 0});
     auto* track = toggle->GetComponent<vt::Image>();
-    track->sprite = vt::Sprites::Get("SliderTrack");
+    track->sprite = vt::Sprites::Get("ButtonGrey");
     track->type = vt::ImageType::Sliced;
     if (auto* lit = toggle->graphic.get() ? toggle->graphic->GetComponent<vt::Image>() : nullptr) {
-        lit->sprite = vt::Sprites::Get("SliderFill");
+        lit->sprite = vt::Sprites::Get("ButtonGreen");
         lit->type = vt::ImageType::Sliced;
         lit->color = vt::Color::white();
         lit->raycastTarget = false;

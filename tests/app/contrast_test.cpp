@@ -11,6 +11,7 @@
 #include "items/ui_store_v2.h"
 #include "level_editor_builder.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/toggle.h"
 #include "screen_preview.h"
 #include "start_scene.h"
 #include "support/gameplay_fixture.h"
@@ -136,11 +137,19 @@ std::vector<std::string> FaintElements(const std::string& where) {
         Worst w;
         w.Take(test::ImageColorAt(*face, centre), o, centre);
         report(o, "button", w, 3.0f);
+        // A switch's lit face covers its track while it is on: a face of its own, against the backing.
+        auto* toggle = o->GetComponent<vt::Toggle>();
+        vt::Image* lit = toggle && toggle->graphic.get() ? FaceOf(toggle->graphic->gameObject()) : nullptr;
+        if (lit) {
+            Worst wl;
+            wl.Take(test::ImageColorAt(*lit, centre), o, centre);
+            report(lit->gameObject(), "button", wl, 3.0f);
+        }
         if (HasCaption(o)) continue;
         // A button that says what it does with an icon alone: the icon against the face.
         for (const auto& child : o->children()) {
             vt::Image* icon = FaceOf(child.get());
-            if (!icon || IsControl(child.get())) continue;
+            if (!icon || icon == lit || IsControl(child.get())) continue;
             Worst wi;
             icon->rectTransform().SyncChain();
             wi.Take(IconColor(*icon), child.get(), icon->rectTransform().rect().center());
