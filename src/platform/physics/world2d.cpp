@@ -76,6 +76,13 @@ private:
     const b2Body* mSelf;
 };
 
+// The broad-phase proxies of a fixture (Box2D keeps them to itself; reached through a member pointer
+// named from a derived class, which the language allows).
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*kProxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+};
+
 template <class T>
 void SwapRemove(std::vector<T*>& list, uint32_t index) {
     list[index] = list.back();
@@ -110,6 +117,7 @@ World2D::World2D()
     mEvents.reserve(64);
     mRecipients.reserve(32);
     mPieces.reserve(16);
+    mWakeList.reserve(48);
 }
 
 World2D::~World2D() { Clear(); }
@@ -602,6 +610,19 @@ void World2D::WakeTouching(b2Body* body) {
 void World2D::WakeOverlapping(const ColliderProxy& p) {
     b2Body* body = p.body();
     if (!body || !body->IsEnabled()) return;
+    if (mWakeListReady) {
+        // The same test as the tree query's (each proxy's fat box against the fixture's box), over the few
+        // dynamic proxies there are instead of down the tree of every proxy.
+        const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+        for (b2Fixture* f : p.fixtures) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            for (const WakeEntry& e : mWakeList)
+                if (e.body != body && b2TestOverlap(broadPhase.GetFatAABB(e.proxyId), box))
+                    e.body->SetAwake(true);
+        }
+        return;
+    }
     WakeQuery q(body);
     for (b2Fixture* f : p.fixtures) {
         b2AABB box;
@@ -665,15 +686,42 @@ void World2D::SyncBody(BodyProxy& bp) {
     RecordVersion(mBodyScan, bp.index, *bp.transform);
 }
 
+bool World2D::GatherWakeList() {
+    // Colliders moving by themselves query for the dynamic bodies they may have reached; with only a few
+    // such bodies in the world, testing each of their proxies is cheaper than a walk down the tree.
+    constexpr size_t kMostListed = 48;
+    mWakeList.clear();
+    for (BodyProxy* bp : mBodies) {
+        b2Body* b = bp->body;
+        if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+            const int32 count = f->*FixtureProxies::kCount;
+            for (int32 k = 0; k < count; ++k) {
+                if (mWakeList.size() >= kMostListed) return false;
+                mWakeList.push_back({b, proxies[k].proxyId});
+            }
+        }
+    }
+    return true;
+}
+
 void World2D::SyncTransforms() {
     SyncBodies(false);
+    bool gathered = false;
     for (uint32_t i = 0; i < mColliderScan.size(); ++i) {
         const ScanEntry& e = mColliderScan[i];
         if (e.transform->version() == e.version) continue;
         ColliderProxy& p = *mColliders[i];
         if (p.dirty) continue;  // rebuilt at the flush anyway
+        // Moving a collider changes no dynamic body's proxies, so one list serves the whole scan.
+        if (!gathered) {
+            gathered = true;
+            mWakeListReady = GatherWakeList();
+        }
         ColliderMoved(p);
     }
+    mWakeListReady = false;
 }
 
 void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {

@@ -214,6 +214,9 @@ private:
     Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
+    // Lists the proxies of enabled dynamic bodies for WakeOverlapping; false when there are too many for a
+    // list to beat the broad-phase tree.
+    bool GatherWakeList();
     void WriteBack(bool showNext);
     // Takes shape-less simulated dynamic bodies out of Box2D's step, and back when they no longer are.
     void SortFreeFlight();
@@ -246,6 +249,12 @@ private:
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
+    struct WakeEntry {
+        b2Body* body;
+        int proxyId;
+    };
+    std::vector<WakeEntry> mWakeList;
+    bool mWakeListReady = false;  // while moved colliders are scanned: WakeOverlapping tests mWakeList
     bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
