@@ -117,7 +117,7 @@ World2D::World2D()
     mEvents.reserve(64);
     mRecipients.reserve(32);
     mPieces.reserve(16);
-    mWakeList.reserve(48);
+    mWakeList.reserve(kMostWakeListed);
 }
 
 World2D::~World2D() { Clear(); }
@@ -173,14 +173,50 @@ void World2D::Clear() {
     mWorld->SetContactListener(mListener.get());
 }
 
-Pose2 World2D::PoseOf(const Transform& t) {
-    Vector3 p = t.position();
-    Vector3 right = t.rotation() * Vector3::right();
+namespace {
+// The pose of a world position and rotation, as a body sees it.
+Pose2 PoseFrom(Vector3 p, const Quaternion& rotation) {
+    Vector3 right = rotation * Vector3::right();
     float angle = (right.x == 0.0f && right.y == 0.0f) ? 0.0f : std::atan2(right.y, right.x);
     Pose2 pose{{p.x, p.y}, angle};
     if (!Finite(pose.position)) pose.position = {};
     if (!std::isfinite(pose.angle)) pose.angle = 0.0f;
     return pose;
+}
+}  // namespace
+
+Pose2 World2D::PoseOf(const Transform& t) { return PoseFrom(t.position(), t.rotation()); }
+
+void World2D::StampShown(BodyProxy& bp) {
+    const Transform& t = *bp.transform;
+    BodyProxy::ShownStamp& s = bp.shownStamp;
+    s.localPosition = t.localPosition();
+    s.localRotation = t.localRotation();
+    s.localScale = t.localScale();
+    const Transform* parent = t.parent();
+    s.hasParent = parent != nullptr;
+    if (parent) {
+        s.parentWorld = parent->localToWorldMatrix();
+        s.parentRotation = parent->rotation();
+    }
+    bp.shownPending = true;
+}
+
+const Pose2& World2D::ShownPose(BodyProxy& bp) {
+    if (!bp.shownPending) return bp.shown;
+    bp.shownPending = false;
+    // The transform's position and rotation worked out as it did them then: a root's are its local ones,
+    // a child's come through its parent's matrix and rotation.
+    const BodyProxy::ShownStamp& s = bp.shownStamp;
+    if (!s.hasParent) {
+        bp.shown = PoseFrom(s.localPosition, s.localRotation);
+    } else {
+        const Matrix4x4 world =
+            s.parentWorld * Matrix4x4::TRS(s.localPosition, s.localRotation, s.localScale);
+        bp.shown =
+            PoseFrom({world.m[3][0], world.m[3][1], world.m[3][2]}, s.parentRotation * s.localRotation);
+    }
+    return bp.shown;
 }
 
 void World2D::RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t) {
@@ -330,12 +366,15 @@ void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
     Pose2 show = bp.synced;
     // Turned in place while shown between steps: it stays shown where it was along its way.
     if (bp.showing && untouched && bp.synced.position == before) {
-        show.position = bp.shown.position;
+        show.position = ShownPose(bp).position;
     } else {
         bp.showing = bp.gamePosition = bp.gameAngle = false;
     }
     Place(bp, show);
-    if (bp.showing) bp.shown = PoseOf(*bp.transform);
+    if (bp.showing) {
+        bp.shown = PoseOf(*bp.transform);
+        bp.shownPending = false;
+    }
     for (ColliderProxy* cp : bp.colliders)
         if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, *bp.transform);
 }
@@ -610,7 +649,8 @@ void World2D::WakeTouching(b2Body* body) {
 void World2D::WakeOverlapping(const ColliderProxy& p) {
     b2Body* body = p.body();
     if (!body || !body->IsEnabled()) return;
-    if (mWakeListReady) {
+    if (mWakeScan == WakeScan::Pending) mWakeScan = GatherWakeList() ? WakeScan::Listed : WakeScan::Tree;
+    if (mWakeScan == WakeScan::Listed) {
         // The same test as the tree query's (each proxy's fat box against the fixture's box), over the few
         // dynamic proxies there are instead of down the tree of every proxy.
         const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
@@ -689,7 +729,6 @@ void World2D::SyncBody(BodyProxy& bp) {
 bool World2D::GatherWakeList() {
     // Colliders moving by themselves query for the dynamic bodies they may have reached; with only a few
     // such bodies in the world, testing each of their proxies is cheaper than a walk down the tree.
-    constexpr size_t kMostListed = 48;
     mWakeList.clear();
     for (BodyProxy* bp : mBodies) {
         b2Body* b = bp->body;
@@ -698,7 +737,7 @@ bool World2D::GatherWakeList() {
             const b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
             const int32 count = f->*FixtureProxies::kCount;
             for (int32 k = 0; k < count; ++k) {
-                if (mWakeList.size() >= kMostListed) return false;
+                if (mWakeList.size() >= kMostWakeListed) return false;
                 mWakeList.push_back({b, proxies[k].proxyId});
             }
         }
@@ -707,21 +746,18 @@ bool World2D::GatherWakeList() {
 }
 
 void World2D::SyncTransforms() {
+    // Moving bodies and colliders to their transforms neither adds nor removes a dynamic body's proxies
+    // (their boxes are read as they are at each test), so one list serves the whole scan.
+    mWakeScan = WakeScan::Pending;
     SyncBodies(false);
-    bool gathered = false;
     for (uint32_t i = 0; i < mColliderScan.size(); ++i) {
         const ScanEntry& e = mColliderScan[i];
         if (e.transform->version() == e.version) continue;
         ColliderProxy& p = *mColliders[i];
         if (p.dirty) continue;  // rebuilt at the flush anyway
-        // Moving a collider changes no dynamic body's proxies, so one list serves the whole scan.
-        if (!gathered) {
-            gathered = true;
-            mWakeListReady = GatherWakeList();
-        }
         ColliderMoved(p);
     }
-    mWakeListReady = false;
+    mWakeScan = WakeScan::Tree;
 }
 
 void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {
@@ -825,8 +861,9 @@ void World2D::NoteGameMove(BodyProxy& bp, const Pose2& now) {
     // both) is the game's and teleports the body at the next step; what it left alone is still the
     // body's own, so an object turned to face its flight keeps flying from where it truly is. `shown` is
     // the pose as read back from the transform, so an untouched part compares equal exactly.
-    if (now.position != bp.shown.position) bp.gamePosition = true;
-    if (now.angle != bp.shown.angle) bp.gameAngle = true;
+    const Pose2& shown = ShownPose(bp);
+    if (now.position != shown.position) bp.gamePosition = true;
+    if (now.angle != shown.angle) bp.gameAngle = true;
 }
 
 void World2D::Resolve(BodyProxy& bp, bool beforeStep) {
@@ -874,7 +911,7 @@ void World2D::ShowInterpolated(float alpha) {
             if (unwritten) Place(*bp, bp->synced);
             continue;
         }
-        Pose2 now = bp->shown;
+        Pose2 now = bp->gamePosition || bp->gameAngle ? ShownPose(*bp) : Pose2{};
         if (bp->transform->version() != mBodyScan[bp->index].version) {
             // Moved by game code from its true pose: shown there until the next step teleports it.
             if (!bp->showing) {
@@ -894,7 +931,7 @@ void World2D::ShowInterpolated(float alpha) {
         Pose2 show{bp->gamePosition ? now.position : from.position + (to.position - from.position) * alpha,
                    bp->gameAngle ? now.angle : from.angle + WrapPi(to.angle - from.angle) * alpha};
         Place(*bp, show);
-        bp->shown = PoseOf(*bp->transform);
+        StampShown(*bp);
         bp->showing = moving || bp->gamePosition || bp->gameAngle;
     }
 }

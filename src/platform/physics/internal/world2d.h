@@ -49,6 +49,17 @@ struct BodyProxy {
     bool unwritten = false;
     Pose2 previous;
     Pose2 shown;
+    // `shown` is read back from the transform only when asked for (ShownPose): until then the transform's
+    // placement right after it was shown is kept, from which the same read-back follows exactly.
+    bool shownPending = false;
+    struct ShownStamp {
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+        bool hasParent = false;
+        Matrix4x4 parentWorld;
+        Quaternion parentRotation;
+    } shownStamp;
     std::vector<ColliderProxy*> colliders;
     // MovePosition / MoveRotation for the next step.
     bool moveQueued = false;
@@ -224,6 +235,9 @@ private:
     void FlyFree(float dt);
     void Place(BodyProxy& bp, Pose2 pose);
     void NoteGameMove(BodyProxy& bp, const Pose2& now);
+    // Keeps what the transform holds right after a body was shown, for ShownPose.
+    static void StampShown(BodyProxy& bp);
+    static const Pose2& ShownPose(BodyProxy& bp);
     // Puts what game code changed into the body and the true pose into the transform.
     void Resolve(BodyProxy& bp, bool beforeStep = false);
     void CollectContacts();
@@ -253,8 +267,12 @@ private:
         b2Body* body;
         int proxyId;
     };
+    // While SyncTransforms runs, WakeOverlapping tests the listed dynamic proxies (gathered at its first
+    // call) instead of querying the tree, unless there are more than kMostWakeListed.
+    enum class WakeScan { Tree, Pending, Listed };
+    static constexpr size_t kMostWakeListed = 48;
     std::vector<WakeEntry> mWakeList;
-    bool mWakeListReady = false;  // while moved colliders are scanned: WakeOverlapping tests mWakeList
+    WakeScan mWakeScan = WakeScan::Tree;
     bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
