@@ -657,9 +657,11 @@ void World2D::WakeOverlapping(const ColliderProxy& p) {
         for (b2Fixture* f : p.fixtures) {
             b2AABB box;
             f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
-            for (const WakeEntry& e : mWakeList)
-                if (e.body != body && b2TestOverlap(broadPhase.GetFatAABB(e.proxyId), box))
-                    e.body->SetAwake(true);
+            if (mWakeBoxesFixed && !b2TestOverlap(mWakeBounds, box)) continue;  // clear of them all
+            for (const WakeEntry& e : mWakeList) {
+                const b2AABB& fat = mWakeBoxesFixed ? e.box : broadPhase.GetFatAABB(e.proxyId);
+                if (e.body != body && b2TestOverlap(fat, box)) e.body->SetAwake(true);
+            }
         }
         return;
     }
@@ -730,6 +732,9 @@ bool World2D::GatherWakeList() {
     // Colliders moving by themselves query for the dynamic bodies they may have reached; with only a few
     // such bodies in the world, testing each of their proxies is cheaper than a walk down the tree.
     mWakeList.clear();
+    const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+    mWakeBounds.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+    mWakeBounds.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
     for (BodyProxy* bp : mBodies) {
         b2Body* b = bp->body;
         if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
@@ -738,7 +743,9 @@ bool World2D::GatherWakeList() {
             const int32 count = f->*FixtureProxies::kCount;
             for (int32 k = 0; k < count; ++k) {
                 if (mWakeList.size() >= kMostWakeListed) return false;
-                mWakeList.push_back({b, proxies[k].proxyId});
+                const int32 id = proxies[k].proxyId;
+                mWakeList.push_back({b, id, broadPhase.GetFatAABB(id)});
+                mWakeBounds.Combine(broadPhase.GetFatAABB(id));
             }
         }
     }
@@ -750,6 +757,19 @@ void World2D::SyncTransforms() {
     // (their boxes are read as they are at each test), so one list serves the whole scan.
     mWakeScan = WakeScan::Pending;
     SyncBodies(false);
+    // From here on only colliders without a body of their own move, so the dynamic proxies' boxes hold
+    // still and are copied once, with the box around them all.
+    if (mWakeScan == WakeScan::Listed) {
+        // The same bodies as listed for SyncBodies: only their boxes are read again.
+        const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+        mWakeBounds.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+        mWakeBounds.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+        for (WakeEntry& e : mWakeList) {
+            e.box = broadPhase.GetFatAABB(e.proxyId);
+            mWakeBounds.Combine(e.box);
+        }
+    }
+    mWakeBoxesFixed = true;
     for (uint32_t i = 0; i < mColliderScan.size(); ++i) {
         const ScanEntry& e = mColliderScan[i];
         if (e.transform->version() == e.version) continue;
@@ -758,6 +778,7 @@ void World2D::SyncTransforms() {
         ColliderMoved(p);
     }
     mWakeScan = WakeScan::Tree;
+    mWakeBoxesFixed = false;
 }
 
 void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {

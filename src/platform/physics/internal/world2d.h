@@ -6,6 +6,8 @@
 // (or a change made from inside a contact callback) cost one rebuild and never touch a locked world.
 #pragma once
 
+#include <box2d/b2_collision.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -266,6 +268,7 @@ private:
     struct WakeEntry {
         b2Body* body;
         int proxyId;
+        b2AABB box;  // its fat box when gathered
     };
     // While SyncTransforms runs, WakeOverlapping tests the listed dynamic proxies (gathered at its first
     // call) instead of querying the tree, unless there are more than kMostWakeListed.
@@ -273,6 +276,10 @@ private:
     static constexpr size_t kMostWakeListed = 48;
     std::vector<WakeEntry> mWakeList;
     WakeScan mWakeScan = WakeScan::Tree;
+    // The listed boxes stay as gathered (only static bodies move meanwhile): tested as copied, and first
+    // against mWakeBounds, the box around them all.
+    bool mWakeBoxesFixed = false;
+    b2AABB mWakeBounds;
     bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
