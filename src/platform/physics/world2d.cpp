@@ -846,7 +846,9 @@ void World2D::WriteBack(bool showNext) {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
-        if (b.GetType() == b2_staticBody && !bp.stale) continue;
+        // Only the step and free flight move a body without going through Teleport, which keeps `synced`
+        // up to date: a body in neither has nothing new to write.
+        if (!bp.stale && (b.GetType() == b2_staticBody || (!b.IsEnabled() && !bp.freeFlight))) continue;
         Pose2 now{V(b.GetPosition()), b.GetAngle()};
         if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
         bp.stale = false;
