@@ -83,6 +83,60 @@ struct FixtureProxies : b2Fixture {
     static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
 };
 
+// A body's transform and sweep, and the world's flag for a contact search at the next step, which Box2D
+// keeps private; named through an explicit instantiation, where the language allows naming them.
+template <class Tag, typename Tag::type Member>
+struct Reach {
+    friend typename Tag::type Get(Tag) { return Member; }
+};
+struct BodyTransform {
+    using type = b2Transform b2Body::*;
+    friend type Get(BodyTransform);
+};
+struct BodySweep {
+    using type = b2Sweep b2Body::*;
+    friend type Get(BodySweep);
+};
+struct WorldNewContacts {
+    using type = bool b2World::*;
+    friend type Get(WorldNewContacts);
+};
+template struct Reach<BodyTransform, &b2Body::m_xf>;
+template struct Reach<BodySweep, &b2Body::m_sweep>;
+template struct Reach<WorldNewContacts, &b2World::m_newContacts>;
+
+// Turns a body in place to `angle` as b2Body::SetTransform would, but without putting its shapes back in
+// the broad phase: b2Body::SetTransform shrinks each shape's box there to fit the still pose, so a body
+// turned after every step (an arrow facing its flight) is taken out of the tree and put back twice a step.
+// Only when every shape still fits its box in the tree; otherwise returns false and changes nothing.
+bool TurnInPlace(b2World& world, b2Body& body, float angle) {
+    b2Transform xf = body.GetTransform();
+    xf.q.Set(angle);
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+        for (int32 k = 0; k < f->*FixtureProxies::kCount; ++k) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, proxies[k].childIndex);
+            if (!broadPhase.GetFatAABB(proxies[k].proxyId).Contains(box)) return false;
+        }
+    }
+    // The same state b2Body::SetTransform leaves, the broad phase's boxes aside.
+    body.*Get(BodyTransform{}) = xf;
+    b2Sweep& sweep = body.*Get(BodySweep{});
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+        for (int32 k = 0; k < f->*FixtureProxies::kCount; ++k)
+            f->GetShape()->ComputeAABB(&proxies[k].aabb, xf, proxies[k].childIndex);
+    }
+    world.*Get(WorldNewContacts{}) = true;
+    return true;
+}
+
 template <class T>
 void SwapRemove(std::vector<T*>& list, uint32_t index) {
     list[index] = list.back();
@@ -345,7 +399,8 @@ void World2D::Teleport(BodyProxy& bp, Pose2 pose) {
     bool dynamic = b->GetType() == b2_dynamicBody;
     // Bodies resting on a moved platform, or in the way of its new place, must notice.
     if (!dynamic) WakeTouching(b);
-    b->SetTransform(B(pose.position), pose.angle);
+    if (B(pose.position) != b->GetPosition() || !TurnInPlace(*mWorld, *b, pose.angle))
+        b->SetTransform(B(pose.position), pose.angle);
     // What was moved is shown where it now is; what was not keeps its motion between the last poses.
     Pose2 now{V(b->GetPosition()), b->GetAngle()};
     if (now.position != bp.synced.position) bp.previous.position = now.position;
