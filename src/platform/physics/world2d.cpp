@@ -110,6 +110,7 @@ template struct Reach<WorldNewContacts, &b2World::m_newContacts>;
 // turned after every step (an arrow facing its flight) is taken out of the tree and put back twice a step.
 // Only when every shape still fits its box in the tree; otherwise returns false and changes nothing.
 bool TurnInPlace(b2World& world, b2Body& body, float angle) {
+    if (world.IsLocked()) return false;  // left to b2Body::SetTransform, which refuses then
     b2Transform xf = body.GetTransform();
     xf.q.Set(angle);
     const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
