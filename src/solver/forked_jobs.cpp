@@ -47,7 +47,8 @@ bool WriteAll(int fd, const std::string& s) {
 }  // namespace
 
 std::vector<std::optional<std::string>> RunForked(int count, int parallel, JobSlots* slots,
-                                                  const std::function<std::string(int)>& job) {
+                                                  const std::function<std::string(int)>& job,
+                                                  unsigned timeoutSeconds) {
     std::vector<std::optional<std::string>> results(static_cast<size_t>(count));
     std::deque<Running> running;
     int next = 0;
@@ -71,6 +72,7 @@ std::vector<std::optional<std::string>> RunForked(int count, int parallel, JobSl
             const pid_t pid = fork();
             if (pid == 0) {
                 close(fds[0]);
+                if (timeoutSeconds > 0) alarm(timeoutSeconds);  // the default action ends the child
                 const std::string answer = job(next);
                 WriteAll(fds[1], answer);
                 close(fds[1]);

@@ -31,8 +31,10 @@ private:
 
 // Runs job(0..count-1), each in its own forked child, at most `parallel` at a time (and, with slots,
 // only while a slot is free). Returns what each job returned, in job order; nullopt for a child that
-// died without answering.
+// died without answering, or that ran past timeoutSeconds (0: no limit), so a stuck game cannot hang
+// the search.
 std::vector<std::optional<std::string>> RunForked(int count, int parallel, JobSlots* slots,
-                                                  const std::function<std::string(int)>& job);
+                                                  const std::function<std::string(int)>& job,
+                                                  unsigned timeoutSeconds = 0);
 
 }  // namespace vantrel::solver

@@ -31,6 +31,11 @@ constexpr int kShotFrames = 3;
 constexpr int kScoutFrames = 360;
 constexpr int kDelayStep = 15;
 constexpr int kMaxDelay = 180;
+// Still things on a level where something else moves wait less: only for a turning block to pass.
+constexpr int kMaxStillDelay = 90;
+// The longest a played shot, a look ahead or a state's expansion may take before it is given up.
+constexpr unsigned kShotSeconds = 60;
+constexpr unsigned kExpandSeconds = 900;
 // Shots without an arrow (a spot, a power-up) allowed in one sequence.
 constexpr int kMaxActionShots = 3;
 
@@ -111,39 +116,43 @@ struct Lookahead {
 Lookahead Scout(Playthrough& p, const std::vector<AimPoint>& points) {
     // The colliders are named by their place in the scene's list, the same in the copy as here.
     const std::vector<vt::Collider2D*> colliders = vt::FindObjectsOfType<vt::Collider2D>();
-    auto answers = RunForked(1, 1, nullptr, [&](int) {
-        std::vector<const vt::Transform*> parts;
-        for (const AimPoint& a : points) parts.push_back(p.Part(a.path));
-        std::vector<std::pair<vt::Vector3, vt::Quaternion>> start;
-        for (vt::Collider2D* c : colliders)
-            start.emplace_back(c->transform().position(), c->transform().rotation());
-        std::vector<bool> moved(colliders.size(), false);
-        std::vector<std::vector<vt::Vector3>> seen(points.size());
-        for (int f = 0; f <= kScoutFrames; ++f) {
-            for (size_t i = 0; i < points.size(); ++i)
-                seen[i].push_back(parts[i] ? parts[i]->position() : points[i].position);
-            if (f % 10 == 0)
-                for (size_t i = 0; i < colliders.size(); ++i) {
-                    const vt::Transform& t = colliders[i]->transform();
-                    const vt::Quaternion r = t.rotation();
-                    const vt::Quaternion& r0 = start[i].second;
-                    const float turn = std::fabs(r.x - r0.x) + std::fabs(r.y - r0.y) + std::fabs(r.z - r0.z) +
-                                       std::fabs(r.w - r0.w);
-                    if ((t.position() - start[i].first).Magnitude() > 0.02f || turn > 1e-3f) moved[i] = true;
-                }
-            p.engine().Step(kFrame);
-        }
-        Json tracks = Json::array();
-        for (const auto& track : seen) {
-            Json t = Json::array();
-            for (const vt::Vector3& v : track) t.push_back({v.x, v.y});
-            tracks.push_back(t);
-        }
-        Json movers = Json::array();
-        for (size_t i = 0; i < moved.size(); ++i)
-            if (moved[i]) movers.push_back(i);
-        return Json{{"tracks", tracks}, {"movers", movers}}.dump();
-    });
+    auto answers = RunForked(
+        1, 1, nullptr,
+        [&](int) {
+            std::vector<const vt::Transform*> parts;
+            for (const AimPoint& a : points) parts.push_back(p.Part(a.path));
+            std::vector<std::pair<vt::Vector3, vt::Quaternion>> start;
+            for (vt::Collider2D* c : colliders)
+                start.emplace_back(c->transform().position(), c->transform().rotation());
+            std::vector<bool> moved(colliders.size(), false);
+            std::vector<std::vector<vt::Vector3>> seen(points.size());
+            for (int f = 0; f <= kScoutFrames; ++f) {
+                for (size_t i = 0; i < points.size(); ++i)
+                    seen[i].push_back(parts[i] ? parts[i]->position() : points[i].position);
+                if (f % 10 == 0)
+                    for (size_t i = 0; i < colliders.size(); ++i) {
+                        const vt::Transform& t = colliders[i]->transform();
+                        const vt::Quaternion r = t.rotation();
+                        const vt::Quaternion& r0 = start[i].second;
+                        const float turn = std::fabs(r.x - r0.x) + std::fabs(r.y - r0.y) +
+                                           std::fabs(r.z - r0.z) + std::fabs(r.w - r0.w);
+                        if ((t.position() - start[i].first).Magnitude() > 0.02f || turn > 1e-3f)
+                            moved[i] = true;
+                    }
+                p.engine().Step(kFrame);
+            }
+            Json tracks = Json::array();
+            for (const auto& track : seen) {
+                Json t = Json::array();
+                for (const vt::Vector3& v : track) t.push_back({v.x, v.y});
+                tracks.push_back(t);
+            }
+            Json movers = Json::array();
+            for (size_t i = 0; i < moved.size(); ++i)
+                if (moved[i]) movers.push_back(i);
+            return Json{{"tracks", tracks}, {"movers", movers}}.dump();
+        },
+        kShotSeconds);
     Lookahead out;
     out.tracks.resize(points.size());
     if (!answers[0]) return out;
@@ -205,7 +214,8 @@ std::vector<Shot> Candidates(Playthrough& p, const Solution& prefix, bool grid) 
             if (track.empty()) return points[i].position;
             return track[static_cast<size_t>(std::clamp(frame, 0, static_cast<int>(track.size()) - 1))];
         };
-        for (int delay = 0; delay <= (moving || worldMoves ? kMaxDelay : 0); delay += kDelayStep)
+        const int maxDelay = moving ? kMaxDelay : worldMoves ? kMaxStillDelay : 0;
+        for (int delay = 0; delay <= maxDelay; delay += kDelayStep)
             for (bool high : {false, true}) {
                 // A moving thing is aimed at where it will be when the arrow gets there: of the arrival
                 // frames ahead, the one whose arc takes just that long from the release.
@@ -281,22 +291,25 @@ bool Better(const State& a, const State& b) {
 // Plays every candidate from the state reached by `prefix` (in a child of the level's start), each in a
 // child of that state. Returns the candidates with their outcomes.
 std::vector<State> Expand(Playthrough& p, const Solution& prefix, bool grid, JobSlots& slots) {
-    auto answer = RunForked(1, 1, nullptr, [&](int) {
-        for (const Shot& s : prefix) p.Play(s);
-        const std::vector<Shot> candidates = Candidates(p, prefix, grid);
-        const auto outcomes =
-            RunForked(static_cast<int>(candidates.size()), slots.slots(), &slots, [&](int i) {
-                p.Play(candidates[static_cast<size_t>(i)]);
-                return OutcomeJson(p).dump();
-            });
-        Json list = Json::array();
-        for (size_t i = 0; i < candidates.size(); ++i) {
-            if (!outcomes[i]) continue;
-            list.push_back(
-                {{"shot", ToJson(candidates[i])}, {"outcome", Json::parse(*outcomes[i], nullptr, false)}});
-        }
-        return list.dump();
-    });
+    auto answer = RunForked(
+        1, 1, nullptr,
+        [&](int) {
+            for (const Shot& s : prefix) p.Play(s);
+            const std::vector<Shot> candidates = Candidates(p, prefix, grid);
+            const auto outcomes =
+                RunForked(static_cast<int>(candidates.size()), slots.slots(), &slots, [&](int i) {
+                    p.Play(candidates[static_cast<size_t>(i)]);
+                    return OutcomeJson(p).dump();
+                });
+            Json list = Json::array();
+            for (size_t i = 0; i < candidates.size(); ++i) {
+                if (!outcomes[i]) continue;
+                list.push_back({{"shot", ToJson(candidates[i])},
+                                {"outcome", Json::parse(*outcomes[i], nullptr, false)}});
+            }
+            return list.dump();
+        },
+        kExpandSeconds);
     std::vector<State> out;
     if (!answer[0]) return out;
     const Json list = Json::parse(*answer[0], nullptr, false);
