@@ -264,13 +264,14 @@ std::vector<std::string> Playthrough::BowSpots() const {
 }
 
 bool Playthrough::offersHammer() const {
-    return levels().pLevelData()._ShowHammerButtonPressTutorial && vt::Prefs::GetInt("Hammer", 0) > 0 &&
-           ShownItem("BtnHammer");
+    TutorialManager* lessons = game().m_TutorialManager.get();
+    return lessons && lessons->IsPlayingTutorial(TutorialManager::kHammerButton) &&
+           vt::Prefs::GetInt("Hammer", 0) > 0 && ShownItem("BtnHammer");
 }
 
 bool Playthrough::offersLongShot() const {
-    return levels().pLevelData()._ShowLongTrajectoryTutorial &&
-           !TutorialManager::IsTutorialCompleted("LongTrajectoryArrow") &&
+    TutorialManager* lessons = game().m_TutorialManager.get();
+    return lessons && lessons->IsPlayingTutorial(TutorialManager::kLongTrajectoryButton) &&
            ShownItem("BtnLongTrajectoryArrow");
 }
 
@@ -298,8 +299,8 @@ std::string Playthrough::Mechanics() const {
     has(static_cast<RandomDestroyPowerup*>(nullptr), "burst-star pick-up");
     has(static_cast<MovingHammerPowerup*>(nullptr), "loose hammer");
     has(static_cast<BowPositionUpdater*>(nullptr), "bow spots");
-    if (levels().pLevelData()._ShowHammerButtonPressTutorial) words.push_back("hammer lesson");
-    if (levels().pLevelData()._ShowLongTrajectoryTutorial) words.push_back("long-shot lesson");
+    if (offersHammer()) words.push_back("hammer lesson");
+    if (offersLongShot()) words.push_back("long-shot lesson");
     if (words.empty()) words.push_back("dots and blocks");
     std::string out;
     for (size_t i = 0; i < words.size(); ++i) out += (i ? ", " : "") + words[i];

@@ -177,20 +177,15 @@ void AddUnique(std::vector<Shot>& shots, const Shot& shot) {
     if (std::none_of(shots.begin(), shots.end(), same)) shots.push_back(s);
 }
 
-std::vector<Shot> Candidates(Playthrough& p, const Solution& prefix, bool grid) {
+std::vector<Shot> Candidates(Playthrough& p, const Solution& prefix, bool grid, bool powerUps) {
     std::vector<Shot> out;
-    // A lesson that hands over a power-up holds the bow until its button is used: that is the only move.
-    if (p.offersLongShot()) {
+    // A lesson that hands over a power-up: using it is a move of its own, beside the arrows.
+    if (powerUps && p.offersLongShot())
         out.push_back({{{Action::Kind::TapHud, "BtnLongTrajectoryArrow"}}, false, 0, 0, 0});
-        return out;
-    }
-    const std::vector<std::string> standing = p.StandingTargets();
-    if (p.offersHammer()) {
-        for (const std::string& t : standing)
+    if (powerUps && p.offersHammer())
+        for (const std::string& t : p.StandingTargets())
             out.push_back(
                 {{{Action::Kind::TapHud, "BtnHammer"}, {Action::Kind::PressWorld, t}}, false, 0, 0, 0});
-        return out;
-    }
     const int actionShots =
         static_cast<int>(std::count_if(prefix.begin(), prefix.end(), [](const Shot& s) { return !s.fires; }));
     if (actionShots < kMaxActionShots && (prefix.empty() || prefix.back().fires))
@@ -290,12 +285,12 @@ bool Better(const State& a, const State& b) {
 
 // Plays every candidate from the state reached by `prefix` (in a child of the level's start), each in a
 // child of that state. Returns the candidates with their outcomes.
-std::vector<State> Expand(Playthrough& p, const Solution& prefix, bool grid, JobSlots& slots) {
+std::vector<State> Expand(Playthrough& p, const Solution& prefix, bool grid, bool powerUps, JobSlots& slots) {
     auto answer = RunForked(
         1, 1, nullptr,
         [&](int) {
             for (const Shot& s : prefix) p.Play(s);
-            const std::vector<Shot> candidates = Candidates(p, prefix, grid);
+            const std::vector<Shot> candidates = Candidates(p, prefix, grid, powerUps);
             const auto outcomes =
                 RunForked(static_cast<int>(candidates.size()), slots.slots(), &slots, [&](int i) {
                     p.Play(candidates[static_cast<size_t>(i)]);
@@ -327,14 +322,14 @@ std::vector<State> Expand(Playthrough& p, const Solution& prefix, bool grid, Job
 
 // One beam search from the level's start. `best` holds the fewest-arrow win so far (arrows 0: none) and
 // is improved in place.
-void Beam(Playthrough& p, int budget, bool grid, int width, int& evaluations, int maxEvaluations,
-          JobSlots& slots, State& best, bool& haveBest) {
+void Beam(Playthrough& p, int budget, bool grid, bool powerUps, int width, int& evaluations,
+          int maxEvaluations, JobSlots& slots, State& best, bool& haveBest) {
     std::vector<State> beam{State{}};
     const int maxDepth = budget + kMaxActionShots;
     for (int depth = 0; depth < maxDepth && !beam.empty() && evaluations < maxEvaluations; ++depth) {
         std::vector<State> children;
         for (const State& s : beam) {
-            auto more = Expand(p, s.shots, grid, slots);
+            auto more = Expand(p, s.shots, grid, powerUps, slots);
             evaluations += static_cast<int>(more.size());
             for (State& c : more) children.push_back(std::move(c));
         }
@@ -420,12 +415,17 @@ LevelResult SolveLevel(Playthrough& p, int levelIndex, const SearchOptions& opti
         State best;
         bool haveBest = false;
         // First the aimed shots alone, which win most levels quickly; then with the grid, for banks and
-        // fans, looking only for wins with fewer arrows than the first pass found.
-        Beam(p, r.budget, false, options.beamWidth, r.evaluations, options.maxEvaluations, slots, best,
+        // fans, looking only for wins with fewer arrows than the first pass found. A lesson's free power-up
+        // comes once, so the level's par is what arrows and its own actions do on every attempt; the
+        // power-up is used only when nothing else wins.
+        Beam(p, r.budget, false, false, options.beamWidth, r.evaluations, options.maxEvaluations, slots, best,
              haveBest);
         if (!haveBest || best.outcome.arrowsUsed > 1)
-            Beam(p, r.budget, true, options.beamWidth, r.evaluations, options.maxEvaluations, slots, best,
-                 haveBest);
+            Beam(p, r.budget, true, false, options.beamWidth, r.evaluations, options.maxEvaluations, slots,
+                 best, haveBest);
+        if (!haveBest && (p.offersHammer() || p.offersLongShot()))
+            Beam(p, r.budget, true, true, options.beamWidth, r.evaluations, options.maxEvaluations, slots,
+                 best, haveBest);
         r.solved = haveBest;
         if (haveBest) {
             r.arrows = best.outcome.arrowsUsed;
