@@ -83,6 +83,12 @@ bool Playthrough::Begin(int levelIndex, std::string& error) {
         return false;
     }
     mLevelIndex = levelIndex;
+    // A level in play is left for the main menu first, as the player would.
+    if (!UIManager::Instance->_UIMainMenu->_Visible) {
+        DismissDialogs();
+        game().GoToMainMenu();
+        Step(3);
+    }
     vt::Random::InitState(kLevelSeed);
     levels().m_StartLevelIndex = levelIndex;
     game().mLevelFailCount = 0;
