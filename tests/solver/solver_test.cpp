@@ -111,6 +111,10 @@ TEST_F(Solver, FindsAWinOfAPlainLevelThatReplaysThroughThePointerTheSameEachTime
     int arrows = 0;
     ASSERT_TRUE(Replays(kOpen, r.shots, arrows));
     EXPECT_EQ(arrows, r.arrows);
+    // Again in the same game, started over from the level just won: the count starts afresh.
+    std::string error;
+    EXPECT_TRUE(Replay(*mPlay, kOpen, r.shots, arrows, error)) << error;
+    EXPECT_EQ(arrows, r.arrows);
     // The same seed and the same start give the same search.
     Open();
     const LevelResult again = Solve(kOpen);
