@@ -105,6 +105,37 @@ bool ArcThrough(vt::Vector3 bow, vt::Vector3 to, bool high, const std::set<const
     return false;
 }
 
+// The one arc from the bow through both points, when the bow can shoot it clear of still blocks: one
+// arrow for two targets (or a pick-up and a target).
+bool ArcThroughBoth(vt::Vector3 bow, vt::Vector3 p1, vt::Vector3 p2,
+                    const std::set<const vt::Collider2D*>& movers, Aim& out) {
+    float pull = 0.8f, angle = 0, v = 0, ox = 0, oy = 0;
+    for (int i = 0; i < 4; ++i) {
+        // y = A x - B x^2 from the arrow's start, through both points: two linear equations in A and B.
+        const float c0 = std::cos(angle * vt::Mathf::Deg2Rad), s0 = std::sin(angle * vt::Mathf::Deg2Rad);
+        ox = bow.x + c0 * (0.7f - pull);
+        oy = bow.y + s0 * (0.7f - pull);
+        const float x1 = p1.x - ox, y1 = p1.y - oy, x2 = p2.x - ox, y2 = p2.y - oy;
+        const float det = x1 * x2 * x2 - x2 * x1 * x1;
+        if (x1 <= 0.2f || x2 <= 0.2f || std::fabs(det) < 1e-4f) return false;
+        const float A = (y1 * x2 * x2 - y2 * x1 * x1) / det;
+        const float B = (y1 * x2 - y2 * x1) / det;
+        if (B <= 0) return false;
+        const float theta = std::atan(A), c = std::cos(theta);
+        v = std::sqrt(kGravity / (2 * B * c * c));
+        angle = theta * vt::Mathf::Rad2Deg;
+        pull = v / kFullSpeed;
+        if (pull > 1.0f || pull < 0.15f) return false;
+    }
+    const float a = angle * vt::Mathf::Deg2Rad;
+    const float far = std::max(p1.x, p2.x) - ox;
+    const float flight = far / (v * std::cos(a));
+    if (!Clear(ox, oy, v * std::cos(a), v * std::sin(a), std::max(0.0f, flight - 0.05f), movers))
+        return false;
+    out = {angle, pull, flight};
+    return true;
+}
+
 // What a state does when nothing is shot, watched in a copy of it: where each aim point is, frame by
 // frame, and which solid colliders move (a turning cross, a sliding block).
 struct Lookahead {
@@ -236,6 +267,21 @@ std::vector<Shot> Candidates(Playthrough& p, const Solution& prefix, bool grid, 
                 if (found) AddUnique(out, {{}, true, aim.angle, aim.pull, delay});
             }
     }
+    // Through two still things at once.
+    for (size_t i = 0; i < points.size(); ++i)
+        for (size_t j = i + 1; j < points.size(); ++j) {
+            const auto still = [&](size_t k) {
+                for (const vt::Vector3& v : ahead.tracks[k])
+                    if ((v - points[k].position).Magnitude() > 0.05f) return false;
+                return true;
+            };
+            Aim aim;
+            if (!still(i) || !still(j) ||
+                !ArcThroughBoth(bow, points[i].position, points[j].position, ahead.movers, aim))
+                continue;
+            for (int delay = 0; delay <= (worldMoves ? kMaxStillDelay : 0); delay += kDelayStep)
+                AddUnique(out, {{}, true, aim.angle, aim.pull, delay});
+        }
     if (grid)
         for (int angle = -20; angle <= 80; angle += 10)
             for (float pull : {0.6f, 0.8f, 1.0f})

@@ -6,11 +6,11 @@
 //
 // Candidates at a state: for every standing target and everything else an arrow can set off (a prism, a
 // pick-up), the low and the high arc through it, computed on the flight curve and checked clear of
-// blocks; on a moving level also for release delays, aimed where the thing will be when the arrow gets
-// there (seen by stepping a copy of the state ahead); then, on the second pass, a coarse grid of angles
-// and pulls for banks and fans; and the level's own actions (moving the bow to a spot; a lesson's free
-// power-up, only when nothing else wins, as it is given once). States are ranked by targets left, then
-// arrows used.
+// blocks, and the one arc through any two still ones; on a moving level also for release delays, aimed where
+// the thing will be when the arrow gets there (seen by stepping a copy of the state ahead); then, on the
+// second pass, a coarse grid of angles and pulls for banks and fans; and the level's own actions (moving the
+// bow to a spot; a lesson's free power-up, only when nothing else wins, as it is given once). States are
+// ranked by targets left, then arrows used.
 #pragma once
 
 #include <functional>
