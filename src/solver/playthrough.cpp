@@ -248,13 +248,14 @@ std::vector<AimPoint> Playthrough::AimPoints() const {
     for (vt::Collider2D* c : vt::FindObjectsOfType<vt::Collider2D>()) {
         vt::GameObject* go = c->gameObject();
         if (!c->isTrigger() || !go->activeInHierarchy() || go->GetComponent<Target>() ||
-            go->GetComponent<NonShootingItem>() || go->GetComponent<BowPositionUpdater>() ||
-            go->GetComponent<Arrow>() || go->name.find("Arrow") == 0)
+            go->GetComponent<NonShootingItem>() || go->GetComponent<BowPositionUpdater>())
             continue;
-        bool underTarget = false;
-        for (vt::Transform* p = go->transform().parent(); p && !underTarget; p = p->parent())
-            if (auto* t = p->gameObject()->GetComponent<Target>()) underTarget = true, (void)t;
-        if (!underTarget) add(go->transform(), false);
+        // Not a part of a target (its halves) or of an arrow.
+        bool part = false;
+        for (vt::Transform* p = &go->transform(); p && !part; p = p->parent())
+            part = p->gameObject()->GetComponent<Arrow>() ||
+                   (p != &go->transform() && p->gameObject()->GetComponent<Target>());
+        if (!part) add(go->transform(), false);
     }
     return out;
 }
