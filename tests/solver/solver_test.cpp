@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 
+#include "game_content.h"
 #include "platform/engine.h"
 #include "solve_run.h"
 #include "solver/playthrough.h"
@@ -206,4 +207,27 @@ TEST(SolverStore, ShotsRoundTripAndFaultsNameTheFileAndPath) {
         EXPECT_NE(error.find(b.error), std::string::npos) << error;
     }
     std::filesystem::remove_all(dir);
+}
+
+// A shot of taps alone: the hammer lesson's free hammer, tapped on the HUD and pressed on a dot, bursts
+// it without an arrow.
+TEST(SolverActions, TheLessonsHammerIsUsedByTapsAlone) {
+    vt::Engine engine;
+    std::string error;
+    ASSERT_TRUE(OpenGameForSolving(engine, std::string(VANTREL_SOURCE_DIR) + "/content", error)) << error;
+    int index = -1;
+    for (size_t i = 0; i < LevelTable().size(); ++i)
+        for (const auto& o : LevelTable()[i]._ObstacleData)
+            if (o._ObstacleTemplate && o._ObstacleTemplate->name == "Level_20") index = static_cast<int>(i);
+    ASSERT_GE(index, 0);
+    Playthrough play(engine);
+    ASSERT_TRUE(play.Begin(index, error)) << error;
+    ASSERT_TRUE(play.offersHammer());
+    const auto standing = play.StandingTargets();
+    ASSERT_FALSE(standing.empty());
+    play.Play(
+        {{{Action::Kind::TapHud, "BtnHammer"}, {Action::Kind::PressWorld, standing[0]}}, false, 0, 0, 0});
+    EXPECT_EQ(play.targetsLeft(), static_cast<int>(standing.size()) - 1);
+    EXPECT_EQ(play.arrowsUsed(), 0);
+    EXPECT_FALSE(play.offersHammer()) << "the free hammer is spent";
 }
