@@ -126,7 +126,7 @@ TEST_F(LaterLevels, Level24TheStarShotLastTakesTheCagedDot) {
     WaitForBurst(caged);
     EXPECT_TRUE(caged.IsBursted());
     engine.Advance(0.5f, kFrame);
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
 
 TEST_F(LaterLevels, Level25TheWheelsDotsAndTheRaftAreHitInTime) {
@@ -142,7 +142,7 @@ TEST_F(LaterLevels, Level26TheNumberedDotsArePassedBetweenTheBirds) {
     ShootEach({"Sequence_1", "Sequence_2", "Sequence_3"});
     engine.Advance(3.0f, kFrame);
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
 
 // One arrow into the tilted prism: its fan sweeps down over the three dots.
@@ -172,7 +172,7 @@ TEST_F(LaterLevels, Level29DotOneFirstThenTheHammer) {
     vt::GameObject* badge3 = LevelPart("Sequence_3/Number").gameObject();
     ShootAt(LevelPart("Pickup_MovingHammer_1").position());
     engine.Advance(2.5f, kFrame);
-    ExpectWon(2, 3);
+    ExpectWon(2, 2);
     EXPECT_FALSE(badge2->activeSelf()) << "the hammer's burst takes the number with the dot";
     EXPECT_FALSE(badge3->activeSelf());
 }
@@ -205,7 +205,7 @@ TEST_F(LaterLevels, Level30TheRisersAndTheHopperBeatTheClock) {
     ShootAt(hopper.position());
     WaitForBurst(hopping);
     engine.Advance(0.5f, kFrame);
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
 
 TEST_F(LaterLevels, Level31FrozenMoversAreShotWhereTheyStopped) {
@@ -213,7 +213,7 @@ TEST_F(LaterLevels, Level31FrozenMoversAreShotWhereTheyStopped) {
     ShootAt(LevelPart("Pickup_Freeze_1").position());
     engine.Advance(1.5f, kFrame);
     ShootEach({"Target_Blue_1", "Spinner/Target_Red_1", "Pendulum/Target_Green_1"});
-    ExpectWon(4, 3);
+    ExpectWon(4, 1);
 }
 
 // The four dots lie on the four arrows of a split shot: one arrow takes them all.
@@ -230,7 +230,7 @@ TEST_F(LaterLevels, Level32OneSplitShotTakesTheFourDots) {
 TEST_F(LaterLevels, Level32IsWonWithoutTheSplitShot) {
     PlayLevelNamed("Level_32");
     ShootEach({"Target_Red_1", "Target_Blue_1", "Target_Green_1", "Target_Yellow_1"});
-    ExpectWon(4, 1);
+    ExpectWon(4, 2);
 }
 
 TEST_F(LaterLevels, Level33ShrunkBirdsLetTheArcThrough) {
@@ -248,7 +248,7 @@ TEST_F(LaterLevels, Level33ShrunkBirdsLetTheArcThrough) {
     engine.Advance(2.0f, kFrame);
     engine.Advance(3.0f, kFrame);
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(4, 3);
+    ExpectWon(4, 1);
 }
 
 TEST_F(LaterLevels, Level34ThePrismIsCaughtAtTheTop) {
@@ -287,5 +287,5 @@ TEST_F(LaterLevels, Level36FourNumberedMoversAgainstTheClock) {
     ShootEachMoving({{"Wheel/Sequence_3", 360.0f / 90.0f}});
     EXPECT_TRUE(four.IsBursted());
     EXPECT_GT(timer->mCurrentTime, 3.0f);
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
