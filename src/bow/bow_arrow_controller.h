@@ -106,6 +106,9 @@ public:
     void AimAt(float thetaDegrees, float length);
     // The aim above the horizontal in the direction the bow shoots, in degrees.
     float aimElevation() const;
+    // +1 while the bow shoots to the right, -1 to the left (a left-handed level): the keys turn and pull
+    // relative to it, so a bow aimed to the left pulls with Right.
+    float Facing() const;
 
     // Read by tests and the HUD.
     vt::GameObject* loadedArrow() const { return mArrow.get(); }
@@ -123,9 +126,6 @@ private:
     void AimStep();
     void KeyAimStep();
     void Shoot();
-    // +1 while the bow shoots to the right, -1 to the left: the keys turn and pull relative to it, so a bow
-    // aimed to the left pulls with Right.
-    float Facing() const;
     void ApplyDragBox();
     vt::Vector3 PointerWorld() const;
     bool ShowTrajectory() const;

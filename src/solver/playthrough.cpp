@@ -162,7 +162,8 @@ void Playthrough::Play(const Shot& shot) {
         if (!bow()->loadedArrow()) Step(30);  // an action that moved the bow reloads its arrow
         const vt::Vector3 b = bowPosition();
         const vt::Vector3 to = PullPoint(shot.angle, shot.pull);
-        PressAt({b.x - 0.5f, b.y, 0});
+        // The press lands on the side the pull goes to, behind the bow.
+        PressAt({b.x - 0.5f * bow()->Facing(), b.y, 0});
         DragTo(to);
         ReleaseAt(to);
     }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/level_mirror.h"
 #include "game_content.h"
 #include "platform/engine.h"
 #include "solve_run.h"
@@ -17,14 +18,26 @@
 using namespace vantrel;
 using namespace vantrel::solver;
 
-TEST(StoredSolutions, EveryLevelOfTheTableIsWonByItsStoredShots) {
+namespace {
+
+// A fresh game as the solver opens it, laid out for the left hand when asked.
+std::unique_ptr<vt::Engine> FreshGame(const std::filesystem::path& content, bool leftHanded,
+                                      std::string& error) {
+    auto engine = std::make_unique<vt::Engine>();
+    if (!OpenGameForSolving(*engine, content, error)) return nullptr;
+    LeftHanded::Set(leftHanded);
+    return engine;
+}
+
+// Replays every level's stored shots (mirrored in a mirrored game), each level in a fresh game.
+void ReplayEveryLevel(bool leftHanded) {
     const std::filesystem::path content = std::string(VANTREL_SOURCE_DIR) + "/content";
     std::vector<StoredSolution> stored;
     std::string error;
     ASSERT_TRUE(LoadSolutions(content / "solutions.json", stored, error)) << error;
 
-    auto engine = std::make_unique<vt::Engine>();
-    ASSERT_TRUE(OpenGameForSolving(*engine, content, error)) << error;
+    auto engine = FreshGame(content, leftHanded, error);
+    ASSERT_TRUE(engine) << error;
     const size_t levels = LevelTable().size();
     for (size_t i = 0; i < levels; ++i) {
         std::string name;
@@ -39,15 +52,24 @@ TEST(StoredSolutions, EveryLevelOfTheTableIsWonByItsStoredShots) {
                           << ") has no stored shots: run vantrel --solve " << i + 1 << " --write";
             continue;
         }
-        // Each level in a fresh game, as the solver plays it.
         if (i > 0) {
             engine.reset();
-            engine = std::make_unique<vt::Engine>();
-            ASSERT_TRUE(OpenGameForSolving(*engine, content, error)) << error;
+            engine = FreshGame(content, leftHanded, error);
+            ASSERT_TRUE(engine) << error;
         }
+        Solution solution = shots->shots;
+        if (leftHanded)
+            for (Shot& shot : solution) shot = Mirrored(shot);
         Playthrough play(*engine);
         int arrows = 0;
-        EXPECT_TRUE(Replay(play, static_cast<int>(i), shots->shots, arrows, error)) << error;
+        EXPECT_TRUE(Replay(play, static_cast<int>(i), solution, arrows, error)) << error;
         EXPECT_EQ(arrows, shots->arrows) << "level " << i + 1;
     }
 }
+
+}  // namespace
+
+TEST(StoredSolutions, EveryLevelOfTheTableIsWonByItsStoredShots) { ReplayEveryLevel(false); }
+
+// Left-handed, every level is its mirror image: the same shots mirrored win it.
+TEST(StoredSolutions, EveryMirroredLevelIsWonByItsStoredShotsMirrored) { ReplayEveryLevel(true); }
