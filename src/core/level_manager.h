@@ -35,6 +35,8 @@ public:
 
     // Raised one frame step after a level was spawned, when its targets have registered.
     vt::Event<> OnLevelReady;
+    // Raised once, when the last level before the random replays is completed for the first time.
+    vt::Event<> OnAllLevelsFinished;
 
     // How often the pinch hint has been shown since the application started (not stored). The gesture
     // keeps the count, as it reads it; this is the same number.
