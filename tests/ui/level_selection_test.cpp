@@ -1,6 +1,7 @@
 // The level list in the real gameplay scene, through the pointer: it waits for the progress list, pages
 // stop at both ends, locked levels cannot be chosen, a win shows its best stars and score, and choosing a
 // level leaves the stored progress alone.
+#include <algorithm>
 #include <string>
 
 #include "core/level_info.h"
@@ -101,6 +102,8 @@ TEST_F(LevelSelection, WaitsForTheProgressListAndPagesStayInStep) {
 
 TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {
     const int count = LevelInfo::GetLevelCount();
+    ASSERT_GT(count, 15);
+    const int last = (count - 1) / 15 * 15;  // the first entry of the last page
     OpenList();
     EXPECT_EQ(Entries(), Range(0, 15));
     EXPECT_EQ(PageButton("BtnLeft"), State::DISABLED);
@@ -108,15 +111,19 @@ TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {
     Tap("BtnLeft");
     EXPECT_EQ(Entries(), Range(0, 15));
 
-    Tap("BtnRight");
-    EXPECT_EQ(Entries(), Range(15, count));
+    for (int first = 15; first <= last; first += 15) {
+        Tap("BtnRight");
+        EXPECT_EQ(Entries(), Range(first, std::min(first + 15, count)));
+    }
     EXPECT_EQ(PageButton("BtnRight"), State::DISABLED);
     EXPECT_EQ(PageButton("BtnLeft"), State::INTERACTIVE);
     Tap("BtnRight");
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), Range(last, count));
 
-    Tap("BtnLeft");
-    EXPECT_EQ(Entries(), Range(0, 15));
+    for (int first = last - 15; first >= 0; first -= 15) {
+        Tap("BtnLeft");
+        EXPECT_EQ(Entries(), Range(first, first + 15));
+    }
     EXPECT_EQ(PageButton("BtnLeft"), State::DISABLED);
 
     // A swipe to the left brings the next page, one to the right the previous; the wheel turns it too.
@@ -133,17 +140,18 @@ TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {
         vt::Input::InjectPointerUp({at.x + dx, at.y});
         engine.StepFrames(2, kFrame);
     };
+    const int second = std::min(30, count);
     swipe(-200);
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), Range(15, second));
     EXPECT_TRUE(screen()._Visible) << "a swipe that starts on an entry does not choose it";
-    swipe(-200);
-    EXPECT_EQ(Entries(), Range(15, count)) << "no page after the last";
     swipe(200);
     EXPECT_EQ(Entries(), Range(0, 15));
+    swipe(200);
+    EXPECT_EQ(Entries(), Range(0, 15)) << "no page before the first";
     vt::Input::InjectPointerMove(at);
     vt::Input::InjectScroll(-1);
     engine.StepFrames(2, kFrame);
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), Range(15, second));
     vt::Input::InjectScroll(1);
     engine.StepFrames(2, kFrame);
     EXPECT_EQ(Entries(), Range(0, 15));
