@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <deque>
 #include <string>
 #include <utility>
 #include <vector>
@@ -375,7 +374,7 @@ TEST_F(LastLevels, Level48TheStarBetweenTheBirdsOpensTheVault) {
 
 // The wall hides everything from where the bow stands: the high spot sees over it, the far spot under
 // the shelf.
-TEST_F(LastLevels, Level49ThreeSpotsForTheBow) {
+TEST_F(LastLevels, Level49TwoSpotsPastTheWall) {
     PlayLevelNamed("Level_49");
     MoveBowTo("Spot_High");
     ShootEach({"Target_Green_1", "Target_Yellow_1"});
