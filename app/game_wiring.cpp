@@ -261,6 +261,16 @@ void WireGame(const GameWiring& w) {
         UIManager* ui = Screens();
         if (ui && ui->_UILevelCompleteV2) ui->_UILevelCompleteV2->SetVisibility(true);
     });
+    // The last level's completion tells the player, over its complete screen, that the replays begin.
+    if (w.game->m_LevelManager)
+        w.game->m_LevelManager->OnAllLevelsFinished.Add([] {
+            UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
+            if (!dialog) return;
+            dialog->SetDescription(kAllLevelsFinishedMessage);
+            dialog->SetButtonVisibility(false, false, true);
+            dialog->OnOk = nullptr;
+            dialog->SetVisibility(true);
+        });
 
     // Leaving a level closes the reward-progress and score screens, and opens the menu it goes to.
     auto leaveLevel = [scoreBoard] {

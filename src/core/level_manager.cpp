@@ -151,8 +151,10 @@ std::string LevelManager::CreateLevelInfo() const {
 }
 
 void LevelManager::IncreaseLevelIndex() {
-    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevels())
+    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevels()) {
         vt::Prefs::SetInt(MAX_LEVEL_REACHED, 1);
+        OnAllLevelsFinished.Invoke();
+    }
     if (CheckForMaxLevels()) {
         mCurrentLevel = RandomReplayIndex();
         return;

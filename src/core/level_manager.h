@@ -38,6 +38,8 @@ public:
     // Raised as each level is built, before its objects spawn: whether it is played mirrored (left-handed
     // play), so the HUD can move its corner groups to match.
     vt::Event<bool> OnLevelMirror;
+    // Raised once, when the last level before the random replays is completed for the first time.
+    vt::Event<> OnAllLevelsFinished;
 
     // How often the pinch hint has been shown since the application started (not stored). The gesture
     // keeps the count, as it reads it; this is the same number.

@@ -340,17 +340,21 @@ TEST_F(LevelEditorTest, ASavedLevelWithEveryPlaceableObjectLoadsBackAsItWasEdite
     Type("TxtMessage", "Mind the bird.");
     const auto arrangement = Arrangement();
     const std::string next = std::to_string(LevelTable().size() + 1);  // a new level goes at the end
+    // Its file takes the first number no level uses, which need not be its place in the table.
+    const std::string stem = FieldNamed("TxtFileName").text();
+    ASSERT_EQ(stem.rfind("level_", 0), 0u) << stem;
+    const std::string templateName = "Level_" + stem.substr(6);
     Tap("BtnSave");
     const std::string status = editor().m_TxtStatus->text;
     EXPECT_NE(status.find("Saved level " + next), std::string::npos) << status;
 
     // The saved files read as the game reads them: the template spawns every object where it was placed.
-    const fs::path file = saveDir() / "templates" / "levels" / ("level_" + next + ".json");
+    const fs::path file = saveDir() / "templates" / "levels" / (stem + ".json");
     ASSERT_TRUE(fs::exists(file));
     vt::TemplateLibrary library;
     std::string error;
     ASSERT_TRUE(library.LoadFile(file, error)) << error;
-    vt::GameObject* level = library.Get("Level_" + next);
+    vt::GameObject* level = library.Get(templateName);
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->transform().childCount(), static_cast<int>(arrangement.size()));
     for (size_t i = 0; i < arrangement.size(); ++i) {
@@ -368,7 +372,7 @@ TEST_F(LevelEditorTest, ASavedLevelWithEveryPlaceableObjectLoadsBackAsItWasEdite
     EXPECT_EQ(record["_NumOfArrows"], 5);
     EXPECT_EQ(record["_LevelMessage"], "Mind the bird.");
     EXPECT_EQ(record["_LevelStarsData"][0]["_ArrowsUsed"], 2);
-    EXPECT_EQ(record["_ObstacleData"][0]["_ObstacleTemplate"]["template"], "Level_" + next);
+    EXPECT_EQ(record["_ObstacleData"][0]["_ObstacleTemplate"]["template"], templateName);
 
     // Reopened in a fresh editor, it is the same arrangement and record.
     ResetEditedLevel();
