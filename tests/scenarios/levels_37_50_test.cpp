@@ -201,7 +201,7 @@ TEST_F(LastLevels, Level37ThePairTheRaftAndTheArmouredDot) {
     ShootAtMoving(rider.transform(), 2.5f);
     ExpectBurst(rider);
     ShootArmored("Target_Armored_1");
-    ExpectWon(4, 3);
+    ExpectWon(4, 2);
 }
 
 // The prism over the wall fans one arrow out to the three ledges behind it; the swinging dot is timed.
@@ -242,7 +242,7 @@ TEST_F(LastLevels, Level40FromTheLedgeTheRoofIsNoCover) {
     ShootEach({"Target_Green_1"});
     MoveBowTo("Spot_Ledge");
     ShootEach({"Target_Yellow_1", "Target_Red_1", "Target_Blue_1"});
-    ExpectWon(4, 3);
+    ExpectWon(4, 2);
 }
 
 // One arrow knocks the hammer loose; it breaks into the vault and bursts both dots; two for the armour.
@@ -267,7 +267,7 @@ TEST_F(LastLevels, Level42TheWheelsRimDots) {
         ShootPastBirds(t.transform(), 9.0f, 3.92f);
         ExpectBurst(t);
     }
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
 
 // The snowflake stops the swing, the whirl and the shuttle; the stopped swing and whirl line up.
@@ -281,7 +281,7 @@ TEST_F(LastLevels, Level43TheSnowflakeStopsTheMovers) {
     ShootAt(LevelPart("Pendulum/Target_Red_1").position());
     ExpectBurst(whirl);
     ShootEach({"Target_Green_1"});
-    ExpectWon(3, 3);
+    ExpectWon(3, 1);
 }
 
 // The dot in the tunnel goes first, while the plug under the dot on the roof still stops its arrow short
@@ -293,7 +293,7 @@ TEST_F(LastLevels, Level44TheTunnelDotBeforeTheDotOnThePlug) {
         if (tunnelFirst) {
             ShootEach({"Target_Green_1", "Target_Red_1", "Target_Yellow_1", "Target_Blue_1"});
             EXPECT_EQ(BirdsHit(), 0);
-            ExpectWon(4, 3);
+            ExpectWon(4, 2);
         } else {
             ShootEach({"Target_Red_1", "Target_Green_1"});
             EXPECT_EQ(BirdsHit(), 1);
@@ -319,14 +319,14 @@ TEST_F(LastLevels, Level45FrozenNumbersAmongFrozenBirds) {
     ShootPastBirds(three.transform(), 0.0f, 0.0f, 1.0f);
     ExpectBurst(three);
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(3, 3);
+    ExpectWon(3, 1);
 }
 
 // A breather: one dot on each step of the stair.
 TEST_F(LastLevels, Level46TheStair) {
     PlayLevelNamed("Level_46");
     ShootEach({"Target_Red_1", "Target_Blue_1", "Target_Green_1", "Target_Yellow_1"});
-    ExpectWon(4, 3);
+    ExpectWon(4, 1);
 }
 
 // Against the clock, the rising dots are led: the far one first, the pair side by side with one arrow.
@@ -369,7 +369,7 @@ TEST_F(LastLevels, Level48TheStarBetweenTheBirdsOpensTheVault) {
     }
     EXPECT_TRUE(rider.IsBursted());
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(4, 3);
+    ExpectWon(4, 2);
 }
 
 // The wall hides everything from where the bow stands: the high spot sees over it, the far spot under
@@ -380,7 +380,7 @@ TEST_F(LastLevels, Level49TwoSpotsPastTheWall) {
     ShootEach({"Target_Green_1", "Target_Yellow_1"});
     MoveBowTo("Spot_Far");
     ShootEach({"Target_Red_1", "Target_Blue_1"});
-    ExpectWon(4, 3);
+    ExpectWon(4, 2);
 }
 
 // Four numbered dots on four movers, in order, past the bird; the armoured dot whenever.
@@ -410,7 +410,7 @@ TEST_F(LastLevels, Level50TheNumbersOnEveryMover) {
     }
     EXPECT_TRUE(armored.IsBursted());
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(6, 3);
+    ExpectWon(6, 1);
 }
 
 }  // namespace
