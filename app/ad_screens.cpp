@@ -115,7 +115,8 @@ LocalAdScreens* BuildAdScreens(vt::Scene& scene, vt::GameObject& networkHolder) 
     vt::Image* banner =
         Sliced(canvas->transform(), "AdBanner", "Panel", {vt::kBannerWidth, vt::kBannerHeight}, {});
     banner->raycastTarget = true;
-    vt::Text* tag = BoldLabel(banner->transform(), "TxtAd", "Ad", {30, 16}, {-144, 14}, 12, palette::kAmber);
+    vt::Text* tag =
+        BoldLabel(banner->transform(), "TxtAd", "Ad", {30, 16}, {-144, 14}, 12, palette::kGoldInk);
     tag->raycastTarget = false;
     for (int i = 0; i < kCreatives; ++i)
         screens->m_BannerCreatives.push_back(BannerCreative(banner->transform(), i));

@@ -34,6 +34,12 @@ std::string HelpText() {
            "  --seed N            seed the game's random source\n"
            "  --screenshot FILE   write the last frame to FILE as PNG (with --frames)\n"
            "  --size WxH          open the window at W x H screen points (default 1280x720)\n"
+           "  --solve [LEVEL...]  search shots that win each level (1 = the first; none: all) headless, and\n"
+           "                      report its fewest arrows, its winning shots and a table for the README\n"
+           "  --write             with --solve: store the shots in content/solutions.json and set each\n"
+           "                      solved level's star thresholds in content/levels.json from its fewest "
+           "arrows\n"
+           "  --workers N         with --solve: play N games at once (default: every core)\n"
            "  --show WHAT         open a screen over the first level to look at its layout: " +
            ShowNames() + "\n";
 }
@@ -101,6 +107,28 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
                 return std::nullopt;
             }
             cl.seed = static_cast<unsigned>(n);
+        } else if (a == "--solve") {
+            cl.solve = true;
+            long long n = 0;
+            while (i + 1 < args.size() && ParseInt(args[i + 1], n)) {
+                if (n < 1 || n > 100000) {
+                    error = "--solve takes level numbers from 1, not '" + args[i + 1] + "'";
+                    return std::nullopt;
+                }
+                cl.solveLevels.push_back(static_cast<int>(n));
+                ++i;
+            }
+        } else if (a == "--write") {
+            cl.solveWrite = true;
+        } else if (a == "--workers") {
+            const std::string* v = value("--workers");
+            long long n = 0;
+            if (!v) return std::nullopt;
+            if (!ParseInt(*v, n) || n < 1 || n > 256) {
+                error = "--workers needs a number of games from 1 to 256, not '" + *v + "'";
+                return std::nullopt;
+            }
+            cl.solveWorkers = static_cast<int>(n);
         } else if (a == "--show") {
             const std::string* v = value("--show");
             if (!v) return std::nullopt;
@@ -126,6 +154,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             error = "unknown flag '" + a + "' (see --help)";
             return std::nullopt;
         }
+    }
+    if ((cl.solveWrite || cl.solveWorkers) && !cl.solve) {
+        error = std::string(cl.solveWrite ? "--write" : "--workers") + " goes with --solve";
+        return std::nullopt;
     }
     return cl;
 }

@@ -20,8 +20,12 @@ struct CommandLine {
     std::optional<std::string> editLevel;  // --edit-level N as given: level N opened in the level editor
     bool timeMode = false;  // --time-mode: every level against its time limit, arrows uncounted
     std::string configUrl;  // --config-url: the remote configuration's address (else $VANTREL_CONFIG_URL)
-    std::string leaderboardUrl;  // --leaderboard-url: the online board (else $VANTREL_LEADERBOARD_URL)
-    int windowWidth = 1280;      // --size WxH, in screen points
+    std::string leaderboardUrl;    // --leaderboard-url: the online board (else $VANTREL_LEADERBOARD_URL)
+    bool solve = false;            // --solve [LEVEL...]: prove levels winnable headless and report
+    std::vector<int> solveLevels;  // the levels after --solve, 1-based; none: every level of the table
+    bool solveWrite = false;       // --write: store the winning shots and rewrite the star thresholds
+    int solveWorkers = 0;          // --workers N: games played at once (0: every core)
+    int windowWidth = 1280;        // --size WxH, in screen points
     int windowHeight = 720;
 };
 

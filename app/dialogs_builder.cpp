@@ -23,9 +23,10 @@ UIToggleButton* Choice(vt::Transform& row, const std::string& name, const std::s
                        vt::ToggleGroup* group) {
     vt::Toggle* toggle = vt::CreateToggle(row, name, {120, 56}, {x, 0});
     auto* face = toggle->GetComponent<vt::Image>();
-    face->sprite = vt::Sprites::Get("ButtonBlue");
+    // Unlit: an opaque slate pill, on which the white caption still reads.
+    face->sprite = vt::Sprites::Get("ButtonGrey");
     face->type = vt::ImageType::Sliced;
-    face->color = palette::kNight.WithAlpha(0.35f);
+    face->color = vt::Color::white();
     // The lit face, shown while on, carries the caption over it.
     if (auto* lit = toggle->graphic.get() ? toggle->graphic->GetComponent<vt::Image>() : nullptr) {
         lit->sprite = vt::Sprites::Get("ButtonGreen");

@@ -20,6 +20,7 @@
 #include "ui/screens/ui_reward_progress.h"
 #include "ui/ui_button.h"
 #include "ui/ui_item.h"
+#include "ui/ui_main_action.h"
 #include "ui/ui_manager.h"
 #include "ui/ui_notice.h"
 #include "ui_art.h"
@@ -28,7 +29,7 @@
 namespace vantrel {
 namespace {
 
-const vt::Color kGold = palette::kYellow.dark;
+const vt::Color kGold = palette::kGoldInk;
 
 // Places a card's element by its centre's distance below the card's top edge, so the card can grow or
 // shrink at the bottom without moving what is above.
@@ -53,7 +54,9 @@ UIGameOver* BuildGameOver(vt::Transform& canvas) {
     screen->m_LevelFailCauseImage = FromTop(Picture(card, "LevelFailCause", "Bow", {96, 96}, {}), 132);
     screen->m_TxtLevelFailReason =
         FromTop(BoldLabel(card, "TxtLevelFailReason", "", {540, 48}, {}, 30, kInk), 210);
-    FromTop(SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, 0}), 286);
+    FromTop(SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {200, 64}, {-110, 0}), 286)
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     FromTop(SpriteButton(card, "BtnQuit", "Menu", "ButtonRed", {200, 64}, {110, 0}), 286);
     screen->m_BtnSkipLevel =
         FromTop(SpriteButton(card, "BtnSkipLevel", "Skip Level", "ButtonGreen", {300, 60}, {-42, 0}), 374);
@@ -123,7 +126,7 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_TxtMaxArrowsFor3Star = BoldLabel(card, "TxtMaxArrowsFor3Star", "Maximum Arrows for 3 Star : 0",
                                                {540, 32}, {0, 24}, 22, kInk.WithAlpha(0.7f));
     screen->m_Txt3StarMessage =
-        BoldLabel(card, "Txt3StarMessage", "PERFECT AIM!", {540, 48}, {0, 42}, 36, palette::kAmber);
+        BoldLabel(card, "Txt3StarMessage", "PERFECT AIM!", {540, 48}, {0, 42}, 36, palette::kGoldInk);
     screen->m_Txt3StarMessage->gameObject()->SetActive(false);
 
     // Earned coins on the left of the strip, the balance on the right.
@@ -139,7 +142,10 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
 
     // The video offer, with the doubled coins it stands for.
     UIButton* video = VideoButton(card, "BtnWatchVideo", "Watch Video", "ButtonGreen", {400, 68}, {0, -130});
-    video->_Text->GetComponent<vt::RectTransform>()->SetAnchoredPosition({-10, 2});
+    // The caption keeps between the play badge and the coin, so a larger text size shrinks it before
+    // it runs under the coin.
+    video->_Text->GetComponent<vt::RectTransform>()->SetAnchoredPosition({-34, 2});
+    video->_Text->GetComponent<vt::RectTransform>()->SetSizeDelta({220, 68});
     vt::Transform& face = video->transform();
     CoinIcon(face, {32, 32}, {96, 2});
     screen->m_TxtDoubleCoins = BoldLabel(face, "TxtDoubleCoins", "0", {80, 44}, {154, 2}, 26,
@@ -148,7 +154,9 @@ UILevelComplete* BuildScoredLevelComplete(vt::Transform& canvas) {
     screen->m_NoVideoNotice = NoVideoNotice(card, {560, 24}, {0, -177});
     SpriteButton(card, "BtnMenu", "Menu", "ButtonRed", {176, 66}, {-196, -222});
     SpriteButton(card, "BtnRestart", "Restart", "ButtonBlue", {176, 66}, {0, -222});
-    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {176, 66}, {196, -222})
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
 
     screen->m_CoinSFX = SoundBank::Get("CoinCount");
     return screen;
@@ -191,7 +199,7 @@ UIPowerupRewardClaimDb* BuildClaimDialog(vt::Transform& canvas) {
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UIPowerupRewardClaimDb>(canvas, "RewardClaim", content);
     vt::Transform& card = Card(content, {540, 490});
-    BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, palette::kAmber);
+    BoldLabel(card, "TxtTitle", "FREE POWER-UP!", {480, 60}, {0, 168}, 42, palette::kGoldInk);
     Picture(card, "Glow", "Glow", {280, 280}, {0, 44}, palette::kYellow.light);
     vt::Image* icon = Picture(card, "PowerUpIcon", "Gift", {140, 140}, {0, 46});
     auto* item = icon->gameObject()->AddComponent<UIItem>();
@@ -236,7 +244,9 @@ UILevelCompleteV2* BuildLevelComplete(vt::Transform& canvas) {
     normal->SetActive(false);
     screen->m_NormalSkinPanel = normal;
 
-    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140});
+    SpriteButton(card, "BtnNext", "Next", "ButtonGreen", {220, 66}, {0, -140})
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     return screen;
 }
 

@@ -261,6 +261,16 @@ void WireGame(const GameWiring& w) {
         UIManager* ui = Screens();
         if (ui && ui->_UILevelCompleteV2) ui->_UILevelCompleteV2->SetVisibility(true);
     });
+    // The last level's completion tells the player, over its complete screen, that the replays begin.
+    if (w.game->m_LevelManager)
+        w.game->m_LevelManager->OnAllLevelsFinished.Add([] {
+            UIConfirmDB* dialog = vt::FindObjectOfType<UIConfirmDB>(true);
+            if (!dialog) return;
+            dialog->SetDescription(kAllLevelsFinishedMessage);
+            dialog->SetButtonVisibility(false, false, true);
+            dialog->OnOk = nullptr;
+            dialog->SetVisibility(true);
+        });
 
     // Leaving a level closes the reward-progress and score screens, and opens the menu it goes to.
     auto leaveLevel = [scoreBoard] {
@@ -310,8 +320,18 @@ void InstallPermissionDialog() {
         }
         dialog->SetDescription(kNotificationQuestion);
         dialog->SetButtonVisibility(true, true, false);
-        dialog->OnYes = [answer] { answer(true); };
-        dialog->OnNo = [answer] { answer(false); };
+        // Asked over a level in play, the question holds it as the HUD's questions do: the bow waits and
+        // the clock stops until it is answered.
+        GameManager* game = GameManager::pInstance.get();
+        const bool holds = game && game->_GameState == GameState::Running;
+        if (holds) game->_GameState = GameState::Paused;
+        const auto answered = [answer, holds](bool granted) {
+            GameManager* now = GameManager::pInstance.get();
+            if (holds && now && now->_GameState == GameState::Paused) now->_GameState = GameState::Running;
+            answer(granted);
+        };
+        dialog->OnYes = [answered] { answered(true); };
+        dialog->OnNo = [answered] { answered(false); };
         dialog->SetVisibility(true);
     });
 }

@@ -26,6 +26,9 @@ void WireGame(const GameWiring& wiring);
 // Runtime permissions are asked with the game's question dialog (the first in the active scene): Yes
 // grants, No refuses.
 void InstallPermissionDialog();
+// Told once, over the level-complete screen, when the last level has been completed.
+inline constexpr const char* kAllLevelsFinishedMessage =
+    "You have finished every level! From now on you replay levels at random.";
 // The question asked for the notification permission.
 inline constexpr const char* kNotificationQuestion = "MAY VANTREL SEND YOU A DAILY REMINDER?";
 

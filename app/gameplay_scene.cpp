@@ -70,7 +70,10 @@
 #include "ui/screens/ui_score_board.h"
 #include "ui/screens/ui_store.h"
 #include "ui/ui_back_key.h"
+#include "ui/ui_key_focus.h"
+#include "ui/ui_main_action.h"
 #include "ui/ui_manager.h"
+#include "ui/ui_over_level.h"
 #include "ui_style.h"
 
 namespace vantrel {
@@ -105,6 +108,7 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
     dialog->m_TxtDescription =
         BoldLabel(panel, "TxtDescription", "", {480, 130}, {0, 40}, 26, kInk, vt::TextAnchor::MiddleCenter);
     dialog->m_BtnOk = StyledButton(panel, "BtnOk", "OK", "ButtonGreen", {170, 60}, {0, -72})->gameObject();
+    dialog->m_BtnOk->AddComponent<UIMainAction>();
     dialog->m_BtnYes =
         StyledButton(panel, "BtnYes", "Yes", "ButtonGreen", {170, 60}, {-100, -72})->gameObject();
     dialog->m_BtnNo = StyledButton(panel, "BtnNo", "No", "ButtonRed", {170, 60}, {100, -72})->gameObject();
@@ -180,10 +184,13 @@ void BuildGamePlay(vt::Scene& scene) {
     vt::Canvas* canvas = vt::CreateCanvas(scene, "GameCanvas", 0);
     auto* ui = canvas->gameObject()->AddComponent<UIManager>();
     canvas->gameObject()->AddComponent<UIBackKey>();
+    canvas->gameObject()->AddComponent<UIKeyFocus>();
     UIGamePlay* hud = BuildHud(canvas->transform());
+    hud->gameObject()->AddComponent<UIOverLevel>();
     ui->_UIGamePlay = hud;
     // The power-up panel is part of the HUD: under every screen that opens over the level.
     UIPowerUp* powerUps = BuildPowerUpPanel(canvas->transform());
+    powerUps->gameObject()->AddComponent<UIOverLevel>();
     // The screens a level brings (a level timer's) go here: over the HUD, under every other screen.
     vt::GameObject* levelScreens = vt::CreateStretched(canvas->transform(), "LevelScreens")->gameObject();
     // The tutorial hints: over the HUD and the level's screens, under the end screens and the dialogs, so
@@ -220,6 +227,8 @@ void BuildGamePlay(vt::Scene& scene) {
     progress->m_LevelJson = levels->CreateLevelInfo();
     progress->m_UnlockAllLevels = false;
     ConnectEndScreens(endScreens, levels);
+    // Left-handed play moves the HUD's corner groups as each level is built mirrored or not.
+    levels->OnLevelMirror.Add(AddHudSides(*hud, *powerUps), &HudSides::Show);
     UIOptionsV2* settings = BuildOptionsScreen(canvas->transform(), *ui, levels);
     settings->m_UIStoreV2 = ui->_UIStoreV2;
     hud->m_UIStoreV2 = ui->_UIStoreV2;

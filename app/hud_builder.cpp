@@ -68,7 +68,7 @@ UIGamePlayButton* BoosterButton(vt::Transform& parent, const std::string& name, 
     armedLook = glow->gameObject();
     UIGamePlayButton* button = IconButton(parent, name, icon, sprite, kSide, {0, 0}, position);
     vt::Image* badge =
-        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kButtonRed.base);
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "0", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
@@ -187,11 +187,11 @@ public:
 UIButton* PowerUpButton(vt::Transform& parent, const std::string& name, const char* icon,
                         vt::Vector2 position) {
     constexpr float kSide = 84;
-    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", "ButtonBlue", {kSide, kSide}, {});
+    auto* button = SpriteButton<UIGamePlayButton>(parent, name, "", "ButtonNavy", {kSide, kSide}, {});
     Anchor(button->GetComponent<vt::RectTransform>(), {1, 0}, position);
     Picture(button->transform(), "Icon", icon, {kSide * 0.78f, kSide * 0.78f}, {});
     vt::Image* badge =
-        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kRed.base);
+        Picture(button->transform(), "Badge", "Circle", {36, 36}, {34, 34}, palette::kButtonRed.base);
     vt::Text* label = BoldLabel(badge->transform(), "TxtCount", "", {36, 36}, {0, 1}, 20, vt::Color::white(),
                                 vt::TextAnchor::MiddleCenter);
     label->raycastTarget = false;
@@ -218,6 +218,32 @@ UIPowerUp* BuildPowerUpPanel(vt::Transform& canvas) {
     panel->m_BtnLongTrajectoryArrow =
         PowerUpButton(content, "BtnLongTrajectoryArrow", "IconLongTrajectory", {-24 - 64 - 24 - 84 - 18, 24});
     return panel;
+}
+
+void HudSides::Show(bool mirrored) {
+    if (mirrored == mMirrored) return;
+    mMirrored = mirrored;
+    for (const vt::Ref<vt::RectTransform>& group : m_Groups) {
+        vt::RectTransform* rt = group.get();
+        if (!rt) continue;
+        const vt::Vector2 min = rt->anchorMin(), max = rt->anchorMax(), pivot = rt->pivot();
+        const vt::Vector2 at = rt->anchoredPosition();
+        rt->SetAnchors({1 - max.x, min.y}, {1 - min.x, max.y});
+        rt->SetPivot({1 - pivot.x, pivot.y});
+        rt->SetAnchoredPosition({-at.x, at.y});
+    }
+}
+
+HudSides* AddHudSides(UIGamePlay& hud, UIPowerUp& powerUps) {
+    auto* sides = hud.gameObject()->AddComponent<HudSides>();
+    for (vt::Transform* parent :
+         {&hud.transform(), powerUps.m_Panel ? &powerUps.m_Panel->transform() : nullptr}) {
+        if (!parent) continue;
+        for (int i = 0; i < parent->childCount(); ++i)
+            if (auto* rt = parent->GetChild(i)->gameObject()->GetComponent<vt::RectTransform>())
+                sides->m_Groups.emplace_back(rt);
+    }
+    return sides;
 }
 
 void ShowTimeLeftPill(UIGamePlay& hud, bool shown) {

@@ -34,7 +34,7 @@ UILeaderboard* BuildLeaderboard(vt::Transform& canvas) {
                 BoldLabel(card, "TxtRowStars" + id, "", {30, 36}, {x + 126, y}, 22, kInk));
         }
     }
-    screen->m_TxtTotal = BoldLabel(card, "TxtTotal", "", {560, 40}, {0, -150}, 26, palette::kAmber);
+    screen->m_TxtTotal = BoldLabel(card, "TxtTotal", "", {560, 40}, {0, -150}, 26, palette::kGoldInk);
     screen->m_TxtOnline = BoldLabel(card, "TxtOnline", "", {600, 32}, {0, -188}, 20, palette::kInkSoft);
 
     UIButton* prev = SpriteButton(card, "BtnPrevPage", "<", "RoundButtonBlue", {64, 64}, {-120, -234}, 30);

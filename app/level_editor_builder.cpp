@@ -38,6 +38,7 @@
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/ui_over_level.h"
 #include "ui_style.h"
 
 namespace vantrel {
@@ -428,6 +429,8 @@ void BuildLevelEditorPlay(vt::Scene& scene) {
     scene.CreateGameObject("ReturnToEditor")->AddComponent<ReturnToEditor>()->m_Progress = progress;
 
     vt::Canvas* canvas = vt::CreateCanvas(scene, "EditorPlayCanvas", 50);
+    // The way back sits over the level like the HUD: the arrow keys still aim.
+    canvas->gameObject()->AddComponent<UIOverLevel>();
     vt::Button* back = EditorButton(canvas->transform(), "BtnBackToEditor", "Back to editor", {200, 48}, {});
     RectOf(back).SetAnchors({0.5f, 0}, {0.5f, 0});
     RectOf(back).SetAnchoredPosition({0, 34});

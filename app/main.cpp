@@ -5,6 +5,7 @@
 
 #include "command_line.h"
 #include "headless_run.h"
+#include "solve_run.h"
 #include "window_run.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(vantrel::HelpText().c_str(), stdout);
         return 0;
     }
+    if (cl->solve) return vantrel::RunSolve(*cl);
     if (cl->headless) return vantrel::RunHeadless(*cl);
     return vantrel::RunWindow(*cl);
 }

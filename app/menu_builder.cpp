@@ -15,6 +15,7 @@
 #include "ui/screens/ui_level_selection.h"
 #include "ui/screens/ui_main_menu.h"
 #include "ui/screens/ui_options_v2.h"
+#include "ui/ui_main_action.h"
 #include "ui/ui_manager.h"
 #include "ui_style.h"
 
@@ -41,6 +42,7 @@ void BuildForceUpdatePopup(vt::Transform& root, UIMainMenu& menu) {
     BoldLabel(face->transform(), "TxtBtnForceUpdateOk", "Update", {180, 60}, {0, 3}, 28, vt::Color::white());
     auto* ok = face->gameObject()->AddComponent<vt::Button>();
     ok->targetGraphic = face;
+    face->gameObject()->AddComponent<UIMainAction>();
     menu.m_ForceUpdateOkButton = ok;
     menu.m_ForceUpdatePopup = popup->gameObject();
     popup->gameObject()->SetActive(false);
@@ -55,7 +57,9 @@ UIMainMenu* BuildMainMenu(vt::Transform& canvas) {
     vt::Transform& card = Card(content, {640, 480});
     BoldLabel(card, "TxtTitle", "VANTREL", {560, 90}, {0, 170}, 64, palette::kRed.base);
     BoldLabel(card, "TxtTagline", "Bend the shot. Burst every target.", {560, 40}, {0, 110}, 24, kInk);
-    SpriteButton(card, "BtnPlay", "Play", "ButtonGreen", {280, 88}, {0, 20}, 38);
+    SpriteButton(card, "BtnPlay", "Play", "ButtonGreen", {280, 88}, {0, 20}, 38)
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     // Sound, settings, skins and exit along the bottom.
     menu->m_Sound =
         MenuIconButton(card, "BtnSound", "RoundButtonGreen", "IconSoundOn", "Sound", {-240, -110});

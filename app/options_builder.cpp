@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/level_manager.h"
+#include "left_handed_row.h"
 #include "platform/game_object.h"
 #include "platform/render/raster.h"
 #include "platform/render/sprites.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/ui_factory.h"
 #include "ui/screens/ui_game_play.h"
 #include "ui/screens/ui_options_v2.h"
+#include "ui/text_size.h"
 #include "ui/ui_button.h"
 #include "ui/ui_manager.h"
 #include "ui_art.h"
@@ -40,7 +42,8 @@ vt::Slider* VolumeRow(vt::Transform& card, const std::string& name, const std::s
                       const char* icon, const char* badge, float y) {
     vt::Image* badgeImage = Picture(card, name + "Badge", badge, {88, 88}, {-238, y - 4});
     Picture(badgeImage->transform(), "Icon", icon, {44, 44}, {0, 3});
-    BoldLabel(card, "Txt" + name, caption, {420, 36}, {30, y + 26}, 28, kInk, vt::TextAnchor::MiddleLeft);
+    // Room above the track for the caption at the larger text sizes.
+    BoldLabel(card, "Txt" + name, caption, {420, 48}, {30, y + 30}, 28, kInk, vt::TextAnchor::MiddleLeft);
 
     vt::Image* hit =
         vt::CreateImage(card, name + "Slider", {436, 56}, {38, y - 20}, Color::white().WithAlpha(0));
@@ -84,28 +87,38 @@ void Bind(vt::Slider* slider, UIOptionsV2* screen, void (UIOptionsV2::*handler)(
 
 UIOptionsV2* BuildOptionsScreen(vt::Transform& canvas, UIManager& ui, LevelManager* levels) {
     RegisterUiArt();
+    text_size::ApplyStored();
 
     vt::GameObject* content = nullptr;
     auto* screen = ScreenRoot<UIOptionsV2>(canvas, "Settings", content);
 
-    vt::Transform& card = Card(content, {660, 450}, "SETTINGS");
+    vt::Transform& card = Card(content, {660, 540}, "SETTINGS");
 
-    vt::Slider* music = VolumeRow(card, "Music", "Music", "IconMusic", "RoundButtonBlue", 92);
-    vt::Slider* sfx = VolumeRow(card, "Sfx", "Sound effects", "IconSound", "RoundButtonOrange", -30);
+    vt::Slider* music = VolumeRow(card, "Music", "Music", "IconMusic", "RoundButtonBlue", 137);
+    vt::Slider* sfx = VolumeRow(card, "Sfx", "Sound effects", "IconSound", "RoundButtonOrange", 15);
     screen->m_MusicSlider = music;
     screen->m_SfxSlider = sfx;
     Bind(music, screen, &UIOptionsV2::OnMusicSliderChange);
     Bind(sfx, screen, &UIOptionsV2::OnSfxSliderChange);
+    LeftHandedRow(card, -95);
 
     // The skins button along the bottom; back (to the game) and home (to the main menu) on the top
     // corners, where either one alone still looks placed.
-    UIButton* store = SpriteButton(card, "BtnStore", "", "ButtonGreen", {260, 80}, {0, -148});
+    UIButton* store = SpriteButton(card, "BtnStore", "", "ButtonGreen", {250, 80}, {-160, -193});
     Picture(store->transform(), "BowIcon", "Bow", {36, 56}, {-74, 4});
     BoldLabel(store->transform(), "TxtBtnStore", "Skins", {150, 60}, {18, 3}, 30, Color::white());
+
+    // The text size, beside the skins button: each press steps 100 %, 125 %, 150 % and back.
+    auto* textSize =
+        SpriteButton<UITextSizeButton>(card, "BtnTextSize", "", "ButtonBlue", {290, 80}, {155, -193});
+    textSize->m_Caption =
+        BoldLabel(textSize->transform(), "TxtBtnTextSize", text_size::Caption(text_size::Stored()), {250, 60},
+                  {0, 3}, 24, Color::white());
+    textSize->m_Caption->wrap = false;  // one line: "150 %" never splits
     screen->m_BackButton =
-        RoundButton(card, "BtnBack", "RoundButtonGreen", "IconBack", {-300, 196})->gameObject();
+        RoundButton(card, "BtnBack", "RoundButtonGreen", "IconBack", {-300, 241})->gameObject();
     screen->m_HomeButton =
-        RoundButton(card, "BtnHome", "RoundButtonRed", "IconHome", {300, 196})->gameObject();
+        RoundButton(card, "BtnHome", "RoundButtonRed", "IconHome", {300, 241})->gameObject();
 
     screen->m_LevelManager = levels;
     screen->m_UIMainMenu = ui._UIMainMenu;

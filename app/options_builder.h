@@ -1,5 +1,5 @@
-// The settings screen of the gameplay scene: music and effect volume sliders, the skins button and the
-// back and home buttons on one card, laid out for the 1280 x 720 canvas.
+// The settings screen of the gameplay scene: music and effect volume sliders, the left-handed switch, the
+// skins button and the back and home buttons on one card, laid out for the 1280 x 720 canvas.
 #pragma once
 
 namespace vt {

@@ -46,8 +46,8 @@ UISkinUnlock* BuildSkinUnlock(vt::Transform& canvas) {
     // The offered bow in a burst of light, its name and what it takes.
     Picture(card, "Rays", "SkinRays", {330, 330}, {0, 96}, palette::kYellow.light.WithAlpha(0.85f));
     dialog->m_SkinImage = Picture(card, "SkinImage", "BowIcon_Oak", {200, 200}, {0, 96});
-    dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 48}, {0, -36}, 36, kInk);
-    BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 34}, {0, -74}, 22, kInk.WithAlpha(0.7f));
+    dialog->m_TxtSkinName = BoldLabel(card, "TxtSkinName", "", {520, 52}, {0, -30}, 36, kInk);
+    BoldLabel(card, "TxtOffer", "Watch a video to unlock it!", {520, 36}, {0, -76}, 22, kInk.WithAlpha(0.7f));
 
     UIButton* unlock = SpriteButton(card, "BtnUnlock", "", "ButtonGreen", {300, 86}, {0, -136});
     Picture(unlock->transform(), "VideoMark", "VideoMark", {54, 40}, {-78, 3});

@@ -16,6 +16,8 @@
 #include "platform/ui/ui_factory.h"
 #include "ui/screens/ui_loading.h"
 #include "ui/screens/ui_policy.h"
+#include "ui/ui_key_focus.h"
+#include "ui/ui_main_action.h"
 #include "ui_art.h"
 #include "ui_style.h"
 
@@ -23,9 +25,9 @@ namespace vantrel {
 namespace {
 
 // A sliced sprite face with a white caption and an engine button that runs `press` on the gate.
-void GateButton(vt::Transform& parent, const std::string& name, const std::string& caption,
-                const char* sprite, vt::Vector2 size, vt::Vector2 position, UIPolicy* gate,
-                void (UIPolicy::*press)()) {
+vt::Button* GateButton(vt::Transform& parent, const std::string& name, const std::string& caption,
+                       const char* sprite, vt::Vector2 size, vt::Vector2 position, UIPolicy* gate,
+                       void (UIPolicy::*press)()) {
     vt::Image* face = Sliced(parent, name, sprite, size, position);
     BoldLabel(face->transform(), "Txt" + name, caption, size - vt::Vector2{20, 10}, {0, 3}, 26,
               vt::Color::white())
@@ -33,6 +35,7 @@ void GateButton(vt::Transform& parent, const std::string& name, const std::strin
     auto* button = face->gameObject()->AddComponent<vt::Button>();
     button->targetGraphic = face;
     button->onClick.Add(gate, press);
+    return button;
 }
 
 void BuildPopup(vt::Transform& canvas, UIPolicy* gate) {
@@ -45,8 +48,9 @@ void BuildPopup(vt::Transform& canvas, UIPolicy* gate) {
     // The full text is a page on the web, opened in the browser.
     GateButton(card, "BtnPolicy", "Read the policy", "ButtonBlue", {360, 60}, {0, -28}, gate,
                &UIPolicy::OnOpenPolicy);
-    GateButton(card, "BtnAccept", "Accept", "ButtonGreen", {200, 68}, {-115, -125}, gate,
-               &UIPolicy::OnAccept);
+    GateButton(card, "BtnAccept", "Accept", "ButtonGreen", {200, 68}, {-115, -125}, gate, &UIPolicy::OnAccept)
+        ->gameObject()
+        ->AddComponent<UIMainAction>();
     GateButton(card, "BtnDecline", "Decline", "ButtonRed", {200, 68}, {115, -125}, gate,
                &UIPolicy::OnDecline);
     popup->gameObject()->SetActive(false);
@@ -76,6 +80,7 @@ void BuildStart(vt::Scene& scene) {
     vt::Canvas* canvas = vt::CreateCanvas(scene, "StartCanvas", 0);
     Stretch(vt::CreateImage(canvas->transform(), "Backdrop", {}, {}))->sprite = vt::Sprites::Get("MenuSky");
     auto* gate = canvas->gameObject()->AddComponent<UIPolicy>();
+    canvas->gameObject()->AddComponent<UIKeyFocus>();
     gate->m_GamePlayScene = kGamePlayScene;
     BuildPopup(canvas->transform(), gate);
     BuildLoading(canvas->transform(), gate);

@@ -21,6 +21,7 @@
 #include "scenes.h"
 #include "screen_preview.h"
 #include "services/leaderboard_manager.h"
+#include "ui/text_size.h"
 
 namespace vantrel {
 
@@ -34,6 +35,7 @@ void AddGameModules(vt::Engine& engine, bool soundDevice) {
 
 bool StartServices(const CommandLine& cl) {
     vt::Prefs::Open(vt::ResolveDataDir(cl.dataDir));
+    text_size::ApplyStored();
     if (cl.seed) vt::Random::InitState(*cl.seed);
     std::string error;
     if (!LoadGameContent(ContentDir(), error)) {

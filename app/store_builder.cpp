@@ -60,7 +60,7 @@ void BuildPowerUpEntry(UIPowerUpStoreMenu& menu, vt::GameObject& entry) {
     item->_Background = Picture(box, "Icon", "IconHammer", {108, 108}, {0, 74});
     // Room for a name on two lines.
     item->_Text = BoldLabel(box, "TxtName", "", {206, 52}, {0, -2}, 20, kInk);
-    BoldLabel(box, "TxtCoins", "", {206, 30}, {0, -50}, 22, palette::kYellow.dark);
+    BoldLabel(box, "TxtCoins", "", {206, 30}, {0, -50}, 22, palette::kGoldInk);
     SpriteButton(box, "BtnBuy", "Buy", "ButtonGreen", {150, 56}, {0, -104}, 26);
     menu.m_Template = item;
 }

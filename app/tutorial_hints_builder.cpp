@@ -6,6 +6,7 @@
 #include "bow/bow_arrow_controller.h"
 #include "bow/bow_position_updater.h"
 #include "core/game_manager.h"
+#include "core/level_manager.h"
 #include "platform/camera.h"
 #include "platform/game_object.h"
 #include "platform/render/animator.h"
@@ -34,6 +35,7 @@ public:
     bool m_BowSpot = false;
 
     void LateUpdate() override {
+        if (LevelMirrored() != mMirrored) Mirror();
         vt::RectTransform* self = GetComponent<vt::RectTransform>();
         vt::Transform* parent = transform().parent();
         vt::RectTransform* area = parent ? parent->gameObject()->GetComponent<vt::RectTransform>() : nullptr;
@@ -55,6 +57,35 @@ public:
     vt::Vector2 m_Offset;  // from the control's centre to the bright window's
 
 private:
+    static bool LevelMirrored() {
+        GameManager* game = GameManager::pInstance.get();
+        return game && game->m_LevelManager && game->m_LevelManager->pMirrored();
+    }
+    // In a mirrored level (left-handed play) the hint is mirrored too: the bright window lies behind the
+    // bow on its right, and the hand pulls to the right, or comes at a control swapped to the other
+    // side from that side.
+    void Mirror() {
+        mMirrored = !mMirrored;
+        m_Offset.x = -m_Offset.x;
+        for (TutorialArrow* hand : GetComponentsInChildren<TutorialArrow>(true)) {
+            hand->m_Position1.x = -hand->m_Position1.x;
+            hand->m_Position2.x = -hand->m_Position2.x;
+            if (vt::RectTransform* rt = hand->m_RectTransform.get()) {
+                const vt::Vector2 at = rt->anchoredPosition();
+                rt->SetAnchoredPosition({-at.x, at.y});  // the pivot is the fingertip: it stays
+            }
+            const vt::Vector3 turn = hand->transform().localEulerAngles();
+            hand->transform().SetLocalEulerAngles({turn.x, turn.y, -turn.z});
+            // It heads for the mirrored first point from here.
+            if (hand->enabled()) {
+                hand->SetEnabled(false);
+                hand->SetEnabled(true);
+            }
+        }
+    }
+
+    bool mMirrored = false;
+
     static const vt::Transform* Bow() {
         GameManager* game = GameManager::pInstance.get();
         BowArrowController* bow = game ? game->m_BowArrowController.get() : nullptr;

@@ -38,8 +38,8 @@ void PaintButton(Bitmap& b, const Tone& t, Vector2 size) {
            Paint::Linear({0, face.y}, t.light, {0, face.y + face.height}, t.base));
     vt::Rect gloss{face.x + 8, face.y + 4, face.width - 16, face.height * 0.42f};
     b.Fill(Shape::RoundedRect(gloss, gloss.height * 0.5f),
-           Paint::Linear({0, gloss.y}, Color::white().WithAlpha(0.35f), {0, gloss.y + gloss.height},
-                         Color::white().WithAlpha(0.05f)));
+           Paint::Linear({0, gloss.y}, Color::white().WithAlpha(0.12f), {0, gloss.y + gloss.height},
+                         Color::white().WithAlpha(0.02f)));
     b.Stroke(Shape::RoundedRect(face, radius), 1.5f, Paint::Solid(t.dark.WithAlpha(0.35f)));
 }
 
@@ -113,10 +113,10 @@ std::vector<vt::SpriteRecipe> ScreenArt() {
                            40, 40, 40, 36);
     };
     return {art::Sliced(art::Recipe("Panel", {160, 160}, PaintPanel), 44, 46, 44, 44),
-            button("ButtonBlue", palette::kBlue), button("ButtonGreen", palette::kGreen),
-            button("ButtonRed", palette::kRed),
+            button("ButtonBlue", palette::kButtonBlue), button("ButtonGreen", palette::kButtonGreen),
+            button("ButtonRed", palette::kButtonRed),
             // A level that is still locked.
-            button("ButtonGrey", Tone{palette::kSlateLight, palette::kSlateDark, palette::kSlateBase}),
+            button("ButtonGrey", palette::kButtonGrey), button("ButtonNavy", palette::kButtonNavy),
             art::Recipe("Star", {128, 128}, PaintStar), art::Recipe("Coin", {128, 128}, PaintCoin),
             art::Recipe("Heart", {128, 128}, PaintHeart), art::Recipe("Sky", {16, 256}, PaintSky)};
 }
@@ -128,7 +128,7 @@ void PaintRoundButton(Bitmap& b, const Tone& t) {
     b.Fill(Shape::Circle(c + Vector2{0, 5}, 38), Paint::Solid(t.dark));
     b.Fill(Shape::Circle(c, 38), Paint::Linear({0, 8}, t.light, {0, 84}, t.base));
     b.Fill(Shape::Ellipse(c - Vector2{0, 18}, {24, 13}),
-           Paint::Linear({0, 16}, Color::white().WithAlpha(0.38f), {0, 42}, Color::white().WithAlpha(0.04f)));
+           Paint::Linear({0, 16}, Color::white().WithAlpha(0.14f), {0, 42}, Color::white().WithAlpha(0.02f)));
     b.Stroke(Shape::Circle(c, 38), 1.5f, Paint::Solid(t.dark.WithAlpha(0.4f)));
 }
 
@@ -145,12 +145,13 @@ void PaintBar(Bitmap& b, Color top, Color bottom, bool inset) {
 // Round buttons, the slider parts and the settings glyphs (white, tinted where they are used).
 void AddSettingsArt(std::vector<vt::SpriteRecipe>& out) {
     out.push_back(
-        Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kGreen); }));
-    out.push_back(Recipe("RoundButtonRed", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kRed); }));
+        Recipe("RoundButtonGreen", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kButtonGreen); }));
     out.push_back(
-        Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kBlue); }));
+        Recipe("RoundButtonRed", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kButtonRed); }));
     out.push_back(
-        Recipe("RoundButtonOrange", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kOrange); }));
+        Recipe("RoundButtonBlue", {96, 96}, [](Bitmap& b) { PaintRoundButton(b, palette::kButtonBlue); }));
+    out.push_back(Recipe("RoundButtonOrange", {96, 96},
+                         [](Bitmap& b) { PaintRoundButton(b, palette::kButtonOrange); }));
     out.push_back(Recipe(
         "SliderTrack", {64, 32},
         [](Bitmap& b) { PaintBar(b, palette::kTrackTop, palette::kTrackBottom, true); }, 15));

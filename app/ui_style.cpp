@@ -1,5 +1,7 @@
 #include "ui_style.h"
 
+#include <algorithm>
+
 #include "art/palette.h"
 #include "platform/render/sprites.h"
 #include "platform/ui/button.h"
@@ -73,8 +75,12 @@ void SetUpButton(UIButton& button, vt::Image* face, bool visibleFace, const std:
     button._Background = face;
     button._HoverColor = vt::Color{0.88f, 0.88f, 0.88f, 1.0f};
     if (!visibleFace) button._NormalColor = button._HoverColor = face->color;
+    // A caption on a visible face keeps off the sprite's clear margin and rounded ends, so a larger text
+    // size shrinks it before it runs over the edge.
+    const vt::Vector2 box =
+        visibleFace ? vt::Vector2{size.x - std::min(40.0f, size.x * 0.25f), size.y - 14} : size;
     if (!label.empty())
-        button._Text = BoldLabel(face->transform(), "Txt" + face->gameObject()->name, label, size, {},
+        button._Text = BoldLabel(face->transform(), "Txt" + face->gameObject()->name, label, box, {},
                                  fontSize, vt::Color::white());
 }
 

@@ -58,8 +58,8 @@ expect_fail(nested "src/ui/ui_base.cpp: includes \"ui/screens/ui_game_over.h\", 
 # SDL or Box2D outside platform/, and a folder the graph does not know.
 write_tree(engine_headers core/game.cpp "#include <SDL2/SDL.h>")
 expect_fail(engine_headers "src/core/game.cpp: includes <SDL2/SDL.h>, but only platform/ may include SDL or Box2D headers")
-write_tree(undeclared solver/solver.cpp "#include \"core/game.h\"")
-expect_fail(undeclared "src/solver/solver.cpp: its folder is not declared in src/layers.cmake")
+write_tree(undeclared gadgets/gadget.cpp "#include \"core/game.h\"")
+expect_fail(undeclared "src/gadgets/gadget.cpp: its folder is not declared in src/layers.cmake")
 
 # The graph itself refuses a use of a folder declared later, which is what keeps it free of cycles.
 file(WRITE "${WORK_DIR}/cycle/layers.cmake" "cmake_minimum_required(VERSION 3.25)\ninclude(${VANTREL_LAYERS_FILE})\nvantrel_layer(first USES last)\n")

@@ -41,6 +41,8 @@ vantrel_layer(powerups USES core bow ads ui)
 vantrel_layer(services USES items)
 vantrel_layer(ui/screens USES ui core items powerups ads services bow audio)
 vantrel_layer(editor USES core level_objects)  # the level editor: places, adjusts and saves level objects
+# The level solver plays levels through the pointer as a player does: it reads the game state and taps screens.
+vantrel_layer(solver USES core bow level_objects powerups ui/screens)
 
 # Everything a folder may include: what it uses, and what those use, transitively.
 function(vantrel_layer_reach folder out)

@@ -18,6 +18,15 @@ inline constexpr Tone kGreen{Color::Hex(0x5EDB85), Color::Hex(0x34C164), Color::
 inline constexpr Tone kBlue{Color::Hex(0x5AA2FF), Color::Hex(0x3A83F1), Color::Hex(0x2160C4)};
 inline constexpr Tone kYellow{Color::Hex(0xFFD75E), Color::Hex(0xF6B62E), Color::Hex(0xC98D12)};
 inline constexpr Tone kOrange{Color::Hex(0xFFC15E), Color::Hex(0xF59E2E), Color::Hex(0xC8740F)};
+// The faces of the pill and round buttons: deep enough that white captions and icons read on them
+// (4.5:1 over the whole face, gloss included) and that the face stands out 3:1 from the sky and the cards.
+inline constexpr Tone kButtonGreen{Color::Hex(0x1F743B), Color::Hex(0x1D6B37), Color::Hex(0x154D28)};
+inline constexpr Tone kButtonBlue{Color::Hex(0x2262C0), Color::Hex(0x1F5AB3), Color::Hex(0x164282)};
+inline constexpr Tone kButtonRed{Color::Hex(0xB93630), Color::Hex(0xB02B25), Color::Hex(0x7F1F1B)};
+inline constexpr Tone kButtonGrey{Color::Hex(0x576479), Color::Hex(0x525E72), Color::Hex(0x3B4452)};
+inline constexpr Tone kButtonOrange{Color::Hex(0xC26A08), Color::Hex(0xB86200), Color::Hex(0x8A4A00)};
+// The power-up buttons: deeper still, so the many-coloured pictures on them stand out 3:1.
+inline constexpr Tone kButtonNavy{Color::Hex(0x2B4C7E), Color::Hex(0x243F6B), Color::Hex(0x182B4A)};
 // Deeper shades still: the rims of the halves a bursting target splits into, titles, the present.
 inline constexpr Color kDeepRed = Color::Hex(0xB8302A);
 inline constexpr Color kDeepBlue = Color::Hex(0x1F5BB5);
@@ -41,8 +50,10 @@ inline constexpr Color kMist = Color::Hex(0xDCE6F5);     // quiet fills: tracks,
 inline constexpr Color kBoxFace = Color::Hex(0xDCE8F7);  // the skin store's boxes
 inline constexpr Color kWarning = Color::Hex(0xB03A2E);  // "no video is ready"
 inline constexpr Color kRewardGreen = Color::Hex(0x3CB371);
-inline constexpr Color kAmber = Color::Hex(0xE39A12);  // gold text, the coin's and the lock's lower half
-inline constexpr Color kGlow = Color::Hex(0xFFD23F);   // an armed booster
+inline constexpr Color kAmber = Color::Hex(0xE39A12);  // the coin's and the lock's lower half
+inline constexpr Color kGoldInk =
+    Color::Hex(0x8F5A00);  // gold text: coins, prizes, the perfect aim (4.5:1 on cards)
+inline constexpr Color kGlow = Color::Hex(0xFFD23F);          // an armed booster
 inline constexpr Color kReminderIcon = Color::Hex(0xFFEB04);  // the daily reminder's heart
 
 // The world: sky, grass and the festive burst of a won level.

@@ -1,5 +1,6 @@
 #include "bow/bow_arrow_controller.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "bow/arrow.h"
@@ -14,7 +15,9 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene.h"
+#include "platform/time.h"
 #include "tutorial/tutorial_manager.h"
+#include "ui/ui_key_focus.h"
 
 namespace vantrel {
 namespace {
@@ -61,6 +64,10 @@ void BowArrowController::ApplyDragBox() {
 
 void BowArrowController::OnMouseDown() {
     if (!GameRunning() || !enabled()) return;
+    BeginPull();
+}
+
+void BowArrowController::BeginPull() {
     if (ControlsTutorialDue()) mTutorialManager->CompleteTutorial(TutorialManager::kControls);
     if (mTutorialManager && mTutorialManager->IsPlayingTutorial(TutorialManager::kLongTrajectoryShot))
         mTutorialManager->CompleteTutorial(TutorialManager::kLongTrajectoryShot);
@@ -78,6 +85,74 @@ void BowArrowController::Update() {
     if (!GameRunning()) return;
     if (mArrow && vt::Input::GetMouseButton(0)) AimStep();
     if (mArrow && mPullingArrow && vt::Input::GetMouseButtonUp(0)) Shoot();
+    KeyAimStep();
+}
+
+// The side the bow shoots to, as Shoot sends the arrow: along its rotation.
+float BowArrowController::Facing() const {
+    return std::cos(transform().eulerAngles().z * vt::Mathf::Deg2Rad) >= 0.0f ? 1.0f : -1.0f;
+}
+
+float BowArrowController::aimElevation() const {
+    const float theta = transform().eulerAngles().z;
+    float elevation = Facing() > 0 ? theta : 180.0f - theta;
+    elevation = std::fmod(elevation + 180.0f, 360.0f);
+    if (elevation < 0) elevation += 360.0f;
+    return elevation - 180.0f;
+}
+
+void BowArrowController::KeyAimStep() {
+    using vt::Input;
+    using vt::KeyCode;
+    // The pointer has the bow while it is held.
+    if (!mArrow || !enabled() || Input::GetMouseButton(0) || (mPullingArrow && !mKeyPulling)) return;
+    const float facing = Facing();
+    const KeyCode pullKey = facing > 0 ? KeyCode::Left : KeyCode::Right;
+    const KeyCode easeKey = facing > 0 ? KeyCode::Right : KeyCode::Left;
+    const bool held = Input::GetKey(KeyCode::Up) || Input::GetKey(KeyCode::Down) || Input::GetKey(pullKey) ||
+                      Input::GetKey(easeKey);
+    const bool pressed = Input::GetKeyDown(KeyCode::Up) || Input::GetKeyDown(KeyCode::Down) ||
+                         Input::GetKeyDown(pullKey) || Input::GetKeyDown(easeKey);
+    const bool shoot = Input::GetKeyDown(KeyCode::Space);
+    if (!held && !pressed) mKeyHeldFor = 0.0f;
+    if (!held && !pressed && !shoot) return;
+    // A screen over the level (a question, the pause menu) has the keys.
+    if (!UIKeyFocus::KeysReachLevel()) return;
+
+    if (shoot) {
+        if (mPullingArrow) {
+            mKeyPulling = false;
+            Shoot();
+        }
+        return;
+    }
+
+    float elevation = aimElevation();
+    float pull = mLength;
+    if (!mPullingArrow) {
+        BeginPull();
+        mKeyPulling = true;
+        if (pull < kKeyMinPull) pull = kKeyStartPull;
+    }
+    // One step for each press; a key held past the delay keeps moving at its speed.
+    const auto axis = [&](KeyCode more, KeyCode less) {
+        return static_cast<float>(Input::GetKeyDown(more)) - static_cast<float>(Input::GetKeyDown(less));
+    };
+    const auto heldAxis = [&](KeyCode more, KeyCode less) {
+        return static_cast<float>(Input::GetKey(more)) - static_cast<float>(Input::GetKey(less));
+    };
+    elevation += axis(KeyCode::Up, KeyCode::Down) * kKeyTurnStep;
+    pull += axis(pullKey, easeKey) * kKeyPullStep;
+    if (held && !pressed) {
+        mKeyHeldFor += vt::Time::deltaTime();
+        if (mKeyHeldFor >= kKeyHoldDelay) {
+            elevation += heldAxis(KeyCode::Up, KeyCode::Down) * kKeyTurnSpeed * vt::Time::deltaTime();
+            pull += heldAxis(pullKey, easeKey) * kKeyPullSpeed * vt::Time::deltaTime();
+        }
+    }
+    elevation = std::clamp(elevation, -kKeyMaxElevation, kKeyMaxElevation);
+    pull = std::clamp(pull, kKeyMinPull, 1.0f);
+    AimAt(facing > 0 ? elevation : 180.0f - elevation, pull);
 }
 
 void BowArrowController::AimStep() {
@@ -93,9 +168,13 @@ void BowArrowController::AimStep() {
     const vt::Vector3 bow = transform().position();
     const float dx = bow.x - hit.point.x;
     const float dy = bow.y - hit.point.y;
-    const float theta = std::atan2(dy, dx) * 57.29578f;
+    AimAt(std::atan2(dy, dx) * 57.29578f, std::min(std::sqrt(dx * dx + dy * dy) / 3.0f, 1.0f));
+}
+
+void BowArrowController::AimAt(float theta, float length) {
+    if (!mArrow) return;
     transform().SetRotation(vt::Quaternion::Euler(0, 0, theta));
-    mLength = std::min(std::sqrt(dx * dx + dy * dy) / 3.0f, 1.0f);
+    mLength = length;
 
     vt::Vector3 local = mArrow->transform().localPosition();
     mArrow->transform().SetLocalPosition({mArrowStartX - mLength, local.y, local.z});
@@ -110,6 +189,7 @@ void BowArrowController::AimStep() {
 void BowArrowController::CancelPull() {
     if (!mPullingArrow) return;
     mPullingArrow = false;
+    mKeyPulling = false;
     mLength = 0;
     if (vt::GameObject* arrow = mArrow.get()) {
         const vt::Vector3 local = arrow->transform().localPosition();
@@ -134,6 +214,7 @@ void BowArrowController::Shoot() {
     SoundManager::Play(m_ArrowShoot, SoundType::OneShotSFX);
     OnArrowRelease.Invoke();
     mPullingArrow = false;
+    mKeyPulling = false;
 }
 
 void BowArrowController::SetArrow(const vt::Ref<vt::GameObject>& arrowTemplate,

@@ -1,5 +1,9 @@
 // The bow: holds the loaded arrow, turns a held pointer over the bow into aim and pull, bends the string,
 // draws the dotted flight preview, and on release shoots the arrow and reports the shot.
+//
+// The keyboard aims the same bow while nothing over the level takes the keys: Up and Down raise and lower
+// the aim, the arrow key pointing away from the shot (Left for a bow shooting right) pulls the string
+// further and the other one eases it, and Space shoots. A press moves one step, a held key keeps moving.
 #pragma once
 
 #include <functional>
@@ -36,6 +40,16 @@ public:
     AudioClipRef m_ArrowShoot;
     std::vector<vt::Ref<vt::GameObject>> m_ParabolaPoints;
     float m_MaxSpeed = 12.0f;
+    // Keyboard aiming: one press's step, and the speed once a key has been held for kKeyHoldDelay.
+    static constexpr float kKeyTurnStep = 1.0f;  // degrees
+    static constexpr float kKeyTurnSpeed = 40.0f;
+    static constexpr float kKeyPullStep = 0.02f;
+    static constexpr float kKeyPullSpeed = 0.5f;
+    static constexpr float kKeyHoldDelay = 0.3f;  // seconds
+    static constexpr float kKeyStartPull = 0.5f;  // the first key press pulls this far at once
+    static constexpr float kKeyMinPull = 0.1f;
+    // Short of straight up, so the keys never turn the bow over to the other side.
+    static constexpr float kKeyMaxElevation = 85.0f;
     vt::Ref<vt::GameObject> m_Point;
     vt::Vector3 m_AfterTapCenter{-8.664732f, 0.0f, 0.0f};
     vt::Vector3 m_AfterTapSize{19.31946f, 6.62f, 0.2f};
@@ -87,6 +101,15 @@ public:
     // there must not aim (nor shoot on release).
     void IgnoreCurrentPress() { mIgnorePress = true; }
 
+    // Aims as a drag does: the bow turned to this angle (degrees, 0 along +x) and the string pulled this
+    // far (0..1), with the flight preview. The pointer and the keyboard both aim through it.
+    void AimAt(float thetaDegrees, float length);
+    // The aim above the horizontal in the direction the bow shoots, in degrees.
+    float aimElevation() const;
+    // +1 while the bow shoots to the right, -1 to the left (a left-handed level): the keys turn and pull
+    // relative to it, so a bow aimed to the left pulls with Right.
+    float Facing() const;
+
     // Read by tests and the HUD.
     vt::GameObject* loadedArrow() const { return mArrow.get(); }
     float pullLength() const { return mLength; }
@@ -99,7 +122,9 @@ public:
 private:
     bool GameRunning() const { return pGameRunning && pGameRunning(); }
     void TearDown(bool hideDots);
+    void BeginPull();
     void AimStep();
+    void KeyAimStep();
     void Shoot();
     void ApplyDragBox();
     vt::Vector3 PointerWorld() const;
@@ -116,6 +141,8 @@ private:
     bool mTornDown = false;  // once torn down the bow no longer follows the game's events
     bool mShowControlsTutorial = false;
     bool mIgnorePress = false;
+    bool mKeyPulling = false;  // the pull going on was started by the keyboard
+    float mKeyHeldFor = 0.0f;
     std::optional<float> mParabolaTimeDiff;
     vt::Ref<TutorialManager> mTutorialManager;
     vt::Ref<vt::BoxCollider> mBoxCollider;

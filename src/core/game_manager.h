@@ -69,6 +69,9 @@ public:
     void pTimeLeft(float seconds) { mTimeLeft = seconds; }
     int pArrowUsed() const { return mArrowUsed; }
     bool pApplicationPause() const { return mApplicationPause; }
+    // Whether this attempt has failed. The state reads Loose earlier, from the last arrow's release, while
+    // that arrow may still win the level.
+    bool failedThisAttempt() const { return mFailedThisAttempt; }
 
     // Game events (parameterless).
     vt::Event<> OnGameStart;

@@ -5,6 +5,7 @@
 #include "camera/finger_pinch_gesture.h"
 #include "core/game_manager.h"
 #include "core/level_info.h"
+#include "core/level_mirror.h"
 #include "platform/game_object.h"
 #include "platform/json.h"
 #include "platform/log.h"
@@ -68,6 +69,9 @@ void LevelManager::SetLevel() {
         return;
     }
     mLevelData = m_LevelData[static_cast<size_t>(mCurrentLevel)];
+    // The setting is read once per build: a change while a level is played waits for the next one.
+    mMirrored = LeftHanded::IsOn();
+    OnLevelMirror.Invoke(mMirrored);
     mTotalArrows = mLevelData._NumOfArrows;
     SetGameBackground();
     if (GameManager* gm = GameManager::pInstance.get())
@@ -81,6 +85,7 @@ void LevelManager::SetLevel() {
         }
         mPrevLevelObject =
             vt::Instantiate(*o._ObstacleTemplate, o._ObstaclePosition, vt::Quaternion::identity());
+        if (mMirrored && mPrevLevelObject) MirrorLevel(*mPrevLevelObject);
     }
     Invoke("SetLevelReady", vt::Time::deltaTime(), [this] { SetLevelReady(); });
     if (AdsManager* ads = AdsManager::instance.get()) {
@@ -105,13 +110,14 @@ void LevelManager::SetGameBackground() {
 }
 
 void LevelManager::SetPlayerPosition(vt::Transform& player) {
-    player.SetPosition({-10.5f, -1.0f, -2.0f});
+    player.SetPosition({mMirrored ? 10.5f : -10.5f, -1.0f, -2.0f});
     player.SetLocalScale(mLevelData._PlayerScale);
 }
 
 void LevelManager::SetPlayerPosition(BowArrowController& bow) {
-    bow.transform().SetPosition({-9.0f, -1.0f, -2.0f});
+    bow.transform().SetPosition({mMirrored ? 9.0f : -9.0f, -1.0f, -2.0f});
     bow.transform().SetLocalScale(mLevelData._PlayerScale);
+    if (mMirrored) MirrorBow(bow);
 }
 
 void LevelManager::RemoveLevelFromScene() {
@@ -145,8 +151,10 @@ std::string LevelManager::CreateLevelInfo() const {
 }
 
 void LevelManager::IncreaseLevelIndex() {
-    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevels())
+    if (vt::Prefs::GetInt(MAX_LEVEL_REACHED, 0) == 0 && mCurrentLevel + 1 == mMaxLevels()) {
         vt::Prefs::SetInt(MAX_LEVEL_REACHED, 1);
+        OnAllLevelsFinished.Invoke();
+    }
     if (CheckForMaxLevels()) {
         mCurrentLevel = RandomReplayIndex();
         return;

@@ -35,6 +35,11 @@ public:
 
     // Raised one frame step after a level was spawned, when its targets have registered.
     vt::Event<> OnLevelReady;
+    // Raised as each level is built, before its objects spawn: whether it is played mirrored (left-handed
+    // play), so the HUD can move its corner groups to match.
+    vt::Event<bool> OnLevelMirror;
+    // Raised once, when the last level before the random replays is completed for the first time.
+    vt::Event<> OnAllLevelsFinished;
 
     // How often the pinch hint has been shown since the application started (not stored). The gesture
     // keeps the count, as it reads it; this is the same number.
@@ -76,6 +81,8 @@ public:
     bool ShowSkipLevelButton() const;
     eBannerAdPosition GetBannerAdPositionForCurrentLevel() const;
 
+    // Whether the level in play was built mirrored, the bow on the right.
+    bool pMirrored() const { return mMirrored; }
     // The level object spawned last (the one the next build removes).
     vt::GameObject* levelObject() const { return mPrevLevelObject.get(); }
 
@@ -86,6 +93,7 @@ private:
 
     int mCurrentLevel = 0;
     int mTotalArrows = 0;
+    bool mMirrored = false;
     LevelData mLevelData;
     vt::Ref<vt::GameObject> mPrevLevelObject;
     int mMaxLevelCount = 50;

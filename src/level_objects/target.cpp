@@ -77,9 +77,13 @@ void BurstableBase::RemovePiecesOnceOffScreen() {
 namespace {
 // Whether nothing of a falling piece can be seen: its art (or, without art, its origin) is outside the view.
 bool OffScreen(const vt::Rigidbody2D& piece, const vt::Rect& view) {
-    vt::Rect at{piece.transform().position().x, piece.transform().position().y, 0, 0};
-    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite)
+    vt::Rect at;
+    if (const auto* art = piece.GetComponent<vt::SpriteRenderer>(); art && art->sprite) {
         at = art->WorldBounds();
+    } else {
+        const vt::Vector3 p = piece.transform().position();
+        at = {p.x, p.y, 0, 0};
+    }
     return at.x > view.x + view.width || at.x + at.width < view.x || at.y > view.y + view.height ||
            at.y + at.height < view.y;
 }
@@ -124,6 +128,11 @@ void Target::KillTarget() {
     DetachToRoot();
     BurstTarget();
     if (m_SequenceManagerBase) m_SequenceManagerBase->OnTargetHit(gameObject());
+}
+
+void Target::BurstTarget() {
+    if (m_SequenceNumber) m_SequenceNumber->SetActive(false);
+    BurstableBase::BurstTarget();
 }
 
 void DamageTarget::OnTriggerEnter2D(vt::Collider2D* other) {

@@ -93,6 +93,8 @@ public:
     void Start() override;
     void OnTriggerEnter2D(vt::Collider2D* other) override;
     void KillTarget() override;
+    // Also hides the number badge, however it bursts: power-ups burst targets without hitting them.
+    void BurstTarget() override;
 };
 
 // Needs several hits: every collider entering takes m_Damage off m_Health. Every hit it survives jolts it

@@ -29,7 +29,7 @@ struct RawEvent {
     std::string text;
 };
 
-constexpr size_t kKeys = static_cast<size_t>(KeyCode::Minus) + 1;
+constexpr size_t kKeys = static_cast<size_t>(KeyCode::Shift) + 1;
 constexpr int kButtons = 3;
 
 struct TouchState {

@@ -46,7 +46,9 @@ enum class KeyCode {
     Z,
     X,
     Plus,
-    Minus
+    Minus,
+    Tab,
+    Shift  // either shift key
 };
 
 class Input {

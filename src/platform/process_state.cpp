@@ -34,6 +34,7 @@ void ResetProcessState() {
     Sprites::Reset();
     detail::ResetCanvasList();
     detail::ResetUIDrawLayers();
+    detail::ResetTextScale();
     detail::ResetRendererList();
     detail::ResetBoxColliderList();
 

@@ -40,8 +40,10 @@ const Matrix4x4& Transform::localToWorldMatrix() const {
 Vector3 Transform::position() const {
     // A root's world position is its local one, as the matrix would give it, without building it.
     if (!mOwner->mParent) return mLocalPosition;
-    const Matrix4x4& m = localToWorldMatrix();
-    return {m.m[3][0], m.m[3][1], m.m[3][2]};
+    // While this transform's own matrix is out of date, its translation alone is worked out (the same
+    // sums the full product would do for it), and the rest of the matrix waits until it is asked for.
+    if (mDirty) return mOwner->mParent->mTransform.localToWorldMatrix().MultiplyPoint(mLocalPosition);
+    return {mWorld.m[3][0], mWorld.m[3][1], mWorld.m[3][2]};
 }
 
 void Transform::SetPosition(Vector3 p) {

@@ -44,6 +44,14 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
     EXPECT_FALSE(vantrel::ParseCommandLine({}, err)->timeMode);
     EXPECT_EQ(vantrel::ParseCommandLine({"--config-url", "http://127.0.0.1:8787/c.json"}, err)->configUrl,
               "http://127.0.0.1:8787/c.json");
+    // --solve takes the level numbers that follow it, and none means every level.
+    cl = vantrel::ParseCommandLine({"--solve", "3", "12", "--write", "--workers", "2"}, err);
+    ASSERT_TRUE(cl) << err;
+    EXPECT_TRUE(cl->solve);
+    EXPECT_EQ(cl->solveLevels, (std::vector<int>{3, 12}));
+    EXPECT_TRUE(cl->solveWrite);
+    EXPECT_EQ(cl->solveWorkers, 2);
+    EXPECT_TRUE(vantrel::ParseCommandLine({"--solve"}, err)->solveLevels.empty());
 
     struct Bad {
         std::vector<std::string> args;
@@ -61,6 +69,9 @@ TEST(CommandLine, ParsesFlagsAndRejectsBadOnes) {
         {{"--show", "Nothing"}, "GameOver:Bird"},
         {{"--level"}, "--level"},
         {{"--config-url"}, "--config-url"},
+        {{"--solve", "0"}, "'0'"},
+        {{"--write"}, "--write goes with --solve"},
+        {{"--solve", "--workers", "0"}, "'0'"},
     };
     for (const Bad& b : bad) {
         err.clear();
@@ -114,12 +125,16 @@ TEST(CommandLine, HeadlessRunExitsCleanlyAndHelpListsFlags) {
     }
     RunResult help = RunVantrel("--help");
     EXPECT_EQ(help.status, 0);
-    for (const char* flag :
-         {"--headless", "--frames", "--data-dir", "--screenshot", "--level", "--time-mode", "--config-url"})
+    for (const char* flag : {"--headless", "--frames", "--data-dir", "--screenshot", "--level", "--time-mode",
+                             "--config-url", "--solve", "--write", "--workers"})
         EXPECT_NE(help.output.find(flag), std::string::npos) << flag;
     EXPECT_EQ(RunVantrel("--nope").status, 2);
     RunResult beyond = RunVantrel("--headless --frames 1 --level 1000");
     EXPECT_NE(beyond.status, 0);
     EXPECT_NE(beyond.output.find("--level needs a level number from 1 to"), std::string::npos)
         << beyond.output;
+    RunResult solveBeyond = RunVantrel("--solve 1000");
+    EXPECT_EQ(solveBeyond.status, 2);
+    EXPECT_NE(solveBeyond.output.find("--solve needs level numbers from 1 to"), std::string::npos)
+        << solveBeyond.output;
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "camera/finger_pinch_gesture.h"
+#include "core/level_mirror.h"
 #include "platform/render/background_renderer.h"
 #include "platform/scene.h"
 #include "platform/screen.h"
@@ -63,8 +64,9 @@ bool Inside(const vt::Rect& r, vt::Vector3 p, float margin) {
            p.y <= r.y + r.height - margin;
 }
 
-// Every level at every window shape, at the playing size: the bow and every target are on screen with a
-// margin and clear of the HUD's buttons; fully zoomed out, the grass still reaches the bottom of the view.
+// Every level at every window shape, at the playing size, as laid out and mirrored (left-handed play):
+// the bow and every target are on screen with a margin and clear of the HUD's buttons; fully zoomed out,
+// the grass still reaches the bottom of the view.
 TEST_F(CameraView, EveryLevelFitsEveryWindowShape) {
     struct Shape {
         int w, h;
@@ -77,8 +79,12 @@ TEST_F(CameraView, EveryLevelFitsEveryWindowShape) {
     vt::Rect grass = ground->GetComponent<vt::BackgroundRenderer>()->worldRect;
     grass.x += ground->transform().position().x;
     grass.y += ground->transform().position().y;
-    for (int level = 0; level < count; ++level) {
+    for (int run = 0; run < 2 * count; ++run) {
+        const int level = run % count;
+        const bool mirrored = run >= count;
+        vantrel::LeftHanded::Set(mirrored);
         PlayLevelSettled(level);
+        ASSERT_EQ(levels().pMirrored(), mirrored);
         ASSERT_FLOAT_EQ(camera().orthographicSize, 7.5f);
         std::vector<vt::Vector3> points = {bow()->transform().position()};
         for (vantrel::Target* t : LevelTargets()) points.push_back(t->transform().position());
@@ -86,8 +92,9 @@ TEST_F(CameraView, EveryLevelFitsEveryWindowShape) {
             vt::Screen::SetSize(s.w, s.h);
             engine.Step(kFrame);
             camera().orthographicSize = 7.5f;
-            const std::string where = "level " + std::to_string(level + 1) + " at " + std::to_string(s.w) +
-                                      "x" + std::to_string(s.h);
+            const std::string where = std::string(mirrored ? "mirrored " : "") + "level " +
+                                      std::to_string(level + 1) + " at " + std::to_string(s.w) + "x" +
+                                      std::to_string(s.h);
             const vt::Rect view = camera().WorldBounds();
             EXPECT_GE(view.width, 7.5f * 2 * 16.0f / 9.0f - 0.01f) << where << ": never narrower than 16:9";
             EXPECT_GE(view.height, 15.0f - 0.01f) << where << ": never lower than the playing size";
@@ -98,7 +105,10 @@ TEST_F(CameraView, EveryLevelFitsEveryWindowShape) {
                     if (!b->gameObject()->activeInHierarchy() ||
                         !b->transform().IsChildOf(&hud().transform()))
                         continue;
-                    const vt::Rect r = b->GetComponent<vt::RectTransform>()->screenRect();
+                    // A dot is half a unit across: it is covered when any of it is under the button.
+                    vt::Rect r = b->GetComponent<vt::RectTransform>()->screenRect();
+                    const float radius = 0.5f * static_cast<float>(vt::Screen::height()) / view.height;
+                    r = {r.x - radius, r.y - radius, r.width + 2 * radius, r.height + 2 * radius};
                     EXPECT_FALSE(r.Contains({sp.x, sp.y}))
                         << where << ": " << b->gameObject()->name << " covers (" << p.x << ", " << p.y << ")";
                 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -39,6 +40,7 @@
 #include "scenes.h"
 #include "startup.h"
 #include "support/temp_prefs.h"
+#include "ui/ui_key_focus.h"
 
 using namespace vantrel;
 namespace fs = std::filesystem;
@@ -338,17 +340,21 @@ TEST_F(LevelEditorTest, ASavedLevelWithEveryPlaceableObjectLoadsBackAsItWasEdite
     Type("TxtMessage", "Mind the bird.");
     const auto arrangement = Arrangement();
     const std::string next = std::to_string(LevelTable().size() + 1);  // a new level goes at the end
+    // Its file takes the first number no level uses, which need not be its place in the table.
+    const std::string stem = FieldNamed("TxtFileName").text();
+    ASSERT_EQ(stem.rfind("level_", 0), 0u) << stem;
+    const std::string templateName = "Level_" + stem.substr(6);
     Tap("BtnSave");
     const std::string status = editor().m_TxtStatus->text;
     EXPECT_NE(status.find("Saved level " + next), std::string::npos) << status;
 
     // The saved files read as the game reads them: the template spawns every object where it was placed.
-    const fs::path file = saveDir() / "templates" / "levels" / ("level_" + next + ".json");
+    const fs::path file = saveDir() / "templates" / "levels" / (stem + ".json");
     ASSERT_TRUE(fs::exists(file));
     vt::TemplateLibrary library;
     std::string error;
     ASSERT_TRUE(library.LoadFile(file, error)) << error;
-    vt::GameObject* level = library.Get("Level_" + next);
+    vt::GameObject* level = library.Get(templateName);
     ASSERT_NE(level, nullptr);
     ASSERT_EQ(level->transform().childCount(), static_cast<int>(arrangement.size()));
     for (size_t i = 0; i < arrangement.size(); ++i) {
@@ -366,7 +372,7 @@ TEST_F(LevelEditorTest, ASavedLevelWithEveryPlaceableObjectLoadsBackAsItWasEdite
     EXPECT_EQ(record["_NumOfArrows"], 5);
     EXPECT_EQ(record["_LevelMessage"], "Mind the bird.");
     EXPECT_EQ(record["_LevelStarsData"][0]["_ArrowsUsed"], 2);
-    EXPECT_EQ(record["_ObstacleData"][0]["_ObstacleTemplate"]["template"], "Level_" + next);
+    EXPECT_EQ(record["_ObstacleData"][0]["_ObstacleTemplate"]["template"], templateName);
 
     // Reopened in a fresh editor, it is the same arrangement and record.
     ResetEditedLevel();
@@ -413,6 +419,12 @@ TEST_F(LevelEditorTest, PlayPlaysTheEditedLevelAndComesBackWithNothingLost) {
     ASSERT_NE(level, nullptr);
     EXPECT_NE(level->transform().Find(arrangement[0].first), nullptr);
     EXPECT_NE(level->transform().Find(arrangement[1].first), nullptr);
+    // The way back sits over the level like the HUD, leaving the arrow keys to the bow.
+    const auto reachable = UIKeyFocus::FindReachable();
+    const auto back = std::find_if(reachable.begin(), reachable.end(),
+                                   [](const auto& r) { return r.object->name == "BtnBackToEditor"; });
+    ASSERT_NE(back, reachable.end());
+    EXPECT_TRUE(back->overLevel);
 
     // A win there moves nobody's progress: the player's stays as the play-test found it.
     const bool hadProgress = vt::Prefs::HasKey("LevelNumber");

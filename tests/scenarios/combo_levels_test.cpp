@@ -30,7 +30,7 @@ TEST_F(ComboLevels, Level13TheMovingNumberedDotsAreHitInOrder) {
     }
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 2);
 }
 
 // The dots ride movers yet stay in the level's order: the swinging 3 shot first loses as it bursts.
@@ -108,5 +108,5 @@ TEST_F(ComboLevels, Level15TheRisersAndTheSwingAreBurstBeforeTheClockRunsOut) {
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_GT(timer->mCurrentTime, 3.0f);
     EXPECT_EQ(game().pArrowUsed(), 4);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 1);
 }

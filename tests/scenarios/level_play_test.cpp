@@ -55,7 +55,7 @@ TEST_F(Outcome, Level12IsWonAgainstItsTimer) {
     WinByAimedShots();
     ASSERT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 2);
     EXPECT_GT(timer->mCurrentTime, 5.0f);
     engine.Advance(2.5f, kFrame);
     EXPECT_TRUE(levelComplete()._Visible);

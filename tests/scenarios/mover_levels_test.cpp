@@ -49,7 +49,7 @@ TEST_F(MoverLevels, Level10TheHopperIsHitWhereItLands) {
     engine.Advance(0.5f, kFrame);
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 1);
 }
 
 TEST_F(MoverLevels, Level11TheSwingThePendulumAndTheRaftAreHitInTime) {
@@ -70,5 +70,5 @@ TEST_F(MoverLevels, Level11TheSwingThePendulumAndTheRaftAreHitInTime) {
     }
     EXPECT_EQ(game()._GameState, GameState::Win);
     EXPECT_EQ(game().pArrowUsed(), 3);
-    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+    EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 2);
 }

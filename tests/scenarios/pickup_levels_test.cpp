@@ -59,7 +59,7 @@ TEST_F(PickupLevels, Level16TheFrozenMoversAreShotWhereTheyStopped) {
         ASSERT_TRUE(t.IsBursted());
         engine.Advance(kSettle, kFrame);
     }
-    ExpectWon(3, 3);
+    ExpectWon(3, 1);
 }
 
 // Each dot has a bird circling it; shrunk, the birds leave room for the arrows to slip past.
@@ -88,7 +88,7 @@ TEST_F(PickupLevels, Level17TheShrunkBirdsLetTheArrowsThrough) {
     }
     // With birds in the level the win waits a moment after the last dot.
     engine.Advance(3.0f, kFrame);
-    ExpectWon(3, 3);
+    ExpectWon(3, 2);
 }
 
 // The red dot is walled in: only the burst star takes it, the blue one is shot.

@@ -29,11 +29,11 @@ protected:
         for (float t = 0; t < most && !done(); t += kFrame) engine.Step(kFrame);
         ASSERT_TRUE(done()) << "still waiting after " << most << " s";
     }
-    // Won with the three arrows that earn three stars, and the level-complete screen follows.
-    void ExpectWonAndShown() {
+    // Won with three arrows, worth this many stars, and the level-complete screen follows.
+    void ExpectWonAndShown(int stars) {
         EXPECT_EQ(game()._GameState, GameState::Win);
         EXPECT_EQ(game().pArrowUsed(), 3);
-        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), 3);
+        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
         engine.Advance(2.5f, kFrame);
         EXPECT_TRUE(levelComplete()._Visible);
         EXPECT_FALSE(gameOver()._Visible);
@@ -49,7 +49,7 @@ TEST_F(RuleLevels, Level6IsWonByTheNumberedDotsInOrder) {
         ASSERT_FALSE(gameOver()._Visible) << dot;
     }
     EXPECT_EQ(game().pArrowUsed(), 3);
-    ExpectWonAndShown();
+    ExpectWonAndShown(3);
 }
 
 TEST_F(RuleLevels, Level6ShootingTheNearestDotFirstLosesAsItBursts) {
@@ -80,7 +80,7 @@ TEST_F(RuleLevels, Level7IsWonByWaitingForTheBirdsToPass) {
     for (NonShootingItem* bird : vt::FindObjectsOfType<NonShootingItem>()) EXPECT_FALSE(bird->isHit());
     EXPECT_NE(game()._GameState, GameState::Win) << "with birds about, the win waits 3 s";
     engine.Advance(3.0f, kFrame);
-    ExpectWonAndShown();
+    ExpectWonAndShown(1);
 }
 
 TEST_F(RuleLevels, Level8IsWonByShootingTheRisingDotsBeforeTheyLeave) {
@@ -93,5 +93,5 @@ TEST_F(RuleLevels, Level8IsWonByShootingTheRisingDotsBeforeTheyLeave) {
         engine.Advance(2.5f, kFrame);
     }
     EXPECT_FALSE(group->enabled()) << "the group stops once its dots have burst";
-    ExpectWonAndShown();
+    ExpectWonAndShown(3);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "art/palette.h"
+#include "core/level_timer.h"
 #include "game_wiring.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -65,6 +66,24 @@ TEST_F(NotificationPermission, YesGrantsIt) {
     EXPECT_TRUE(vt::Permissions::HasUserAuthorizedPermission(PushNotificationManager::kPostNotifications));
     Restart();
     EXPECT_FALSE(Asking());
+}
+
+// Asked over a level against the clock, the question stops the clock until it is answered.
+TEST_F(NotificationPermission, AskedDuringALevelItHoldsTheClock) {
+    OpenGame();
+    Tap("BtnNo");
+    PlayLevelNamed("Level_12");
+    auto* timer = vt::FindObjectOfType<LevelTimer>();
+    ASSERT_NE(timer, nullptr);
+    vt::Permissions::RequestUserPermission("test.another_permission");
+    ASSERT_TRUE(Asking());
+    const float left = timer->mCurrentTime;
+    engine.Advance(2.0f, kFrame);
+    EXPECT_FLOAT_EQ(timer->mCurrentTime, left) << "the clock waits for the answer";
+    Tap("BtnNo");
+    engine.Advance(1.0f, kFrame);
+    EXPECT_LT(timer->mCurrentTime, left - 0.9f) << "and runs on after it";
+    EXPECT_EQ(game()._GameState, GameState::Running);
 }
 
 TEST_F(NotificationPermission, PushMessagesAndTokensAreLoggedTheTokenWithoutItsValue) {

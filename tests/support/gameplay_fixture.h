@@ -124,13 +124,19 @@ protected:
         vt::Input::InjectPointerUp(Screen(world));
         engine.Step(kFrame);
     }
+    // Which way the bow shoots: +1 to the right, -1 in a mirrored (left-handed) level.
+    float Side() { return levels().pMirrored() ? -1.0f : 1.0f; }
+
     // The pull point that sends an arrow through `target`: searches angle and pull on the flight curve
-    // (gravity only, as the preview draws it) for the smallest miss.
+    // (gravity only, as the preview draws it) for the smallest miss. A mirrored level is searched as its
+    // mirror image about the bow and the answer mirrored back.
     vt::Vector3 PullPointFor(vt::Vector3 target) {
         const vt::Vector3 b = bow()->transform().position();
+        const float s = Side();
+        const float tx = b.x + s * (target.x - b.x);
         const float g = -9.81f;
         float bestMiss = 1e9f;
-        vt::Vector3 best{b.x - 3, b.y, 0};
+        vt::Vector3 best{b.x - s * 3, b.y, 0};
         for (int a = -60; a <= 80; ++a) {
             const float theta = static_cast<float>(a) * vt::Mathf::Deg2Rad;
             for (int p = 20; p <= 100; ++p) {
@@ -140,12 +146,12 @@ protected:
                 // The arrow leaves from where it rests on the drawn bow.
                 const float ox = b.x + std::cos(theta) * (0.7f - pull),
                             oy = b.y + std::sin(theta) * (0.7f - pull);
-                const float t = (target.x - ox) / vx;
+                const float t = (tx - ox) / vx;
                 const float y = oy + vy * t + 0.5f * g * t * t;
                 const float miss = std::fabs(y - target.y);
-                if (miss < bestMiss && Clear(ox, oy, vx, vy, t)) {
+                if (miss < bestMiss && Clear(b.x + s * (ox - b.x), oy, s * vx, vy, t)) {
                     bestMiss = miss;
-                    best = {b.x - std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
+                    best = {b.x - s * std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
                 }
             }
         }
@@ -240,10 +246,10 @@ protected:
         return true;
     }
 
-    // A full shot: press at the bow's left, pull to `to`, release there.
+    // A full shot: press just behind the bow, pull to `to`, release there.
     void Shoot(vt::Vector3 to) {
         vt::Vector3 b = bow()->transform().position();
-        Press({b.x - 0.5f, b.y, 0});
+        Press({b.x - Side() * 0.5f, b.y, 0});
         Drag(to);
         Release(to);
     }
@@ -270,7 +276,7 @@ protected:
         const vt::Vector3 b = bow()->transform().position();
         const int left = levels().pTotalArrows() - game().pArrowUsed();
         for (int i = 0; i < left; ++i) {
-            Shoot({b.x - 1.0f, b.y + 2.5f, 0});  // steeply down, into the grass
+            Shoot({b.x - Side() * 1.0f, b.y + 2.5f, 0});  // steeply down, into the grass
             if (i + 1 < left) engine.Advance(1.1f, kFrame);
         }
     }

@@ -328,6 +328,39 @@ TEST_F(EndScreens, NextBuildsTheNextLevelUnlessASkinIsDue) {
     EXPECT_EQ(levels().levelObject(), before);
 }
 
+// Completing the last level before the random replays tells the player so, over its complete screen, once:
+// neither the level before it nor a replay won afterwards says it again.
+TEST_F(EndScreens, TheLastLevelsCompletionSaysTheReplaysBeginOnce) {
+    const int last = levels().mMaxLevels() - 1;
+    const auto messageShown = [&] {
+        return dialog() && dialog()->_Visible &&
+               dialog()->description() ==
+                   "You have finished every level! From now on you replay levels at random.";
+    };
+    for (int index : {last - 1, last}) {
+        SCOPED_TRACE(index);
+        PlayLevel(index);
+        game().LevelComplete();
+        engine.Advance(2.1f, kFrame);
+        ASSERT_TRUE(levelComplete()._Visible);
+        EXPECT_EQ(messageShown(), index == last);
+    }
+    EXPECT_EQ(vt::Prefs::GetInt("MaxLevelReached"), 1);
+    Tap("BtnOk");
+    EXPECT_FALSE(dialog()->_Visible);
+    EXPECT_TRUE(levelComplete()._Visible) << "OK leaves the complete screen for Next";
+
+    engine.Advance(1.1f, kFrame);
+    Click(levelComplete(), "BtnNext");
+    engine.StepFrames(2, kFrame);
+    DismissMessage();
+    levels().pCurrentLevel(last);  // the replay drawn is the last level itself
+    game().LevelComplete();
+    engine.Advance(2.1f, kFrame);
+    ASSERT_TRUE(levelComplete()._Visible);
+    EXPECT_FALSE(messageShown()) << "a replay does not say it again";
+}
+
 }  // namespace
 
 // A bar stored full (the game closed while it filled to 100 %, or an older build stored past it) offers

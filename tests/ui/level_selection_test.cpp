@@ -1,6 +1,7 @@
 // The level list in the real gameplay scene, through the pointer: it waits for the progress list, pages
 // stop at both ends, locked levels cannot be chosen, a win shows its best stars and score, and choosing a
 // level leaves the stored progress alone.
+#include <algorithm>
 #include <string>
 
 #include "core/level_info.h"
@@ -101,22 +102,30 @@ TEST_F(LevelSelection, WaitsForTheProgressListAndPagesStayInStep) {
 
 TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {
     const int count = LevelInfo::GetLevelCount();
+    const int pages = (count + 14) / 15;
+    ASSERT_GE(pages, 3) << "the walk below needs a page between the first and the last";
+    const auto page = [&](int p) { return Range(15 * p, std::min(15 * (p + 1), count)); };
     OpenList();
-    EXPECT_EQ(Entries(), Range(0, 15));
+    EXPECT_EQ(Entries(), page(0));
     EXPECT_EQ(PageButton("BtnLeft"), State::DISABLED);
     EXPECT_EQ(PageButton("BtnRight"), State::INTERACTIVE);
     Tap("BtnLeft");
-    EXPECT_EQ(Entries(), Range(0, 15));
+    EXPECT_EQ(Entries(), page(0));
 
-    Tap("BtnRight");
-    EXPECT_EQ(Entries(), Range(15, count));
+    for (int p = 1; p < pages; ++p) {
+        Tap("BtnRight");
+        EXPECT_EQ(Entries(), page(p));
+        EXPECT_EQ(PageButton("BtnLeft"), State::INTERACTIVE);
+    }
     EXPECT_EQ(PageButton("BtnRight"), State::DISABLED);
-    EXPECT_EQ(PageButton("BtnLeft"), State::INTERACTIVE);
     Tap("BtnRight");
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), page(pages - 1));
 
-    Tap("BtnLeft");
-    EXPECT_EQ(Entries(), Range(0, 15));
+    for (int p = pages - 2; p >= 0; --p) {
+        Tap("BtnLeft");
+        EXPECT_EQ(Entries(), page(p));
+        EXPECT_EQ(PageButton("BtnRight"), State::INTERACTIVE);
+    }
     EXPECT_EQ(PageButton("BtnLeft"), State::DISABLED);
 
     // A swipe to the left brings the next page, one to the right the previous; the wheel turns it too.
@@ -134,19 +143,19 @@ TEST_F(LevelSelection, PagesStopAtTheFirstAndTheLast) {
         engine.StepFrames(2, kFrame);
     };
     swipe(-200);
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), page(1));
     EXPECT_TRUE(screen()._Visible) << "a swipe that starts on an entry does not choose it";
-    swipe(-200);
-    EXPECT_EQ(Entries(), Range(15, count)) << "no page after the last";
+    for (int p = 2; p <= pages; ++p) swipe(-200);
+    EXPECT_EQ(Entries(), page(pages - 1)) << "no page after the last";
     swipe(200);
-    EXPECT_EQ(Entries(), Range(0, 15));
+    EXPECT_EQ(Entries(), page(pages - 2));
     vt::Input::InjectPointerMove(at);
     vt::Input::InjectScroll(-1);
     engine.StepFrames(2, kFrame);
-    EXPECT_EQ(Entries(), Range(15, count));
+    EXPECT_EQ(Entries(), page(pages - 1));
     vt::Input::InjectScroll(1);
     engine.StepFrames(2, kFrame);
-    EXPECT_EQ(Entries(), Range(0, 15));
+    EXPECT_EQ(Entries(), page(pages - 2));
 }
 
 // A fresh install: only level 1 can be chosen. A win unlocks the next level and shows its stars and score,

@@ -9,6 +9,7 @@ void ResetScreen();             // camera.cpp
 void ResetContentRegistries();  // content.cpp: component types, asset resolvers, the main template library
 void ResetCanvasList();         // canvas.cpp
 void ResetUIDrawLayers();       // ui_draw.cpp
+void ResetTextScale();          // ui/text.cpp
 void ResetRendererList();       // renderer.cpp
 void ResetBoxColliderList();    // box_collider.cpp
 void ResetListenerVolume();     // audio_module.cpp

@@ -76,6 +76,68 @@ private:
     const b2Body* mSelf;
 };
 
+// The broad-phase proxies of a fixture (Box2D keeps them to itself; reached through a member pointer
+// named from a derived class, which the language allows).
+struct FixtureProxies : b2Fixture {
+    static constexpr b2FixtureProxy* b2Fixture::*kProxies = &FixtureProxies::m_proxies;
+    static constexpr int32 b2Fixture::*kCount = &FixtureProxies::m_proxyCount;
+};
+
+// A body's transform and sweep, and the world's flag for a contact search at the next step, which Box2D
+// keeps private; named through an explicit instantiation, where the language allows naming them.
+template <class Tag, typename Tag::type Member>
+struct Reach {
+    friend typename Tag::type Get(Tag) { return Member; }
+};
+struct BodyTransform {
+    using type = b2Transform b2Body::*;
+    friend type Get(BodyTransform);
+};
+struct BodySweep {
+    using type = b2Sweep b2Body::*;
+    friend type Get(BodySweep);
+};
+struct WorldNewContacts {
+    using type = bool b2World::*;
+    friend type Get(WorldNewContacts);
+};
+template struct Reach<BodyTransform, &b2Body::m_xf>;
+template struct Reach<BodySweep, &b2Body::m_sweep>;
+template struct Reach<WorldNewContacts, &b2World::m_newContacts>;
+
+// Turns a body in place to `angle` as b2Body::SetTransform would, but without putting its shapes back in
+// the broad phase: b2Body::SetTransform shrinks each shape's box there to fit the still pose, so a body
+// turned after every step (an arrow facing its flight) is taken out of the tree and put back twice a step.
+// Only when every shape still fits its box in the tree; otherwise returns false and changes nothing.
+bool TurnInPlace(b2World& world, b2Body& body, float angle) {
+    if (world.IsLocked()) return false;  // left to b2Body::SetTransform, which refuses then
+    b2Transform xf = body.GetTransform();
+    xf.q.Set(angle);
+    const b2BroadPhase& broadPhase = world.GetContactManager().m_broadPhase;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        const b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+        for (int32 k = 0; k < f->*FixtureProxies::kCount; ++k) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, xf, proxies[k].childIndex);
+            if (!broadPhase.GetFatAABB(proxies[k].proxyId).Contains(box)) return false;
+        }
+    }
+    // The same state b2Body::SetTransform leaves, the broad phase's boxes aside.
+    body.*Get(BodyTransform{}) = xf;
+    b2Sweep& sweep = body.*Get(BodySweep{});
+    sweep.c = b2Mul(xf, sweep.localCenter);
+    sweep.a = angle;
+    sweep.c0 = sweep.c;
+    sweep.a0 = angle;
+    for (b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
+        b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+        for (int32 k = 0; k < f->*FixtureProxies::kCount; ++k)
+            f->GetShape()->ComputeAABB(&proxies[k].aabb, xf, proxies[k].childIndex);
+    }
+    world.*Get(WorldNewContacts{}) = true;
+    return true;
+}
+
 template <class T>
 void SwapRemove(std::vector<T*>& list, uint32_t index) {
     list[index] = list.back();
@@ -110,6 +172,7 @@ World2D::World2D()
     mEvents.reserve(64);
     mRecipients.reserve(32);
     mPieces.reserve(16);
+    mWakeList.reserve(kMostWakeListed);
 }
 
 World2D::~World2D() { Clear(); }
@@ -165,14 +228,50 @@ void World2D::Clear() {
     mWorld->SetContactListener(mListener.get());
 }
 
-Pose2 World2D::PoseOf(const Transform& t) {
-    Vector3 p = t.position();
-    Vector3 right = t.rotation() * Vector3::right();
+namespace {
+// The pose of a world position and rotation, as a body sees it.
+Pose2 PoseFrom(Vector3 p, const Quaternion& rotation) {
+    Vector3 right = rotation * Vector3::right();
     float angle = (right.x == 0.0f && right.y == 0.0f) ? 0.0f : std::atan2(right.y, right.x);
     Pose2 pose{{p.x, p.y}, angle};
     if (!Finite(pose.position)) pose.position = {};
     if (!std::isfinite(pose.angle)) pose.angle = 0.0f;
     return pose;
+}
+}  // namespace
+
+Pose2 World2D::PoseOf(const Transform& t) { return PoseFrom(t.position(), t.rotation()); }
+
+void World2D::StampShown(BodyProxy& bp) {
+    const Transform& t = *bp.transform;
+    BodyProxy::ShownStamp& s = bp.shownStamp;
+    s.localPosition = t.localPosition();
+    s.localRotation = t.localRotation();
+    s.localScale = t.localScale();
+    const Transform* parent = t.parent();
+    s.hasParent = parent != nullptr;
+    if (parent) {
+        s.parentWorld = parent->localToWorldMatrix();
+        s.parentRotation = parent->rotation();
+    }
+    bp.shownPending = true;
+}
+
+const Pose2& World2D::ShownPose(BodyProxy& bp) {
+    if (!bp.shownPending) return bp.shown;
+    bp.shownPending = false;
+    // The transform's position and rotation worked out as it did them then: a root's are its local ones,
+    // a child's come through its parent's matrix and rotation.
+    const BodyProxy::ShownStamp& s = bp.shownStamp;
+    if (!s.hasParent) {
+        bp.shown = PoseFrom(s.localPosition, s.localRotation);
+    } else {
+        const Matrix4x4 world =
+            s.parentWorld * Matrix4x4::TRS(s.localPosition, s.localRotation, s.localScale);
+        bp.shown =
+            PoseFrom({world.m[3][0], world.m[3][1], world.m[3][2]}, s.parentRotation * s.localRotation);
+    }
+    return bp.shown;
 }
 
 void World2D::RecordVersion(std::vector<ScanEntry>& scan, uint32_t index, const Transform& t) {
@@ -301,7 +400,8 @@ void World2D::Teleport(BodyProxy& bp, Pose2 pose) {
     bool dynamic = b->GetType() == b2_dynamicBody;
     // Bodies resting on a moved platform, or in the way of its new place, must notice.
     if (!dynamic) WakeTouching(b);
-    b->SetTransform(B(pose.position), pose.angle);
+    if (B(pose.position) != b->GetPosition() || !TurnInPlace(*mWorld, *b, pose.angle))
+        b->SetTransform(B(pose.position), pose.angle);
     // What was moved is shown where it now is; what was not keeps its motion between the last poses.
     Pose2 now{V(b->GetPosition()), b->GetAngle()};
     if (now.position != bp.synced.position) bp.previous.position = now.position;
@@ -322,12 +422,15 @@ void World2D::SetBodyPose(BodyProxy& bp, Pose2 pose) {
     Pose2 show = bp.synced;
     // Turned in place while shown between steps: it stays shown where it was along its way.
     if (bp.showing && untouched && bp.synced.position == before) {
-        show.position = bp.shown.position;
+        show.position = ShownPose(bp).position;
     } else {
         bp.showing = bp.gamePosition = bp.gameAngle = false;
     }
     Place(bp, show);
-    if (bp.showing) bp.shown = PoseOf(*bp.transform);
+    if (bp.showing) {
+        bp.shown = PoseOf(*bp.transform);
+        bp.shownPending = false;
+    }
     for (ColliderProxy* cp : bp.colliders)
         if (cp->transform == bp.transform) RecordVersion(mColliderScan, cp->index, *bp.transform);
 }
@@ -602,6 +705,22 @@ void World2D::WakeTouching(b2Body* body) {
 void World2D::WakeOverlapping(const ColliderProxy& p) {
     b2Body* body = p.body();
     if (!body || !body->IsEnabled()) return;
+    if (mWakeScan == WakeScan::Pending) mWakeScan = GatherWakeList() ? WakeScan::Listed : WakeScan::Tree;
+    if (mWakeScan == WakeScan::Listed) {
+        // The same test as the tree query's (each proxy's fat box against the fixture's box), over the few
+        // dynamic proxies there are instead of down the tree of every proxy.
+        const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+        for (b2Fixture* f : p.fixtures) {
+            b2AABB box;
+            f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+            if (mWakeBoxesFixed && !b2TestOverlap(mWakeBounds, box)) continue;  // clear of them all
+            for (const WakeEntry& e : mWakeList) {
+                const b2AABB& fat = mWakeBoxesFixed ? e.box : broadPhase.GetFatAABB(e.proxyId);
+                if (e.body != body && b2TestOverlap(fat, box)) e.body->SetAwake(true);
+            }
+        }
+        return;
+    }
     WakeQuery q(body);
     for (b2Fixture* f : p.fixtures) {
         b2AABB box;
@@ -665,8 +784,48 @@ void World2D::SyncBody(BodyProxy& bp) {
     RecordVersion(mBodyScan, bp.index, *bp.transform);
 }
 
+bool World2D::GatherWakeList() {
+    // Colliders moving by themselves query for the dynamic bodies they may have reached; with only a few
+    // such bodies in the world, testing each of their proxies is cheaper than a walk down the tree.
+    mWakeList.clear();
+    const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+    mWakeBounds.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+    mWakeBounds.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+    for (BodyProxy* bp : mBodies) {
+        b2Body* b = bp->body;
+        if (b->GetType() != b2_dynamicBody || !b->IsEnabled()) continue;
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            const b2FixtureProxy* proxies = f->*FixtureProxies::kProxies;
+            const int32 count = f->*FixtureProxies::kCount;
+            for (int32 k = 0; k < count; ++k) {
+                if (mWakeList.size() >= kMostWakeListed) return false;
+                const int32 id = proxies[k].proxyId;
+                mWakeList.push_back({b, id, broadPhase.GetFatAABB(id)});
+                mWakeBounds.Combine(broadPhase.GetFatAABB(id));
+            }
+        }
+    }
+    return true;
+}
+
 void World2D::SyncTransforms() {
+    // Moving bodies and colliders to their transforms neither adds nor removes a dynamic body's proxies
+    // (their boxes are read as they are at each test), so one list serves the whole scan.
+    mWakeScan = WakeScan::Pending;
     SyncBodies(false);
+    // From here on only colliders without a body of their own move, so the dynamic proxies' boxes hold
+    // still and are copied once, with the box around them all.
+    if (mWakeScan == WakeScan::Listed) {
+        // The same bodies as listed for SyncBodies: only their boxes are read again.
+        const b2BroadPhase& broadPhase = mWorld->GetContactManager().m_broadPhase;
+        mWakeBounds.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+        mWakeBounds.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+        for (WakeEntry& e : mWakeList) {
+            e.box = broadPhase.GetFatAABB(e.proxyId);
+            mWakeBounds.Combine(e.box);
+        }
+    }
+    mWakeBoxesFixed = true;
     for (uint32_t i = 0; i < mColliderScan.size(); ++i) {
         const ScanEntry& e = mColliderScan[i];
         if (e.transform->version() == e.version) continue;
@@ -674,6 +833,8 @@ void World2D::SyncTransforms() {
         if (p.dirty) continue;  // rebuilt at the flush anyway
         ColliderMoved(p);
     }
+    mWakeScan = WakeScan::Tree;
+    mWakeBoxesFixed = false;
 }
 
 void World2D::Step(float dt, int velocityIterations, int positionIterations, bool showNext) {
@@ -741,7 +902,9 @@ void World2D::WriteBack(bool showNext) {
     for (uint32_t i = 0; i < mBodies.size(); ++i) {
         BodyProxy& bp = *mBodies[i];
         const b2Body& b = *bp.body;
-        if (b.GetType() == b2_staticBody && !bp.stale) continue;
+        // Only the step and free flight move a body without going through Teleport, which keeps `synced`
+        // up to date: a body in neither has nothing new to write.
+        if (!bp.stale && (b.GetType() == b2_staticBody || (!b.IsEnabled() && !bp.freeFlight))) continue;
         Pose2 now{V(b.GetPosition()), b.GetAngle()};
         if (!bp.stale && now.position == bp.synced.position && now.angle == bp.synced.angle) continue;
         bp.stale = false;
@@ -777,8 +940,9 @@ void World2D::NoteGameMove(BodyProxy& bp, const Pose2& now) {
     // both) is the game's and teleports the body at the next step; what it left alone is still the
     // body's own, so an object turned to face its flight keeps flying from where it truly is. `shown` is
     // the pose as read back from the transform, so an untouched part compares equal exactly.
-    if (now.position != bp.shown.position) bp.gamePosition = true;
-    if (now.angle != bp.shown.angle) bp.gameAngle = true;
+    const Pose2& shown = ShownPose(bp);
+    if (now.position != shown.position) bp.gamePosition = true;
+    if (now.angle != shown.angle) bp.gameAngle = true;
 }
 
 void World2D::Resolve(BodyProxy& bp, bool beforeStep) {
@@ -826,7 +990,7 @@ void World2D::ShowInterpolated(float alpha) {
             if (unwritten) Place(*bp, bp->synced);
             continue;
         }
-        Pose2 now = bp->shown;
+        Pose2 now = bp->gamePosition || bp->gameAngle ? ShownPose(*bp) : Pose2{};
         if (bp->transform->version() != mBodyScan[bp->index].version) {
             // Moved by game code from its true pose: shown there until the next step teleports it.
             if (!bp->showing) {
@@ -846,7 +1010,7 @@ void World2D::ShowInterpolated(float alpha) {
         Pose2 show{bp->gamePosition ? now.position : from.position + (to.position - from.position) * alpha,
                    bp->gameAngle ? now.angle : from.angle + WrapPi(to.angle - from.angle) * alpha};
         Place(*bp, show);
-        bp->shown = PoseOf(*bp->transform);
+        StampShown(*bp);
         bp->showing = moving || bp->gamePosition || bp->gameAngle;
     }
 }

@@ -79,16 +79,19 @@ void ParticleEffect::Spawn(Vector2 origin) {
 
 void ParticleEffect::Simulate(float dt) {
     const float keep = drag > 0 ? std::max(0.0f, 1.0f - drag * dt) : 1.0f;
+    // Moved in place; once one has died, the living ones after it close the gap.
+    const size_t n = mParticles.size();
     size_t w = 0;
-    for (size_t i = 0; i < mParticles.size(); ++i) {
-        Particle p = mParticles[i];
+    for (size_t i = 0; i < n; ++i) {
+        Particle& p = mParticles[i];
         p.age += dt;
         if (p.age >= p.lifetime) continue;
         p.velocity = (p.velocity + gravity * dt) * keep;
         p.position += p.velocity * dt;
-        mParticles[w++] = p;
+        if (w != i) mParticles[w] = p;
+        ++w;
     }
-    mParticles.resize(w);
+    if (w != n) mParticles.resize(w);
 }
 
 void ParticleEffect::Update() {

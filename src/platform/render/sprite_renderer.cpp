@@ -7,8 +7,20 @@ namespace vt {
 void SpriteRenderer::Corners(Vector3 out[4]) const {
     const Sprite& s = *sprite;
     const Vector2 size = s.worldSize();
-    const float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
-    const float x1 = x0 + size.x, y1 = y0 + size.y;
+    float x0 = -s.pivot.x * size.x, y0 = -s.pivot.y * size.y;
+    float x1 = x0 + size.x, y1 = y0 + size.y;
+    // A flip mirrors the quad about the pivot too (the texture coordinates swap in Emit); the corners
+    // keep their order, so the drawing stays one unmirrored quad.
+    if (flipX) {
+        const float left = -x1;
+        x1 = -x0;
+        x0 = left;
+    }
+    if (flipY) {
+        const float bottom = -y1;
+        y1 = -y0;
+        y0 = bottom;
+    }
     const Matrix4x4& m = transform().localToWorldMatrix();
     out[0] = m.MultiplyPoint({x0, y0, 0});
     out[1] = m.MultiplyPoint({x1, y0, 0});

@@ -11,6 +11,8 @@ class SpriteRenderer : public Behaviour<SpriteRenderer, Renderer> {
 public:
     SpritePtr sprite;
     Color color = Color::white();
+    // Mirror the picture about the pivot's vertical (flipX) or horizontal (flipY) line: a sprite hung
+    // off-centre (from an edge) comes out on the other side of its pivot.
     bool flipX = false;
     bool flipY = false;
 

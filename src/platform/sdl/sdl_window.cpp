@@ -57,6 +57,11 @@ KeyCode MapKey(SDL_Keycode k) {
         case SDLK_MINUS:
         case SDLK_KP_MINUS:
             return KeyCode::Minus;
+        case SDLK_TAB:
+            return KeyCode::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return KeyCode::Shift;
         default:
             return KeyCode::None;
     }

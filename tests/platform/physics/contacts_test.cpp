@@ -26,6 +26,38 @@ TEST_F(PhysicsTest, BodyPassingTwoTriggersEntersAndLeavesEachOnceAndKeepsItsSpee
     EXPECT_NEAR(ball->position().x, 10.0f, 1e-3f);
 }
 
+// A bar turned where it stands (by its transform, as an arrow is turned to face its flight) meets a small
+// trigger its new pose reaches: a slight turn that stays within the room the broad phase keeps around the
+// bar, and a quarter turn that leaves it.
+TEST_F(PhysicsTest, BodyTurnedInPlaceEntersATriggerItsNewPoseReaches) {
+    struct Case {
+        float degrees;
+        Vector2 trigger;
+    };
+    for (const Case& c : {Case{5.0f, {0.95f, 0.13f}}, Case{90.0f, {0.0f, 0.8f}}}) {
+        SCOPED_TRACE(c.degrees);
+        vt::GameObject* bar = Object("Bar", {0, 0});
+        auto* rb = bar->AddComponent<vt::Rigidbody2D>();
+        rb->SetGravityScale(0.0f);
+        bar->AddComponent<vt::BoxCollider2D>()->SetSize({2.0f, 0.1f});
+        vt::BoxCollider2D* sensor = Box("Sensor", c.trigger, {0.04f, 0.04f}, true);
+        Log(bar, "bar");
+        Steps(2);
+        EXPECT_TRUE(Of("bar").empty());
+
+        // Reported by the very next step, as for any teleport.
+        bar->transform().SetRotation(vt::Quaternion::Euler(0, 0, c.degrees));
+        Steps(1);
+        EXPECT_EQ(Of("bar"), (J{"TriggerEnter:Sensor"}));
+        EXPECT_NEAR(rb->rotation(), c.degrees, 1e-3f);
+
+        vt::Destroy(bar);
+        vt::Destroy(sensor->gameObject());
+        Steps(1);
+        journal.clear();
+    }
+}
+
 TEST_F(PhysicsTest, CollisionStopsTheBodyAndIsReportedOnceWithItsDetails) {
     auto* ball = Ball("Ball", {0, 0}, {8, 0});
     auto* ballLog = Log(ball->gameObject(), "ball");

@@ -192,6 +192,31 @@ TEST_F(PhysicsTest, BodiesRestingOnAMovedOrRemovedPlatformFall) {
     EXPECT_LT(b->position().y, restY - 0.5f);
 }
 
+// What is moved onto a sleeping body it did not touch before wakes it: a collider of its own, and a
+// kinematic body's collider.
+TEST_F(PhysicsTest, ABlockMovedOntoASleepingBodyWakesIt) {
+    for (const bool kinematic : {false, true}) {
+        SCOPED_TRACE(kinematic ? "kinematic body" : "collider");
+        auto* ball = Ball("Ball", {0, 0}, {0, 0});
+        vt::BoxCollider2D* block = Box("Block", {5, 0}, {1, 1});
+        if (kinematic)
+            block->gameObject()->AddComponent<vt::Rigidbody2D>()->SetBodyType(vt::RigidbodyType2D::Kinematic);
+        Log(ball->gameObject(), "ball");
+        engine.Advance(1.0f, kStep);  // long enough for Box2D to put the ball to sleep
+        ASSERT_TRUE(ball->IsSleeping());
+
+        block->transform().SetPosition({0.6f, 0, 0});
+        Steps(1);
+        EXPECT_FALSE(ball->IsSleeping());
+        EXPECT_EQ(Of("ball"), (test::Journal{"CollisionEnter:Block"}));
+
+        vt::Destroy(ball->gameObject());
+        vt::Destroy(block->gameObject());
+        Steps(1);
+        journal.clear();
+    }
+}
+
 TEST_F(PhysicsTest, TypeAndSimulatedSwitchAtRunTime) {
     auto* rb = Ball("Ball", {0, 0}, {0, 0}, 0.25f, 1.0f);
     rb->SetSimulated(false);

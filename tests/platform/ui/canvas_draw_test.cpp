@@ -163,3 +163,42 @@ TEST_F(CanvasDraw, TextMeasuresThroughTheTextModuleWhenThereIsOne) {
     EXPECT_EQ(label->preferredSize(), vt::Vector2(60, 24));
     vt::UIDrawLayers::SetTextMetrics(nullptr);
 }
+
+// The text scale sizes every label; a label whose text would then leave its box is drawn smaller, as
+// large as still fits (FixedMetrics: each character half the size wide, one size high).
+TEST_F(CanvasDraw, LabelsDrawAtTheTextScaleShrunkToFitTheirBox) {
+    struct Case {
+        const char* text;
+        vt::Vector2 box;
+        bool wrap;
+        float drawn;  // at scale 1.5 of size 24
+    } cases[] = {
+        {"Hello", {300, 40}, true, 36},     // fits at 36: 90 wide, 36 high
+        {"Hello", {60, 40}, false, 24.2f},  // as wide as the box (and the slack): 5 * 24.2 / 2
+        {"Hello", {300, 20}, true, 20.5f},  // as high as the box (and the slack)
+    };
+    FixedMetrics metrics;
+    vt::UIDrawLayers::SetTextMetrics(&metrics);
+    vt::Text::SetScale(1.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " in " + std::to_string(c.box.x) + " x " +
+                     std::to_string(c.box.y));
+        vt::Text* label = vt::CreateText(root(), "Label", c.text, c.box);
+        label->wrap = c.wrap;
+        EXPECT_NEAR(label->drawnFontSize(), c.drawn, 0.15f);
+        RecordingContext ctx;
+        Step();
+        vt::UIDrawLayers::DrawAll(ctx);
+        ASSERT_FALSE(ctx.calls.empty());
+        EXPECT_NEAR(ctx.calls.back().style.fontSize, c.drawn, 0.15f) << "drawn at the fitted size";
+        engine.scene().Destroy(label->gameObject());
+        Step();
+    }
+    // A new scale is taken at once; nothing measures without a text module, so nothing shrinks.
+    vt::Text* label = vt::CreateText(root(), "Label", "Hello", {60, 40});
+    vt::Text::SetScale(1.25f);
+    EXPECT_NEAR(label->drawnFontSize(), 24.2f, 0.15f);
+    vt::UIDrawLayers::SetTextMetrics(nullptr);
+    EXPECT_FLOAT_EQ(label->drawnFontSize(), 30.0f);
+    vt::Text::SetScale(1.0f);
+}

@@ -6,6 +6,8 @@
 // (or a change made from inside a contact callback) cost one rebuild and never touch a locked world.
 #pragma once
 
+#include <box2d/b2_collision.h>
+
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -49,6 +51,17 @@ struct BodyProxy {
     bool unwritten = false;
     Pose2 previous;
     Pose2 shown;
+    // `shown` is read back from the transform only when asked for (ShownPose): until then the transform's
+    // placement right after it was shown is kept, from which the same read-back follows exactly.
+    bool shownPending = false;
+    struct ShownStamp {
+        Vector3 localPosition;
+        Quaternion localRotation;
+        Vector3 localScale;
+        bool hasParent = false;
+        Matrix4x4 parentWorld;
+        Quaternion parentRotation;
+    } shownStamp;
     std::vector<ColliderProxy*> colliders;
     // MovePosition / MoveRotation for the next step.
     bool moveQueued = false;
@@ -214,6 +227,9 @@ private:
     Affine2 RelativeTo(const Pose2& frame, const Transform& collider) const;
     void WakeTouching(b2Body* body);
     void WakeOverlapping(const ColliderProxy& p);
+    // Lists the proxies of enabled dynamic bodies for WakeOverlapping; false when there are too many for a
+    // list to beat the broad-phase tree.
+    bool GatherWakeList();
     void WriteBack(bool showNext);
     // Takes shape-less simulated dynamic bodies out of Box2D's step, and back when they no longer are.
     void SortFreeFlight();
@@ -221,6 +237,9 @@ private:
     void FlyFree(float dt);
     void Place(BodyProxy& bp, Pose2 pose);
     void NoteGameMove(BodyProxy& bp, const Pose2& now);
+    // Keeps what the transform holds right after a body was shown, for ShownPose.
+    static void StampShown(BodyProxy& bp);
+    static const Pose2& ShownPose(BodyProxy& bp);
     // Puts what game code changed into the body and the true pose into the transform.
     void Resolve(BodyProxy& bp, bool beforeStep = false);
     void CollectContacts();
@@ -246,6 +265,21 @@ private:
     std::vector<ContactEvent> mEvents;
     std::vector<Ref<Component>> mRecipients;
     std::vector<ShapePiece> mPieces;
+    struct WakeEntry {
+        b2Body* body;
+        int proxyId;
+        b2AABB box;  // its fat box when gathered
+    };
+    // While SyncTransforms runs, WakeOverlapping tests the listed dynamic proxies (gathered at its first
+    // call) instead of querying the tree, unless there are more than kMostWakeListed.
+    enum class WakeScan { Tree, Pending, Listed };
+    static constexpr size_t kMostWakeListed = 48;
+    std::vector<WakeEntry> mWakeList;
+    WakeScan mWakeScan = WakeScan::Tree;
+    // The listed boxes stay as gathered (only static bodies move meanwhile): tested as copied, and first
+    // against mWakeBounds, the box around them all.
+    bool mWakeBoxesFixed = false;
+    b2AABB mWakeBounds;
     bool mAnyUnwritten = false;
     bool mStepping = false;
     bool mDispatching = false;
