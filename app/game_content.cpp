@@ -77,6 +77,14 @@ void UnloadGameContent() {
 
 const std::vector<LevelData>& LevelTable() { return Table(); }
 
+std::string LevelTemplateName(int index) {
+    const auto& table = LevelTable();
+    if (index < 0 || index >= static_cast<int>(table.size())) return "";
+    for (const auto& obstacle : table[static_cast<size_t>(index)]._ObstacleData)
+        if (obstacle._ObstacleTemplate) return obstacle._ObstacleTemplate->name;
+    return "";
+}
+
 const std::shared_ptr<const ItemsConfig>& ItemsCatalogue() { return Catalogue(); }
 
 }  // namespace vantrel

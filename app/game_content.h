@@ -29,6 +29,10 @@ void UnloadGameContent();
 // The level table read by LoadGameContent.
 const std::vector<LevelData>& LevelTable();
 
+// The template the table's entry at this index places first ("Level_07"), which names the level in the
+// stored shots; empty for an index outside the table or an entry that places nothing.
+std::string LevelTemplateName(int index);
+
 // The skin catalogue read by LoadGameContent.
 const std::shared_ptr<const ItemsConfig>& ItemsCatalogue();
 

@@ -31,15 +31,6 @@ bool OpenGameForSolving(vt::Engine& engine, const std::filesystem::path& content
 }
 
 namespace {
-// The template a level's table entry places, which names it in the stored shots.
-std::string LevelTemplateName(int index) {
-    const auto& table = LevelTable();
-    if (index < 0 || index >= static_cast<int>(table.size())) return "";
-    for (const auto& obstacle : table[static_cast<size_t>(index)]._ObstacleData)
-        if (obstacle._ObstacleTemplate) return obstacle._ObstacleTemplate->name;
-    return "";
-}
-
 bool Write(const std::vector<solver::LevelResult>& results, const std::filesystem::path& contentDir) {
     const std::filesystem::path file = contentDir / "solutions.json";
     std::vector<solver::StoredSolution> stored;

@@ -45,9 +45,7 @@ void ReplayEveryLevel(bool leftHanded) {
     ASSERT_TRUE(engine) << error;
     const size_t levels = LevelTable().size();
     for (size_t i = 0; i < levels; ++i) {
-        std::string name;
-        for (const auto& o : LevelTable()[i]._ObstacleData)
-            if (o._ObstacleTemplate && name.empty()) name = o._ObstacleTemplate->name;
+        const std::string name = LevelTemplateName(static_cast<int>(i));
         SCOPED_TRACE("level " + std::to_string(i + 1) + " (" + name + ")");
         const StoredSolution* shots = nullptr;
         for (const auto& s : stored)
