@@ -45,4 +45,10 @@ void SequenceTarget::OnBurstFromHammer() {
     if (m_SequenceManager) m_SequenceManager->OnTargetHit(gameObject());
 }
 
+void BurstByPowerUp(Target& target) {
+    if (target.IsBursted()) return;
+    target.BurstTarget();
+    if (auto* sequence = dynamic_cast<SequenceTarget*>(&target)) sequence->OnBurstFromHammer();
+}
+
 }  // namespace vantrel

@@ -21,4 +21,9 @@ public:
     void OnBurstFromHammer();
 };
 
+// Bursts a target that a power-up struck from afar (the HUD's hammer, a burst star): nothing entered it, but
+// a numbered dot still counts as its hit in its sequence, so the order goes on from it. Nothing for a target
+// already burst.
+void BurstByPowerUp(Target& target);
+
 }  // namespace vantrel

@@ -60,10 +60,7 @@ void HammerPowerUp::Update() {
 void HammerPowerUp::Strike() {
     if (mTutorialManager && mTutorialManager->IsPlayingTutorial(TutorialManager::kHammerStrike))
         mTutorialManager->CompleteTutorial(TutorialManager::kHammerStrike);
-    if (Target* target = mTarget.get()) {
-        target->BurstTarget();
-        if (auto* sequence = dynamic_cast<SequenceTarget*>(target)) sequence->OnBurstFromHammer();
-    }
+    if (Target* target = mTarget.get()) BurstByPowerUp(*target);
     vt::Action used = std::move(OnHammerUsed);
     OnHammerUsed = nullptr;
     if (used) used();

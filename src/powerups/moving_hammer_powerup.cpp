@@ -29,6 +29,7 @@ void MovingHammerPowerup::OnTriggerEnter2D(vt::Collider2D* other) {
         // The arrow's work is done: it is the hammer that flies on.
         vt::Destroy(hit);
     }
+    // A numbered dot hears of the hammer through its own trigger, as it does of anything entering it.
     if (auto* target = hit->GetComponent<Target>()) target->BurstTarget();
     if (hit->tag == "Breakable" && hit->activeSelf()) {
         // The first child is the broken look: it stays in the level while the whole object goes.

@@ -1,5 +1,6 @@
 #include "powerups/random_destroy_powerup.h"
 
+#include "level_objects/sequence_target.h"
 #include "level_objects/target.h"
 #include "platform/game_object.h"
 #include "platform/scene.h"
@@ -23,10 +24,10 @@ void RandomDestroyPowerup::BurstTarget() {
     if (IsPreDefinedTargetsAvailable()) {
         // Bursting one may take others with it (a sequence): each is checked again as its turn comes.
         for (const auto& target : m_NonBurstedTargetList)
-            if (target) target->BurstTarget();
+            if (target) BurstByPowerUp(*target);
     } else {
         const int pick = vt::Random::Range(0, static_cast<int>(m_NonBurstedTargetList.size()));
-        if (Target* target = m_NonBurstedTargetList[static_cast<size_t>(pick)].get()) target->BurstTarget();
+        if (Target* target = m_NonBurstedTargetList[static_cast<size_t>(pick)].get()) BurstByPowerUp(*target);
     }
     m_NonBurstedTargetList.clear();
 }

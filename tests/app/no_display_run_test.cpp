@@ -3,8 +3,11 @@
 #include "no_display_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -63,13 +66,28 @@ TEST(NoDisplay, OnlyThePlayCommandWithNoDisplayAtAllPlaysByItself) {
     }
 }
 
+// The real binary, as the play command runs it on a machine with no display: a fresh process, as a player
+// starts it, with the display variables taken out of its environment.
 TEST(NoDisplay, PlaysTheFirstLevelsByTheirStoredShotsAndPicturesEveryShot) {
     DataDir data;
-    std::string error;
-    auto cl = ParseCommandLine({"--data-dir", data.path.string()}, error);
-    ASSERT_TRUE(cl) << error;
-    ASSERT_EQ(RunWithoutDisplay(*cl), 0) << "every level won";
+    const std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER " +
+                            std::string(VANTREL_BINARY) + " --data-dir " + data.path.string() + " 2>&1";
+    std::string output;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_TRUE(p);
+    std::array<char, 512> buf{};
+    while (fgets(buf.data(), buf.size(), p)) output += buf.data();
+    const int status = pclose(p);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "every level won\n" << output;
     const std::filesystem::path shots = data.path / "screenshots";
+    // One line to say what happens, one to say where the pictures are, nothing else (no sound library noise).
+    EXPECT_EQ(
+        output,
+        "vantrel: no display (DISPLAY and WAYLAND_DISPLAY are not set): playing levels 1 to 3 by themselves, "
+        "with a picture of every shot\nvantrel: won 3 of 3 levels; 12 pictures and contact-sheet.png are "
+        "in " +
+            shots.string() + "\n");
     // Each level as it opens, after each of its shots, and its level-complete screen.
     for (int level = 1; level <= kLevelsPlayedWithoutDisplay; ++level) {
         const std::string prefix = "level-0" + std::to_string(level) + "-shot-";

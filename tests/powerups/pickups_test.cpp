@@ -73,6 +73,14 @@ constexpr const char* kTestLevels = R"({"templates": [
     {"template": "Target_Yellow", "name": "T4", "position": [6, 0]},
     {"template": "Pickup_RandomDestroy", "name": "Random", "position": [-2, -4]}
   ]},
+  {"name": "PickupTest_RandomSequence",
+   "components": [{"type": "SequenceManager", "m_SequenceTarget": [{"object": "Sequence_1"}, {"object": "Sequence_2"}]}],
+   "children": [
+    {"template": "Target_Sequence", "name": "Sequence_1", "position": [4, 2]},
+    {"template": "Target_Sequence", "name": "Sequence_2", "position": [7, 3],
+     "overrides": [{"path": "Number", "type": "SpriteRenderer", "sprite": "SequenceBadge_2"}]},
+    {"template": "Pickup_RandomDestroy", "name": "Random", "position": [-2, -4]}
+  ]},
   {"name": "PickupTest_Hammer", "children": [
     {"template": "Pickup_MovingHammer", "name": "Hammer", "position": [-2, -4]},
     {"template": "Target_Red", "name": "Above", "position": [-2, -1]},
@@ -361,4 +369,19 @@ TEST_F(Pickups, TheHammerKnockedLooseBurstsTargetsAndBreaksBreakablesOnItsWay) {
     EXPECT_TRUE(flying) << "still on its way";
     engine.Advance(6.0f, kFrame);
     EXPECT_FALSE(flying);
+}
+
+// A numbered dot burst by the star counts as its hit: the order goes on from it, so the next dot shot is
+// in turn (it used to read as out of order and lose the level).
+TEST_F(Pickups, ADotTheStarBurstsCountsInItsSequence) {
+    PlayTestLevel("PickupTest_RandomSequence");
+    In<RandomDestroyPowerup>("Random")->m_PredefinedBurstObjcets = {
+        vt::Ref<Target>(&LevelTarget("Sequence_1"))};
+    FireAlongRow();
+    engine.Advance(0.5f, kFrame);
+    ASSERT_TRUE(LevelTarget("Sequence_1").IsBursted());
+    FireAlongRow(5.5f, 3.0f);  // through the second dot only
+    engine.Advance(1.0f, kFrame);
+    ASSERT_TRUE(LevelTarget("Sequence_2").IsBursted());
+    EXPECT_EQ(game()._GameState, GameState::Win);
 }
