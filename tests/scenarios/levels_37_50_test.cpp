@@ -77,30 +77,6 @@ protected:
         return hit;
     }
 
-    // The flattest flight through `target` that meets no block: an arrow meant to burst dots side by side.
-    vt::Vector3 FlatPullPointFor(vt::Vector3 target) {
-        const vt::Vector3 b = bow()->transform().position();
-        float flattest = 1e9f;
-        vt::Vector3 best{b.x - 3, b.y, 0};
-        for (int a = -60; a <= 80; ++a) {
-            const float theta = static_cast<float>(a) * vt::Mathf::Deg2Rad;
-            for (int p = 20; p <= 100; ++p) {
-                const float pull = static_cast<float>(p) / 100.0f;
-                const float vx = std::cos(theta) * 12.0f * pull, vy = std::sin(theta) * 12.0f * pull;
-                if (vx <= 0.1f) continue;
-                const float ox = b.x + std::cos(theta) * (0.7f - pull),
-                            oy = b.y + std::sin(theta) * (0.7f - pull);
-                const float t = (target.x - ox) / vx;
-                if (std::fabs(oy + vy * t - 4.905f * t * t - target.y) > 0.1f) continue;
-                const float slope = std::fabs((vy - 9.81f * t) / vx);
-                if (slope < flattest && Clear(ox, oy, vx, vy, t)) {
-                    flattest = slope;
-                    best = {b.x - std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
-                }
-            }
-        }
-        return best;
-    }
     // Waits for the hopper to hop onto this spot, then shoots at it there before its next hop.
     void ShootAfterHop(vt::Transform& hopper, vt::Vector3 spot) {
         const auto there = [&] {
@@ -345,8 +321,8 @@ TEST_F(LastLevels, Level47TheRisersPastTheTurningBar) {
     const auto between = [&] { return (red.transform().position() + blue.transform().position()) * 0.5f; };
     vt::Vector3 aim = between();
     for (int i = 0; i < 4; ++i)
-        aim = between() + rising * (FlightTime(FlatPullPointFor(aim), aim) + 3 * kFrame);
-    Shoot(FlatPullPointFor(aim));
+        aim = between() + rising * (FlightTime(PullPointFor(aim, Flight::Flattest), aim) + 3 * kFrame);
+    Shoot(PullPointFor(aim, Flight::Flattest));
     ExpectBurst(red);
     ExpectBurst(blue);
     ExpectWon(3, 3);

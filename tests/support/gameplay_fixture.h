@@ -127,15 +127,20 @@ protected:
     // Which way the bow shoots: +1 to the right, -1 in a mirrored (left-handed) level.
     float Side() { return levels().pMirrored() ? -1.0f : 1.0f; }
 
+    // Which of the flights through a target a pull point search prefers.
+    enum class Flight {
+        Nearest,  // the one that passes nearest the target
+        Flattest  // among those within 0.1 of it, the flattest there: for dots side by side
+    };
     // The pull point that sends an arrow through `target`: searches angle and pull on the flight curve
-    // (gravity only, as the preview draws it) for the smallest miss. A mirrored level is searched as its
-    // mirror image about the bow and the answer mirrored back.
-    vt::Vector3 PullPointFor(vt::Vector3 target) {
+    // (gravity only, as the preview draws it) for the flight that meets no block and suits `flight`. A
+    // mirrored level is searched as its mirror image about the bow and the answer mirrored back.
+    vt::Vector3 PullPointFor(vt::Vector3 target, Flight flight = Flight::Nearest) {
         const vt::Vector3 b = bow()->transform().position();
         const float s = Side();
         const float tx = b.x + s * (target.x - b.x);
         const float g = -9.81f;
-        float bestMiss = 1e9f;
+        float bestScore = 1e9f;
         vt::Vector3 best{b.x - s * 3, b.y, 0};
         for (int a = -60; a <= 80; ++a) {
             const float theta = static_cast<float>(a) * vt::Mathf::Deg2Rad;
@@ -149,8 +154,10 @@ protected:
                 const float t = (tx - ox) / vx;
                 const float y = oy + vy * t + 0.5f * g * t * t;
                 const float miss = std::fabs(y - target.y);
-                if (miss < bestMiss && Clear(b.x + s * (ox - b.x), oy, s * vx, vy, t)) {
-                    bestMiss = miss;
+                if (flight == Flight::Flattest && miss > 0.1f) continue;
+                const float score = flight == Flight::Nearest ? miss : std::fabs((vy + g * t) / vx);
+                if (score < bestScore && Clear(b.x + s * (ox - b.x), oy, s * vx, vy, t)) {
+                    bestScore = score;
                     best = {b.x - s * std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
                 }
             }
