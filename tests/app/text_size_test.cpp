@@ -107,14 +107,7 @@ vt::Rect OnScreen(vt::Text& t, vt::TextMetrics& metrics) {
     const vt::Rect box = test::ScreenRect(t.rectTransform());
     const float k = t.rectTransform().rect().height > 0 ? box.height / t.rectTransform().rect().height : 1;
     const vt::Vector2 size = metrics.Measure(t.text, t.StyleAt(k, 1.0f), t.wrap ? box.width : 0.0f);
-    const int col = static_cast<int>(t.alignment) % 3, row = static_cast<int>(t.alignment) / 3;
-    const float x = col == 0   ? box.x
-                    : col == 1 ? box.x + (box.width - size.x) * 0.5f
-                               : box.x + box.width - size.x;
-    const float y = row == 0   ? box.y + box.height - size.y
-                    : row == 1 ? box.y + (box.height - size.y) * 0.5f
-                               : box.y;
-    return {x, y, size.x, size.y};
+    return test::AlignedIn(box, size, t.alignment);
 }
 
 std::string Describe(const vt::Rect& r) {

@@ -9,7 +9,6 @@
 using namespace vantrel;
 
 namespace {
-constexpr float kSettle = 1.2f;  // lets an arrow finish and the next one load
 
 class LaterLevels : public test::GameplayFixture {
 protected:
@@ -18,26 +17,6 @@ protected:
         const vt::Vector3 b = bow()->transform().position();
         const float theta = degrees * vt::Mathf::Deg2Rad;
         return {b.x - std::cos(theta) * 3.0f * pull, b.y - std::sin(theta) * 3.0f * pull, 0};
-    }
-    void WaitForNextArrow() {
-        ASSERT_FALSE(gameOver()._Visible)
-            << "lost: " << static_cast<int>(game().GetLevelFailReason()->_Reason);
-        ASSERT_NE(bow(), nullptr) << "the level is over: " << static_cast<int>(game()._GameState);
-        for (int i = 0; i < 600 && !bow()->loadedArrow(); ++i) engine.Step(kFrame);
-        ASSERT_NE(bow()->loadedArrow(), nullptr);
-    }
-    // An aimed arrow at each of these dots in turn, each burst before the next.
-    void ShootEach(std::initializer_list<const char*> dots) {
-        for (const char* name : dots) {
-            SCOPED_TRACE(name);
-            Target& t = LevelTarget(name);
-            WaitForNextArrow();
-            ShootAt(t.transform().position());
-            WaitForBurst(t);
-            ASSERT_TRUE(t.IsBursted());
-            ASSERT_FALSE(gameOver()._Visible);
-            engine.Advance(kSettle, kFrame);
-        }
     }
     // One arrow at each moving dot, aimed where it will be, each burst before the next.
     struct Moving {
@@ -82,16 +61,6 @@ protected:
         while (release < vt::Time::time() + kFrame) release += period;
         while (vt::Time::time() + kFrame < release) engine.Step(kFrame);
         Shoot(pull);
-    }
-    int BirdsHit() {
-        int hit = 0;
-        for (NonShootingItem* bird : vt::FindObjectsOfType<NonShootingItem>()) hit += bird->isHit();
-        return hit;
-    }
-    void ExpectWon(int arrows, int stars) {
-        EXPECT_EQ(game()._GameState, GameState::Win) << LevelTargets().size() << " dots left";
-        EXPECT_EQ(game().pArrowUsed(), arrows);
-        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
     }
     void ExpectLost(eLevelFailReason reason) {
         for (int i = 0; i < 400 && !gameOver()._Visible; ++i) engine.Step(kFrame);

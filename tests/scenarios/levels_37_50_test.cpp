@@ -21,7 +21,7 @@ constexpr float kLoop = 7.8356f;
 class LastLevels : public test::GameplayFixture {
 protected:
     // Until every arrow in the air has landed and the next one is in the bow (or the level is over).
-    void WaitForNextArrow() {
+    void WaitForArrowsToLand() {
         engine.Advance(0.5f, kFrame);
         for (int i = 0; i < 600 && !FlyingArrows().empty(); ++i) engine.Step(kFrame);
         for (int i = 0; i < 300 && game()._GameState == GameState::Running && bow() && !bow()->loadedArrow();
@@ -32,26 +32,26 @@ protected:
     void ExpectBurst(Target& t) {
         WaitForBurst(t);
         ASSERT_TRUE(t.IsBursted()) << t.gameObject()->name;
-        WaitForNextArrow();
+        WaitForArrowsToLand();
     }
     // Two arrows for an armoured dot: the first knocks its armour off, the second bursts it.
     void ShootArmored(const char* path) {
         Target& t = LevelTarget(path);
         ShootAt(t.transform().position());
-        WaitForNextArrow();
+        WaitForArrowsToLand();
         ASSERT_FALSE(t.IsBursted()) << "armour takes the first arrow";
         ShootAt(t.transform().position());
         ExpectBurst(t);
     }
     // An aimed arrow at each of these standing dots, in order, each burst before the next.
-    void ShootEach(std::initializer_list<const char*> dots) {
+    void ShootEachThenLand(std::initializer_list<const char*> dots) {
         for (const char* name : dots) {
             SCOPED_TRACE(name);
             Target& t = LevelTarget(name);
             ShootAt(t.transform().position());
             WaitForBurst(t);
             ASSERT_TRUE(t.IsBursted());
-            WaitForNextArrow();
+            WaitForArrowsToLand();
         }
     }
     // The bow moves to this bow spot: the spot button, then a tap on the spot.
@@ -64,17 +64,12 @@ protected:
         engine.StepFrames(3, kFrame);
         ASSERT_EQ(bow()->transform().position(), at);
     }
-    void ExpectWon(int arrows, int stars) {
-        WaitForNextArrow();
+    void ExpectWonOnceSettled(int arrows, int stars) {
+        WaitForArrowsToLand();
         engine.Advance(3.5f, kFrame);  // a level with birds waits before its win stands
         EXPECT_EQ(game()._GameState, GameState::Win);
         EXPECT_EQ(game().pArrowUsed(), arrows);
         EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
-    }
-    int BirdsHit() {
-        int hit = 0;
-        for (NonShootingItem* bird : vt::FindObjectsOfType<NonShootingItem>()) hit += bird->isHit();
-        return hit;
     }
 
     // Waits for the hopper to hop onto this spot, then shoots at it there before its next hop.
@@ -177,7 +172,7 @@ TEST_F(LastLevels, Level37ThePairTheRaftAndTheArmouredDot) {
     ShootAtMoving(rider.transform(), 2.5f);
     ExpectBurst(rider);
     ShootArmored("Target_Armored_1");
-    ExpectWon(4, 2);
+    ExpectWonOnceSettled(4, 2);
 }
 
 // The prism over the wall fans one arrow out to the three ledges behind it; the swinging dot is timed.
@@ -188,11 +183,11 @@ TEST_F(LastLevels, Level38ThePrismFansOverTheWall) {
     ShootAt(LevelPart("ArrowDivert_1").position());
     for (Target* t : far) WaitForBurst(*t);
     for (Target* t : far) EXPECT_TRUE(t->IsBursted()) << t->gameObject()->name;
-    WaitForNextArrow();
+    WaitForArrowsToLand();
     Target& swinging = LevelTarget("Pendulum/Target_Green_1");
     ShootAtMoving(swinging.transform(), 2.8f);
     ExpectBurst(swinging);
-    ExpectWon(2, 3);
+    ExpectWonOnceSettled(2, 3);
 }
 
 // Numbered dots in order: 1 rides its lift; 2 is caught on its low ring right after a hop, where the
@@ -209,16 +204,16 @@ TEST_F(LastLevels, Level39TheLiftThenTwoAndThreeWithOneArrow) {
     ExpectBurst(two);
     ExpectBurst(three);
     EXPECT_FALSE(gameOver()._Visible);
-    ExpectWon(2, 3);
+    ExpectWonOnceSettled(2, 3);
 }
 
 // The high dot from where the bow stands, then from the ledge the dots on and under the roof.
 TEST_F(LastLevels, Level40FromTheLedgeTheRoofIsNoCover) {
     PlayLevelNamed("Level_40");
-    ShootEach({"Target_Green_1"});
+    ShootEachThenLand({"Target_Green_1"});
     MoveBowTo("Spot_Ledge");
-    ShootEach({"Target_Yellow_1", "Target_Red_1", "Target_Blue_1"});
-    ExpectWon(4, 2);
+    ShootEachThenLand({"Target_Yellow_1", "Target_Red_1", "Target_Blue_1"});
+    ExpectWonOnceSettled(4, 2);
 }
 
 // One arrow knocks the hammer loose; it breaks into the vault and bursts both dots; two for the armour.
@@ -228,22 +223,22 @@ TEST_F(LastLevels, Level41TheHammerBreaksIntoTheVault) {
     ShootAt(LevelPart("Pickup_MovingHammer_1").position());
     for (Target* t : vault) WaitForBurst(*t);
     for (Target* t : vault) EXPECT_TRUE(t->IsBursted()) << t->gameObject()->name;
-    WaitForNextArrow();
+    WaitForArrowsToLand();
     ShootArmored("Target_Armored_1");
-    ExpectWon(3, 3);
+    ExpectWonOnceSettled(3, 3);
 }
 
 // The high dot, then the two dots riding the turning wheel, each shot where it will be.
 TEST_F(LastLevels, Level42TheWheelsRimDots) {
     PlayLevelNamed("Level_42");
-    ShootEach({"Target_Yellow_1"});
+    ShootEachThenLand({"Target_Yellow_1"});
     for (const char* path : {"Wheel/Target_Red_1", "Wheel/Target_Blue_1"}) {
         SCOPED_TRACE(path);
         Target& t = LevelTarget(path);
         ShootPastBirds(t.transform(), 9.0f, 3.92f);
         ExpectBurst(t);
     }
-    ExpectWon(3, 2);
+    ExpectWonOnceSettled(3, 2);
 }
 
 // The snowflake stops the swing, the whirl and the shuttle; the stopped swing and whirl line up.
@@ -251,13 +246,13 @@ TEST_F(LastLevels, Level43TheSnowflakeStopsTheMovers) {
     PlayLevelNamed("Level_43");
     vt::Ref<vt::GameObject> flake(LevelPart("Pickup_Freeze_1").gameObject());
     ShootAt(flake->transform().position());
-    WaitForNextArrow();
+    WaitForArrowsToLand();
     ASSERT_FALSE(flake) << "the snowflake is set off";
     Target& whirl = LevelTarget("Spinner/Target_Blue_1");
     ShootAt(LevelPart("Pendulum/Target_Red_1").position());
     ExpectBurst(whirl);
-    ShootEach({"Target_Green_1"});
-    ExpectWon(3, 1);
+    ShootEachThenLand({"Target_Green_1"});
+    ExpectWonOnceSettled(3, 1);
 }
 
 // The dot in the tunnel goes first, while the plug under the dot on the roof still stops its arrow short
@@ -267,11 +262,11 @@ TEST_F(LastLevels, Level44TheTunnelDotBeforeTheDotOnThePlug) {
         SCOPED_TRACE(tunnelFirst ? "tunnel first" : "roof first");
         PlayLevelNamed("Level_44");
         if (tunnelFirst) {
-            ShootEach({"Target_Green_1", "Target_Red_1", "Target_Yellow_1", "Target_Blue_1"});
+            ShootEachThenLand({"Target_Green_1", "Target_Red_1", "Target_Yellow_1", "Target_Blue_1"});
             EXPECT_EQ(BirdsHit(), 0);
-            ExpectWon(4, 2);
+            ExpectWonOnceSettled(4, 2);
         } else {
-            ShootEach({"Target_Red_1", "Target_Green_1"});
+            ShootEachThenLand({"Target_Red_1", "Target_Green_1"});
             EXPECT_EQ(BirdsHit(), 1);
             engine.Advance(3.5f, kFrame);
             EXPECT_EQ(game()._GameState, GameState::Loose);
@@ -285,7 +280,7 @@ TEST_F(LastLevels, Level44TheTunnelDotBeforeTheDotOnThePlug) {
 TEST_F(LastLevels, Level45FrozenNumbersAmongFrozenBirds) {
     PlayLevelNamed("Level_45");
     ShootAt(LevelPart("Pickup_Freeze_1").position());
-    WaitForNextArrow();
+    WaitForArrowsToLand();
     Target& one = LevelTarget("Slider/Sequence_1");
     Target& two = LevelTarget("Pendulum/Sequence_2");
     Target& three = LevelTarget("Raft/Sequence_3");
@@ -295,14 +290,14 @@ TEST_F(LastLevels, Level45FrozenNumbersAmongFrozenBirds) {
     ShootPastBirds(three.transform(), 0.0f, 0.0f, 1.0f);
     ExpectBurst(three);
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(3, 1);
+    ExpectWonOnceSettled(3, 1);
 }
 
 // A breather: one dot on each step of the stair.
 TEST_F(LastLevels, Level46TheStair) {
     PlayLevelNamed("Level_46");
-    ShootEach({"Target_Red_1", "Target_Blue_1", "Target_Green_1", "Target_Yellow_1"});
-    ExpectWon(4, 1);
+    ShootEachThenLand({"Target_Red_1", "Target_Blue_1", "Target_Green_1", "Target_Yellow_1"});
+    ExpectWonOnceSettled(4, 1);
 }
 
 // Against the clock, the rising dots are led: the far one first, the pair side by side with one arrow.
@@ -325,7 +320,7 @@ TEST_F(LastLevels, Level47TheRisersPastTheTurningBar) {
     Shoot(PullPointFor(aim, Flight::Flattest));
     ExpectBurst(red);
     ExpectBurst(blue);
-    ExpectWon(3, 3);
+    ExpectWonOnceSettled(3, 3);
 }
 
 // The burst star between the two birds opens the sealed vault, shot as both birds are away; the dot on
@@ -341,11 +336,11 @@ TEST_F(LastLevels, Level48TheStarBetweenTheBirdsOpensTheVault) {
     Target& rider = LevelTarget("Raft/Target_Armored_1");
     for (int hit = 0; hit < 2; ++hit) {
         ShootPastBirds(rider.transform(), 2.0f / 0.7f, kLoop / 2.2f);
-        WaitForNextArrow();
+        WaitForArrowsToLand();
     }
     EXPECT_TRUE(rider.IsBursted());
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(4, 2);
+    ExpectWonOnceSettled(4, 2);
 }
 
 // The wall hides everything from where the bow stands: the high spot sees over it, the far spot under
@@ -353,10 +348,10 @@ TEST_F(LastLevels, Level48TheStarBetweenTheBirdsOpensTheVault) {
 TEST_F(LastLevels, Level49TwoSpotsPastTheWall) {
     PlayLevelNamed("Level_49");
     MoveBowTo("Spot_High");
-    ShootEach({"Target_Green_1", "Target_Yellow_1"});
+    ShootEachThenLand({"Target_Green_1", "Target_Yellow_1"});
     MoveBowTo("Spot_Far");
-    ShootEach({"Target_Red_1", "Target_Blue_1"});
-    ExpectWon(4, 2);
+    ShootEachThenLand({"Target_Red_1", "Target_Blue_1"});
+    ExpectWonOnceSettled(4, 2);
 }
 
 // Four numbered dots on four movers, in order, past the bird; the armoured dot whenever.
@@ -382,11 +377,11 @@ TEST_F(LastLevels, Level50TheNumbersOnEveryMover) {
     Target& armored = LevelTarget("Target_Armored_1");
     for (int hit = 0; hit < 2; ++hit) {
         ShootPastBirds(armored.transform(), 0.0f, kLoop / 2.4f, 1.5f);
-        WaitForNextArrow();
+        WaitForArrowsToLand();
     }
     EXPECT_TRUE(armored.IsBursted());
     EXPECT_EQ(BirdsHit(), 0);
-    ExpectWon(6, 1);
+    ExpectWonOnceSettled(6, 1);
 }
 
 }  // namespace

@@ -8,34 +8,8 @@
 using namespace vantrel;
 
 namespace {
-constexpr float kSettle = 1.2f;  // lets an arrow finish and the next one load
 
-class PickupLevels : public test::GameplayFixture {
-protected:
-    // An arrow through a pick-up flies on: the next one loads once it is gone.
-    void WaitForNextArrow() {
-        for (int i = 0; i < 600 && !bow()->loadedArrow(); ++i) engine.Step(kFrame);
-        ASSERT_NE(bow()->loadedArrow(), nullptr);
-    }
-    // One aimed arrow at each of these dots, in order, each burst before the next.
-    void ShootEach(std::initializer_list<const char*> dots) {
-        for (const char* name : dots) {
-            SCOPED_TRACE(name);
-            Target& t = LevelTarget(name);
-            WaitForNextArrow();
-            ShootAt(t.transform().position());
-            WaitForBurst(t);
-            ASSERT_TRUE(t.IsBursted());
-            engine.Advance(kSettle, kFrame);
-        }
-    }
-    // The level is won with this many arrows, worth this many stars.
-    void ExpectWon(int arrows, int stars) {
-        EXPECT_EQ(game()._GameState, GameState::Win);
-        EXPECT_EQ(game().pArrowUsed(), arrows);
-        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
-    }
-};
+class PickupLevels : public test::GameplayFixture {};
 }  // namespace
 
 // The dot shoots up and down and the other whirls on its arm: the snowflake stops both where they are.

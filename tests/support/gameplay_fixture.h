@@ -233,6 +233,43 @@ protected:
     void WaitForBurst(vantrel::Target& target) {
         for (int i = 0; i < 240 && !target.IsBursted(); ++i) engine.Step(kFrame);
     }
+    // Until the next arrow is in the bow (an arrow through a pick-up flies on first); fails on a level
+    // already lost or over.
+    void WaitForNextArrow() {
+        ASSERT_FALSE(gameOver()._Visible)
+            << "lost: " << static_cast<int>(game().GetLevelFailReason()->_Reason);
+        ASSERT_NE(bow(), nullptr) << "the level is over: " << static_cast<int>(game()._GameState);
+        for (int i = 0; i < 600 && !bow()->loadedArrow(); ++i) engine.Step(kFrame);
+        ASSERT_NE(bow()->loadedArrow(), nullptr);
+    }
+    // Lets an arrow finish and the next one load.
+    static constexpr float kSettle = 1.2f;
+    // An aimed arrow at each of these dots in turn, each burst before the next.
+    void ShootEach(std::initializer_list<const char*> dots) {
+        for (const char* name : dots) {
+            SCOPED_TRACE(name);
+            vantrel::Target& t = LevelTarget(name);
+            WaitForNextArrow();
+            ShootAt(t.transform().position());
+            WaitForBurst(t);
+            ASSERT_TRUE(t.IsBursted());
+            ASSERT_FALSE(gameOver()._Visible);
+            engine.Advance(kSettle, kFrame);
+        }
+    }
+    // The level is won with this many arrows, worth this many stars.
+    void ExpectWon(int arrows, int stars) {
+        EXPECT_EQ(game()._GameState, vantrel::GameState::Win) << LevelTargets().size() << " dots left";
+        EXPECT_EQ(game().pArrowUsed(), arrows);
+        EXPECT_EQ(levels().GetLevelStars(levels().pCurrentLevel() + 1, game().pArrowUsed()), stars);
+    }
+    // How many birds an arrow has hit.
+    int BirdsHit() {
+        int hit = 0;
+        for (vantrel::NonShootingItem* bird : vt::FindObjectsOfType<vantrel::NonShootingItem>())
+            hit += bird->isHit();
+        return hit;
+    }
 
     // Whether the flight until time t meets no solid collider (triggers and arrows do not count).
     static bool Clear(float ox, float oy, float vx, float vy, float t) {

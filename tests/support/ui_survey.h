@@ -160,14 +160,9 @@ inline std::vector<vt::Color> BackingAt(const vt::GameObject* self, vt::Vector2 
     return out;
 }
 
-// Where a label's text is drawn in its own layout: its measured block placed in its rect by the
-// alignment; the whole rect when nothing measures.
-inline vt::Rect TextBlock(vt::Text& text) {
-    text.rectTransform().SyncChain();
-    const vt::Rect box = text.rectTransform().rect();
-    const vt::Vector2 size = text.preferredSize();
-    if (size.x <= 0 || size.y <= 0) return box;
-    const int col = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
+// A block of this size placed in the box as the text alignment places a label's text (y up).
+inline vt::Rect AlignedIn(const vt::Rect& box, vt::Vector2 size, vt::TextAnchor alignment) {
+    const int col = static_cast<int>(alignment) % 3, row = static_cast<int>(alignment) / 3;
     const float x = col == 0   ? box.x
                     : col == 1 ? box.x + (box.width - size.x) * 0.5f
                                : box.x + box.width - size.x;
@@ -175,6 +170,16 @@ inline vt::Rect TextBlock(vt::Text& text) {
                     : row == 1 ? box.y + (box.height - size.y) * 0.5f
                                : box.y;
     return {x, y, size.x, size.y};
+}
+
+// Where a label's text is drawn in its own layout: its measured block placed in its rect by the
+// alignment; the whole rect when nothing measures.
+inline vt::Rect TextBlock(vt::Text& text) {
+    text.rectTransform().SyncChain();
+    const vt::Rect box = text.rectTransform().rect();
+    const vt::Vector2 size = text.preferredSize();
+    if (size.x <= 0 || size.y <= 0) return box;
+    return AlignedIn(box, size, text.alignment);
 }
 
 // The text module for measuring, installed for the life of the object when the font is there.
