@@ -117,9 +117,7 @@ UIConfirmDB* BuildDialog(vt::Transform& canvas) {
 
 }  // namespace
 
-void BuildGamePlay(vt::Scene& scene) {
-    vt::TemplateLibrary& templates = vt::TemplateLibrary::Main();
-
+Backdrop BuildSkyAndGrass(vt::Scene& scene) {
     // Camera and backdrop: the sky fills the view; its object also carries the 3D plane the pointer's ray
     // meets behind everything.
     auto* cam = scene.CreateGameObject("Main Camera");
@@ -140,7 +138,7 @@ void BuildGamePlay(vt::Scene& scene) {
     auto* plane = background->AddComponent<vt::BoxCollider>();
     plane->size = {200, 200, 0.2f};
 
-    // Grass along the bottom: arrows stick in it.
+    // Grass along the bottom.
     auto* ground = scene.CreateGameObject("Ground");
     ground->transform().SetPosition({0, -6.6f, 5});
     auto* grass = ground->AddComponent<vt::BackgroundRenderer>();
@@ -148,6 +146,17 @@ void BuildGamePlay(vt::Scene& scene) {
     // Far deeper and wider than any view, so no zoom at any window shape shows what lies beyond it.
     grass->worldRect = {-200, -100, 400, 100.6f};
     grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
+    return {cam, sky, ground};
+}
+
+void BuildGamePlay(vt::Scene& scene) {
+    vt::TemplateLibrary& templates = vt::TemplateLibrary::Main();
+
+    const Backdrop backdrop = BuildSkyAndGrass(scene);
+    vt::GameObject* cam = backdrop.camera;
+    vt::BackgroundRenderer* sky = backdrop.sky;
+    vt::GameObject* ground = backdrop.ground;
+    // The grass's lip, and its top that arrows stick in.
     auto* lip = ground->AddComponent<vt::LineRenderer>();
     lip->SetPositions({{-40, -6.0f, 0}, {40, -6.0f, 0}});
     lip->SetWidth(0.12f);

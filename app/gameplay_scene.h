@@ -2,12 +2,24 @@
 #pragma once
 
 namespace vt {
+class BackgroundRenderer;
+class GameObject;
 class Scene;
-}
+}  // namespace vt
 
 namespace vantrel {
 
 inline constexpr const char* kGamePlayScene = "GamePlay";
+
+// The main camera framing a 16:9 level at the playing size, the sky (its object also the plane the
+// pointer's ray meets behind everything) and the grass along the bottom: what the game and the level
+// editor both show behind a level.
+struct Backdrop {
+    vt::GameObject* camera;
+    vt::BackgroundRenderer* sky;
+    vt::GameObject* ground;
+};
+Backdrop BuildSkyAndGrass(vt::Scene& scene);
 
 // Builds the scene from the loaded content (LoadGameContent must have succeeded).
 void BuildGamePlay(vt::Scene& scene);

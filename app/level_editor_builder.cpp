@@ -119,28 +119,10 @@ vt::Transform& EdgeBar(vt::Transform& parent, const std::string& name, bool top,
     return bar->transform();
 }
 
-// The sky, the grass and the plane named "Background" the editor places objects on, as in play.
+// The camera, the sky, the grass and the plane named "Background" the editor places objects on, as in
+// play, and a faint bow where the bow stands.
 void BuildBackdrop(vt::Scene& scene) {
-    auto* cam = scene.CreateGameObject("Main Camera");
-    cam->tag = "MainCamera";
-    cam->transform().SetPosition({0, 0, -10});
-    auto* camera = cam->AddComponent<vt::Camera>();
-    camera->orthographicSize = 7.5f;
-    camera->fitAspect = 16.0f / 9.0f;
-    camera->backgroundColor = palette::kSkyBackdrop;
-
-    auto* background = scene.CreateGameObject("Background");
-    background->transform().SetPosition({0, 0, 10});
-    background->AddComponent<vt::BackgroundRenderer>()->SetMaterial(
-        {vt::Sprites::Get("Sky")->texture, vt::Color::white()});
-    background->AddComponent<vt::BoxCollider>()->size = {200, 200, 0.2f};
-
-    auto* ground = scene.CreateGameObject("Ground");
-    ground->transform().SetPosition({0, -6.6f, 5});
-    auto* grass = ground->AddComponent<vt::BackgroundRenderer>();
-    grass->fillView = false;
-    grass->worldRect = {-200, -100, 400, 100.6f};
-    grass->SetMaterial({vt::Sprites::Get("Pixel")->texture, palette::kGrass});
+    BuildSkyAndGrass(scene);
 
     // Where the bow stands in play, for aiming the layout.
     auto* bow = scene.CreateGameObject("BowMarker");
